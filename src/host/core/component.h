@@ -1,0 +1,97 @@
+// Component: a piece of behaviour or data attached to a GameObject. The scene calls its
+// lifecycle callbacks (creation, enable, start, per-frame, per-physics-step, after-frame,
+// disable, destroy) in execution-priority order; only components that are enabled on
+// active objects receive them. Every concrete component class declares HOST_COMPONENT(T).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/core/object.h"
+
+namespace host {
+
+class Engine;
+class GameObject;
+class Scene;
+class Transform;
+
+class Component : public Object {
+public:
+    Component() = default;
+    // Copies settings only; the copy has its own identity and lifecycle.
+    Component(const Component& o);
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Scene& scene() const;
+    Engine& engine() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    // Lower runs first, for start steps and per-frame callbacks alike.
+    int executionPriority() const { return executionPriority_; }
+
+    template <class T>
+    T* getComponent() const;
+
+    virtual std::unique_ptr<Component> clone() const = 0;
+    virtual const char* className() const = 0;
+
+    // Callbacks the host calls; override what the component needs.
+    virtual void awake() {}        // once, when first active (creation)
+    virtual void onEnable() {}     // each time it becomes active and enabled
+    virtual void start() {}        // once, before its first per-frame callback
+    virtual void update() {}       // each frame
+    virtual void fixedUpdate() {}  // each physics step of 0.02 s scaled time
+    virtual void lateUpdate() {}   // each frame, after animators and tweens
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    // Physics contacts, given the other collider component.
+    virtual void onTriggerEnter(Component& /*otherCollider*/) {}
+    virtual void onTriggerExit(Component& /*otherCollider*/) {}
+    virtual void onCollisionEnter(Component& /*otherCollider*/) {}
+    virtual void onCollisionExit(Component& /*otherCollider*/) {}
+
+protected:
+    // Call in the constructor; the host reads it when the component joins the scene.
+    void setExecutionPriority(int p) { executionPriority_ = p; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    int executionPriority_ = 0;
+    // Lifecycle bookkeeping, owned by the scene.
+    bool awoken_ = false;
+    bool enableCalled_ = false;
+    bool started_ = false;
+    bool inDispatch_ = false;
+    bool destroyRequested_ = false;
+    long long sequence_ = 0;
+};
+
+}  // namespace host
+
+// Declares the clone and class name of a concrete component class. Put it first in the class
+// body; what follows it is public.
+#define HOST_COMPONENT(T)                                                             \
+public:                                                                               \
+    std::unique_ptr<::host::Component> clone() const override {                       \
+        return std::make_unique<T>(*this);                                            \
+    }                                                                                 \
+    const char* className() const override { return #T; }                             \
+    static constexpr const char* kClassName = #T;
+
+#include "host/core/game_object.h"
+
+template <class T>
+T* host::Component::getComponent() const {
+    return owner_->getComponent<T>();
+}

@@ -1,0 +1,74 @@
+// Transform: position, rotation and scale of a GameObject relative to its parent, and the
+// parent/child hierarchy. World values are computed from the parent chain on demand.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "host/core/component.h"
+#include "host/core/math.h"
+
+namespace host {
+
+class Transform final : public Component {
+    HOST_COMPONENT(Transform)
+
+    Transform() = default;
+    // A copied transform keeps its local pose; the hierarchy is rebuilt by the copier.
+    Transform(const Transform& o);
+
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalRotation(Quat r) { localRotation_ = r.normalized(); }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+    // Degrees, each in [0, 360).
+    Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void setLocalEulerAngles(Vec3 deg) { localRotation_ = Quat::euler(deg); }
+
+    // World space.
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 lossyScale() const;
+    void setPosition(Vec3 p);
+    void setRotation(Quat r);
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(Vec3 deg) { setRotation(Quat::euler(deg)); }
+    Vec3 forward() const { return rotation() * Vec3::forward(); }
+    Vec3 right() const { return rotation() * Vec3::right(); }
+    Vec3 up() const { return rotation() * Vec3::up(); }
+    Mat4 localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    // World point to this transform's local space, and back.
+    Vec3 inverseTransformPoint(Vec3 world) const;
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
+    void lookAt(Vec3 worldTarget, Vec3 up = Vec3::up());
+    void translate(Vec3 worldOffset) { setPosition(position() + worldOffset); }
+
+    Transform* parent() const { return parent_; }
+    // worldPositionStays keeps the world pose; otherwise the local pose is kept.
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* child(int index) const;  // throws std::out_of_range
+    const std::vector<Transform*>& children() const { return children_; }
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    // Child by name, or by a path of names separated by '/'; nullptr if none.
+    Transform* find(std::string_view path) const;
+    bool isChildOf(const Transform& ancestor) const;
+    Transform* root();
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    Vec3 localPosition_;
+    Quat localRotation_;
+    Vec3 localScale_ = Vec3::one();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace host

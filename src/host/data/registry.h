@@ -1,0 +1,328 @@
+// The class registry: each component, asset and record class registers its name, a factory
+// and its fields (name, type, access). The scene loader reads and checks level data through
+// these descriptions, the framework injects the shared records through them, and the state
+// dump writes them out. Fields are declared in a static `reflect(ClassBuilder<T>&)` member of
+// the class, so private fields can be listed.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "host/core/component.h"
+#include "host/core/math.h"
+#include "host/core/object.h"
+#include "host/core/shared.h"
+
+namespace host::data {
+
+// An asset: a shared, immutable-by-convention piece of level data loaded once from a file.
+class Asset : public Shared {
+public:
+    std::string assetName;  // file stem, e.g. "GameConfig"
+    std::string assetPath;  // path relative to the assets folder, e.g. "config/GameConfig.json"
+};
+
+enum class FieldKind {
+    Bool, Int, Float, String, Vec2, Vec3, Vec4, Color,
+    Enum,          // an enum class by name (registered with addEnum)
+    Array,         // std::vector of an element type
+    ObjectRef,     // Ref<GameObject>: a scene object or a template (prefab) root
+    ComponentRef,  // Ref<C>: a component of class C (or an interface it implements)
+    SharedRef,     // std::shared_ptr<S>: an asset from a file, or an injected record
+};
+
+enum class Access { Public, Protected, Private };
+
+struct EnumDesc {
+    std::string name;
+    std::vector<std::pair<std::string, int>> values;
+    // Name of a value, or its number as text when it has no name.
+    std::string nameOf(int value) const;
+    bool parse(std::string_view name, int& out) const;
+};
+
+// How to reach values of one C++ type stored at a field's address.
+struct TypeDesc {
+    FieldKind kind{};
+    std::string name;                   // "float", "Vec3", "EGamestate", "Ref<Transform>", "Array<int>"
+    const TypeDesc* element = nullptr;  // Array
+    EnumDesc* enumDesc = nullptr;       // Enum (filled when the enum is registered)
+    std::type_index target = typeid(void);  // ComponentRef / SharedRef: the class pointed at
+    std::string targetName;
+
+    // Enum
+    int (*getEnum)(const void*) = nullptr;
+    void (*setEnum)(void*, int) = nullptr;
+    // Array
+    std::size_t (*size)(const void*) = nullptr;
+    void (*resize)(void*, std::size_t) = nullptr;
+    void* (*at)(void*, std::size_t) = nullptr;
+    // ObjectRef / ComponentRef: set returns false when the target is of the wrong class.
+    Object* (*getRef)(const void*) = nullptr;
+    bool (*setRef)(void*, Object*) = nullptr;
+    // SharedRef: set returns false when the value is of the wrong class.
+    std::shared_ptr<Shared> (*getShared)(const void*) = nullptr;
+    bool (*setShared)(void*, const std::shared_ptr<Shared>&) = nullptr;
+};
+
+template <class T>
+struct TypeOf;  // specialised below for every supported field type
+
+template <class T>
+const TypeDesc& typeOf() {
+    return TypeOf<T>::get();
+}
+
+struct FieldDesc {
+    std::string name;
+    Access access = Access::Public;
+    const TypeDesc* type = nullptr;
+    // self must point at the class that declared the field (see ClassDesc::self).
+    std::function<void*(void* self)> address;
+};
+
+struct ClassDesc {
+    std::string name;
+    std::type_index type = typeid(void);
+    const ClassDesc* base = nullptr;  // registered base class, if any
+    bool isComponent = false;
+    bool isShared = false;
+    std::function<std::unique_ptr<Component>()> createComponent;  // null for abstract classes
+    std::function<std::shared_ptr<Shared>()> createShared;
+    // Pointer to this class's part of an object, or null if the object is not of it.
+    std::function<void*(Component*)> selfOfComponent;
+    std::function<void*(Shared*)> selfOfShared;
+    std::vector<FieldDesc> fields;  // declared by this class, in declaration order
+
+    // Own fields then inherited ones are found by walking base.
+    const FieldDesc* findField(std::string_view field) const;
+    bool isA(const ClassDesc& other) const;
+};
+
+template <class T>
+class ClassBuilder {
+public:
+    explicit ClassBuilder(ClassDesc& d) : desc_(d) {}
+    // Access defaults to Private for names with a leading underscore, else Public.
+    template <class M>
+    ClassBuilder& field(std::string name, M T::*member, std::optional<Access> access = std::nullopt) {
+        FieldDesc f;
+        f.access = access.value_or(!name.empty() && name[0] == '_' ? Access::Private : Access::Public);
+        f.name = std::move(name);
+        f.type = &typeOf<M>();
+        f.address = [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); };
+        desc_.fields.push_back(std::move(f));
+        return *this;
+    }
+    ClassDesc& desc() { return desc_; }
+
+private:
+    ClassDesc& desc_;
+};
+
+class Registry {
+public:
+    // The process-wide registry that the game's classes register with at start-up.
+    static Registry& global();
+
+    // Registers component class T (Base: its registered base class, or void).
+    template <class T, class Base = void>
+    ClassDesc& addComponent(std::string name = T::kClassName);
+    // Registers a shared class (asset or record).
+    template <class T, class Base = void>
+    ClassDesc& addShared(std::string name);
+    template <class E>
+    EnumDesc& addEnum(std::string name, std::vector<std::pair<std::string, int>> values);
+
+    const ClassDesc* find(std::string_view name) const;
+    const ClassDesc* find(std::type_index type) const;
+    template <class T>
+    const ClassDesc* find() const {
+        return find(std::type_index(typeid(T)));
+    }
+    // The most-derived registered class of a component, or null.
+    const ClassDesc* classOf(const Component& c) const;
+    const ClassDesc* classOf(const Shared& s) const;
+    const EnumDesc* findEnum(std::string_view name) const;
+    const std::vector<std::unique_ptr<ClassDesc>>& classes() const { return classes_; }
+
+private:
+    template <class T, class Base>
+    ClassDesc& addClass(std::string name);
+    ClassDesc& insert(std::unique_ptr<ClassDesc> d);
+
+    std::vector<std::unique_ptr<ClassDesc>> classes_;
+    std::unordered_map<std::string, ClassDesc*> byName_;
+    std::unordered_map<std::type_index, ClassDesc*> byType_;
+    std::vector<std::unique_ptr<EnumDesc>> enums_;
+};
+
+// ---- implementation details -------------------------------------------------------------
+
+namespace detail {
+template <class T>
+concept Reflectable = requires(ClassBuilder<T>& b) { T::reflect(b); };
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+}  // namespace detail
+
+template <class T, class Base>
+ClassDesc& Registry::addClass(std::string name) {
+    auto d = std::make_unique<ClassDesc>();
+    d->name = std::move(name);
+    d->type = typeid(T);
+    if constexpr (!std::is_void_v<Base>) {
+        static_assert(std::is_base_of_v<Base, T>);
+        d->base = find<Base>();
+        if (!d->base) throw std::logic_error("register " + d->name + ": its base class is not registered yet");
+    }
+    ClassDesc& ref = insert(std::move(d));
+    if constexpr (detail::Reflectable<T>) {
+        ClassBuilder<T> b(ref);
+        T::reflect(b);
+    }
+    return ref;
+}
+
+template <class T, class Base>
+ClassDesc& Registry::addComponent(std::string name) {
+    static_assert(std::is_base_of_v<Component, T>);
+    ClassDesc& d = addClass<T, Base>(std::move(name));
+    d.isComponent = true;
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+        d.createComponent = [] { return std::make_unique<T>(); };
+    d.selfOfComponent = [](Component* c) -> void* { return dynamic_cast<T*>(c); };
+    return d;
+}
+
+template <class T, class Base>
+ClassDesc& Registry::addShared(std::string name) {
+    static_assert(std::is_base_of_v<Shared, T>);
+    ClassDesc& d = addClass<T, Base>(std::move(name));
+    d.isShared = true;
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+        d.createShared = [] { return std::make_shared<T>(); };
+    d.selfOfShared = [](Shared* s) -> void* { return dynamic_cast<T*>(s); };
+    return d;
+}
+
+template <class E>
+EnumDesc& Registry::addEnum(std::string name, std::vector<std::pair<std::string, int>> values) {
+    enums_.push_back(std::make_unique<EnumDesc>(EnumDesc{std::move(name), std::move(values)}));
+    const_cast<TypeDesc&>(typeOf<E>()).enumDesc = enums_.back().get();
+    const_cast<TypeDesc&>(typeOf<E>()).name = enums_.back()->name;
+    return *enums_.back();
+}
+
+#define HOST_DATA_SCALAR(CppType, Kind, Name)          \
+    template <>                                        \
+    struct TypeOf<CppType> {                           \
+        static const TypeDesc& get() {                 \
+            static const TypeDesc d{FieldKind::Kind, Name}; \
+            return d;                                  \
+        }                                              \
+    };
+HOST_DATA_SCALAR(bool, Bool, "bool")
+HOST_DATA_SCALAR(int, Int, "int")
+HOST_DATA_SCALAR(float, Float, "float")
+HOST_DATA_SCALAR(std::string, String, "string")
+HOST_DATA_SCALAR(Vec2, Vec2, "Vec2")
+HOST_DATA_SCALAR(Vec3, Vec3, "Vec3")
+HOST_DATA_SCALAR(Vec4, Vec4, "Vec4")
+HOST_DATA_SCALAR(Color, Color, "Color")
+#undef HOST_DATA_SCALAR
+
+template <class E>
+    requires std::is_enum_v<E>
+struct TypeOf<E> {
+    static const TypeDesc& get() {
+        static TypeDesc d = [] {
+            TypeDesc t{FieldKind::Enum, "enum"};
+            t.getEnum = [](const void* p) { return static_cast<int>(*static_cast<const E*>(p)); };
+            t.setEnum = [](void* p, int v) { *static_cast<E*>(p) = static_cast<E>(v); };
+            return t;
+        }();
+        return d;
+    }
+};
+
+template <class T>
+struct TypeOf<std::vector<T>> {
+    static const TypeDesc& get() {
+        static const TypeDesc d = [] {
+            TypeDesc t{FieldKind::Array, "Array<" + typeOf<T>().name + ">"};
+            t.element = &typeOf<T>();
+            t.size = [](const void* p) { return static_cast<const std::vector<T>*>(p)->size(); };
+            t.resize = [](void* p, std::size_t n) { static_cast<std::vector<T>*>(p)->resize(n); };
+            t.at = [](void* p, std::size_t i) -> void* { return &(*static_cast<std::vector<T>*>(p))[i]; };
+            return t;
+        }();
+        return d;
+    }
+};
+
+template <class T>
+struct TypeOf<Ref<T>> {
+    static const TypeDesc& get() {
+        static const TypeDesc d = [] {
+            bool isObject = std::is_same_v<T, GameObject>;
+            TypeDesc t{isObject ? FieldKind::ObjectRef : FieldKind::ComponentRef,
+                       "Ref<" + classNameOf<T>() + ">"};
+            t.target = typeid(T);
+            t.targetName = classNameOf<T>();
+            t.getRef = [](const void* p) -> Object* { return static_cast<const Ref<T>*>(p)->object(); };
+            t.setRef = [](void* p, Object* o) -> bool {
+                if (!o) {
+                    static_cast<Ref<T>*>(p)->reset();
+                    return true;
+                }
+                T* typed = dynamic_cast<T*>(o);
+                if (!typed) return false;
+                static_cast<Ref<T>*>(p)->set(typed);
+                return true;
+            };
+            return t;
+        }();
+        return d;
+    }
+};
+
+template <class T>
+struct TypeOf<std::shared_ptr<T>> {
+    static const TypeDesc& get() {
+        static const TypeDesc d = [] {
+            TypeDesc t{FieldKind::SharedRef, "Shared<" + classNameOf<T>() + ">"};
+            t.target = typeid(T);
+            t.targetName = classNameOf<T>();
+            t.getShared = [](const void* p) -> std::shared_ptr<Shared> {
+                return *static_cast<const std::shared_ptr<T>*>(p);
+            };
+            t.setShared = [](void* p, const std::shared_ptr<Shared>& s) -> bool {
+                if (!s) {
+                    static_cast<std::shared_ptr<T>*>(p)->reset();
+                    return true;
+                }
+                auto typed = std::dynamic_pointer_cast<T>(s);
+                if (!typed) return false;
+                *static_cast<std::shared_ptr<T>*>(p) = std::move(typed);
+                return true;
+            };
+            return t;
+        }();
+        return d;
+    }
+};
+
+}  // namespace host::data

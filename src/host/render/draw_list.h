@@ -1,0 +1,119 @@
+// DrawList: what one frame shows, as plain data. The render model (mesh renderers, cameras,
+// particles, canvas widgets) fills it each frame; the front end's GL renderer draws it and
+// knows nothing else of the scene. Coordinates follow the engine's convention (y up, z forward).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/core/math.h"
+
+namespace host::render {
+
+// Geometry in the object's local space. Versioned so the renderer re-uploads only changes.
+struct MeshData {
+    std::vector<Vec3> vertices;
+    std::vector<Vec3> normals;  // one per vertex, or empty (the renderer then draws flat)
+    std::vector<Vec2> uvs;      // one per vertex, or empty
+    std::vector<Color> colors;  // one per vertex, or empty (white)
+    std::vector<std::uint32_t> triangles;  // three indices per triangle, clockwise seen from the front
+    std::uint64_t version = 0;  // bumped by whoever changes the arrays
+};
+
+// An image in memory (RGBA8, rows top to bottom), shared by sprites, textures and fonts.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    std::string name;  // for debugging and caching
+};
+
+struct MaterialData {
+    Color color = Color::white();
+    std::shared_ptr<const Image> texture;  // optional
+    bool transparent = false;              // drawn after opaque items, blended, no depth write
+    bool unlit = false;                    // skip lighting (cones, discs, icons)
+};
+
+struct MeshItem {
+    const MeshData* mesh = nullptr;
+    Mat4 world;  // local to world
+    MaterialData material;
+    bool castsBlobShadow = false;  // a soft disc on the ground under characters
+    float shadowRadius = 0.5f;
+};
+
+// Camera-facing quad in world space (particles, world-space icons).
+struct BillboardItem {
+    Vec3 position;
+    Vec2 size{1, 1};  // metres
+    Color color = Color::white();
+    std::shared_ptr<const Image> image;  // null: a soft round dot
+    Vec4 uvRect{0, 0, 1, 1};             // x, y, width, height in 0..1 of the image
+    float rotationDeg = 0;
+};
+
+struct CameraData {
+    Vec3 position{0, 10, -10};
+    Quat rotation = Quat::identity();
+    bool orthographic = false;
+    float fieldOfViewDeg = 60;  // vertical
+    float orthographicSize = 5;  // half the view height, metres
+    float nearClip = 0.1f;
+    float farClip = 200;
+    Color background{0.1f, 0.1f, 0.15f, 1};
+};
+
+struct LightData {
+    Vec3 direction{0.3f, -1, 0.5f};  // the way the light travels
+    Color color{1, 0.97f, 0.9f, 1};
+    Color ambient{0.45f, 0.45f, 0.5f, 1};
+};
+
+enum class FillKind { Simple, Horizontal, Vertical, Radial360 };
+enum class TextAlign { Left, Center, Right };
+
+// One interface element, in canvas units: (0, 0) bottom left, the canvas's reference
+// resolution (e.g. 1080 x 1920) top right; the renderer scales to the window.
+struct UiItem {
+    enum class Kind { Image, Text } kind = Kind::Image;
+    Vec2 min;  // bottom-left corner
+    Vec2 max;  // top-right corner
+    Color color = Color::white();
+    float rotationDeg = 0;  // about the pivot
+    Vec2 pivot{0.5f, 0.5f};  // in 0..1 of the rectangle
+    // Image
+    std::shared_ptr<const Image> image;  // null: a plain coloured rectangle
+    Vec4 uvRect{0, 0, 1, 1};
+    FillKind fill = FillKind::Simple;
+    float fillAmount = 1;
+    bool preserveAspect = false;
+    float cornerRadius = 0;  // canvas units; rounded rectangles for plain panels
+    // Text
+    std::string text;
+    float fontSize = 48;  // canvas units
+    TextAlign align = TextAlign::Center;
+};
+
+struct DrawList {
+    CameraData camera;
+    LightData light;
+    std::vector<MeshItem> meshes;  // opaque and transparent mixed; the renderer sorts
+    std::vector<BillboardItem> billboards;
+    Vec2 canvasSize{1080, 1920};
+    std::vector<UiItem> ui;  // back to front
+    // Debug lines (navigation mesh, colliders), world space, pairs of points.
+    std::vector<Vec3> debugLines;
+    Color debugColor{0.2f, 1, 0.4f, 1};
+
+    void clear() {
+        meshes.clear();
+        billboards.clear();
+        ui.clear();
+        debugLines.clear();
+    }
+};
+
+}  // namespace host::render
