@@ -40,3 +40,10 @@ function(spook_test name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main spook_warnings)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SPOOK_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
+
+# spook_bench(NAME SOURCES... DEPS libs...): a Google Benchmark executable (not run by ctest).
+function(spook_bench name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark spook_warnings)
+endfunction()
