@@ -1,7 +1,7 @@
 #include "host/data/asset_loader.h"
 
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 #include "host/data/data_store.h"
 
@@ -17,12 +17,12 @@ AssetLoadContext::AssetLoadContext(DataStore& store, std::string path, std::file
 
 std::string AssetLoadContext::readAll() {
     std::ifstream in(file_, std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf())) {
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
         error("cannot read the file");
         return {};
     }
-    return text.str();
+    return text;
 }
 
 void AssetLoadContext::error(std::string_view message) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 #include "host/data/asset_loader.h"
 #include "host/data/value_reader.h"
@@ -59,13 +59,13 @@ bool DataStore::readJson(const std::string& path, json& out, DataErrors& errors,
         return false;
     }
     std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf())) {
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
         errors.add({display(path), ""}, "", "cannot read the file");
         return false;
     }
     try {
-        out = json::parse(text.str());
+        out = json::parse(text);
     } catch (const json::exception& e) {
         std::string what = e.what();
         // Drop the library's "[json.exception.parse_error.101] " tag.

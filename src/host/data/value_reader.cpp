@@ -90,6 +90,11 @@ std::string ValueReader::expected(const TypeDesc& type) {
     return "a value";
 }
 
+std::string ValueReader::targetName(const TypeDesc& type) const {
+    const ClassDesc* cls = store_.registry().find(type.target);
+    return cls ? cls->name : type.targetName;
+}
+
 bool ValueReader::readNumbers(const json& value, float* out, std::size_t minCount,
                               std::size_t maxCount) {
     if (!value.is_array() || value.size() < minCount || value.size() > maxCount) return false;
@@ -257,7 +262,7 @@ void ValueReader::readShared(const json& value, const TypeDesc& type, void* addr
     if (!type.setShared(address, a)) {
         const ClassDesc* got = store_.registry().classOf(*a);
         errors_.add(at, where,
-                    "expected an asset of class " + type.targetName + ", got " +
+                    "expected an asset of class " + targetName(type) + ", got " +
                         (got ? got->name : std::string("another class")) + " (" +
                         store_.display(path) + ")");
     }

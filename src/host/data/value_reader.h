@@ -49,6 +49,8 @@ public:
     static std::string quote(const nlohmann::json& value);
     // What a value of this type looks like in a file, for "expected ..." messages.
     static std::string expected(const TypeDesc& type);
+    // The registered name of the class a reference field points at.
+    std::string targetName(const TypeDesc& type) const;
 
 private:
     bool readNumbers(const nlohmann::json& value, float* out, std::size_t minCount,
