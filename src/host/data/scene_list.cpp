@@ -28,6 +28,18 @@ std::string plural(std::size_t n, const char* word) {
 
 }  // namespace
 
+std::string sceneArgument(const DataStore& store, std::string_view argument) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path given{std::string(argument)};
+    if (!fs::is_regular_file(given, ec)) return std::string(argument);
+    fs::path inside =
+        fs::relative(fs::weakly_canonical(given, ec), fs::weakly_canonical(store.root(), ec), ec);
+    std::string rel = inside.generic_string();
+    if (ec || rel.empty() || rel.rfind("..", 0) == 0) return std::string(argument);
+    return rel;
+}
+
 SceneIndex readSceneIndex(DataStore& store, std::string_view path) {
     DataErrors errors;
     std::string problem;

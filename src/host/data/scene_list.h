@@ -20,6 +20,10 @@ struct SceneIndex {
 
 inline constexpr std::string_view kSceneIndexPath = "scenes/index.json";
 
+// A scene named on the command line: a path within the assets folder, or a file path that
+// lies inside it (e.g. "assets/scenes/test.json" from the project folder).
+std::string sceneArgument(const DataStore& store, std::string_view argument);
+
 // Throws DataLoadError naming what is wrong with the file.
 SceneIndex readSceneIndex(DataStore& store, std::string_view path = kSceneIndexPath);
 
