@@ -263,9 +263,7 @@ void ObjectTree::resolveOne(const PendingRef& ref) {
         for (auto& c : target->components) candidates.push_back(c.get());
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         Component* c = candidates[i];
-        const ClassDesc* cls = store_.registry().classOf(*c);
-        if (!want.empty() && !(cls && cls->name == want) && c->className() != want) continue;
-        if (!type.setRef(ref.address, c)) continue;
+        if (!reader_.matchesClass(*c, want) || !type.setRef(ref.address, c)) continue;
         links_.push_back({ref.address, &type, target, int(i)});
         return;
     }

@@ -90,6 +90,13 @@ std::string ValueReader::expected(const TypeDesc& type) {
     return "a value";
 }
 
+bool ValueReader::matchesClass(const Component& c, const std::string& want) const {
+    if (want.empty() || c.className() == want) return true;
+    const ClassDesc* cls = store_.registry().classOf(c);
+    const ClassDesc* wanted = store_.registry().find(want);
+    return cls && wanted && cls->isA(*wanted);
+}
+
 std::string ValueReader::targetName(const TypeDesc& type) const {
     const ClassDesc* cls = store_.registry().find(type.target);
     return cls ? cls->name : type.targetName;
@@ -230,9 +237,7 @@ void ValueReader::readRef(const json& value, const TypeDesc& type, void* address
     // A component of the prefab's root: the first of the asked class that fits the field.
     std::string want = value.value("component", std::string());
     for (auto& c : root->components()) {
-        const ClassDesc* cls = store_.registry().classOf(*c);
-        if (!want.empty() && !(cls && cls->name == want) && c->className() != want) continue;
-        if (type.setRef(address, c.get())) return;
+        if (matchesClass(*c, want) && type.setRef(address, c.get())) return;
     }
     errors_.add(
         at, where,

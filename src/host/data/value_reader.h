@@ -49,6 +49,8 @@ public:
     static std::string quote(const nlohmann::json& value);
     // What a value of this type looks like in a file, for "expected ..." messages.
     static std::string expected(const TypeDesc& type);
+    // Whether c is of the class named want (or a class derived from it); any class when empty.
+    bool matchesClass(const Component& c, const std::string& want) const;
     // The registered name of the class a reference field points at.
     std::string targetName(const TypeDesc& type) const;
 

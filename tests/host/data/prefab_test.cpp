@@ -70,10 +70,10 @@ TEST_F(Prefabs, SceneObjectsMadeFromAPrefabTakeTheirOwnNameAndPose) {
     EXPECT_EQ(w->object.get(), &store->prefab("prefabs/mob.json"));
 }
 
-TEST_F(Prefabs, ComponentsOfAPrefabRootCanBeReferredTo) {
+TEST_F(Prefabs, ComponentsOfAPrefabRootCanBeReferredToByTheirBaseClass) {
     write("prefabs/mob.json", kMobPrefab);
     store->loadSceneText(engine.scene(), R"({"objects": [
-        {"name": "W", "components": [{"class": "AllFields", "fields": {"mob": {"prefab": "prefabs/mob.json", "component": "Mob"}}}]}
+        {"name": "W", "components": [{"class": "AllFields", "fields": {"mob": {"prefab": "prefabs/mob.json", "component": "MobBase"}}}]}
     ]})",
                          "scenes/test.json");
     EXPECT_EQ(engine.scene().find("W")->getComponent<AllFields>()->mob.get(),
