@@ -1,12 +1,14 @@
 // spookhide: parse the command line, compose the services, load the scene list, run the loop.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 
 #include "app/headless_runner.h"
 #include "host/core/engine.h"
 #include "host/core/log.h"
+#include "host/data/data_store.h"
+#include "host/data/scene_list.h"
 
 namespace {
 
@@ -32,6 +34,14 @@ int main(int argc, char** argv) {
     cli.add_flag("--demo", demo, "Headless demo: the autoplayer plays and prints what happened");
     cli.add_option("--frames", frames, "Frames to run headless")->check(CLI::PositiveNumber);
     cli.add_option("--seed", seed, "Seed of the random source");
+    bool checkData = false;
+    std::string assetsDir = "assets";
+    std::string sceneFile;
+    cli.add_flag("--check-data", checkData,
+                 "Check every scene, prefab and asset of the scene list, then exit");
+    cli.add_option("--assets", assetsDir, "The assets folder")->check(CLI::ExistingDirectory);
+    cli.add_option("--scene", sceneFile,
+                   "Scene file (within the assets folder) to play as the game scene");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -43,9 +53,27 @@ int main(int argc, char** argv) {
     options.seed = seed;
     options.headless = true;
     host::Engine engine(options);
-    engine.setSceneList({[](host::Scene& scene) {
-        scene.createObject("Demo")->addComponent<DemoCounter>();
-    }});
+    auto& registry = host::data::Registry::global();
+    auto& store = engine.services().emplace<host::data::DataStore>(engine, registry, assetsDir);
+    if (checkData || !sceneFile.empty()) {
+        // Level data is checked in full before anything plays; a bad file stops here.
+        try {
+            host::data::SceneIndex index = host::data::readSceneIndex(store);
+            if (!sceneFile.empty()) index.scenes[0] = host::data::sceneArgument(store, sceneFile);
+            host::data::CheckReport report = host::data::checkAll(store, index);
+            if (checkData || !report.ok()) {
+                std::fprintf(report.ok() ? stdout : stderr, "%s\n", report.text().c_str());
+                return report.ok() ? 0 : 2;
+            }
+            engine.setSceneList(host::data::sceneBuilders(store, index));
+        } catch (const host::data::DataLoadError& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 2;
+        }
+    } else {
+        engine.setSceneList(
+            {[](host::Scene& scene) { scene.createObject("Demo")->addComponent<DemoCounter>(); }});
+    }
     engine.loadScene(0);
     std::int64_t ran = app::runHeadless(engine, {frames});
     engine.scene().unloadForSceneLoad();

@@ -56,14 +56,36 @@ const ClassDesc* Registry::find(std::type_index type) const {
     return it == byType_.end() ? nullptr : it->second;
 }
 
-const ClassDesc* Registry::classOf(const Component& c) const { return find(std::type_index(typeid(c))); }
+const ClassDesc* Registry::classOf(const Component& c) const {
+    return find(std::type_index(typeid(c)));
+}
 
-const ClassDesc* Registry::classOf(const Shared& s) const { return find(std::type_index(typeid(s))); }
+const ClassDesc* Registry::classOf(const Shared& s) const {
+    return find(std::type_index(typeid(s)));
+}
 
 const EnumDesc* Registry::findEnum(std::string_view name) const {
     for (auto& e : enums_)
         if (e->name == name) return e.get();
     return nullptr;
+}
+
+void Registry::addAssetLoader(std::string suffix, AssetLoader loader) {
+    for (auto& [s, l] : loaders_)
+        if (s == suffix) throw std::logic_error("asset loader registered twice: " + suffix);
+    loaders_.emplace_back(std::move(suffix), std::move(loader));
+}
+
+const AssetLoader* Registry::findAssetLoader(std::string_view path) const {
+    const AssetLoader* best = nullptr;
+    std::size_t bestLength = 0;
+    for (auto& [suffix, loader] : loaders_)
+        if (path.size() >= suffix.size() && path.substr(path.size() - suffix.size()) == suffix &&
+            suffix.size() > bestLength) {
+            best = &loader;
+            bestLength = suffix.size();
+        }
+    return best;
 }
 
 }  // namespace host::data

@@ -6,8 +6,8 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,6 +24,8 @@
 
 namespace host::data {
 
+class AssetLoadContext;
+
 // An asset: a shared, immutable-by-convention piece of level data loaded once from a file.
 class Asset : public Shared {
 public:
@@ -32,7 +34,14 @@ public:
 };
 
 enum class FieldKind {
-    Bool, Int, Float, String, Vec2, Vec3, Vec4, Color,
+    Bool,
+    Int,
+    Float,
+    String,
+    Vec2,
+    Vec3,
+    Vec4,
+    Color,
     Enum,          // an enum class by name (registered with addEnum)
     Array,         // std::vector of an element type
     ObjectRef,     // Ref<GameObject>: a scene object or a template (prefab) root
@@ -53,9 +62,9 @@ struct EnumDesc {
 // How to reach values of one C++ type stored at a field's address.
 struct TypeDesc {
     FieldKind kind{};
-    std::string name;                   // "float", "Vec3", "EGamestate", "Ref<Transform>", "Array<int>"
-    const TypeDesc* element = nullptr;  // Array
-    EnumDesc* enumDesc = nullptr;       // Enum (filled when the enum is registered)
+    std::string name;  // "float", "Vec3", "EGamestate", "Ref<Transform>", "Array<int>"
+    const TypeDesc* element = nullptr;      // Array
+    EnumDesc* enumDesc = nullptr;           // Enum (filled when the enum is registered)
     std::type_index target = typeid(void);  // ComponentRef / SharedRef: the class pointed at
     std::string targetName;
 
@@ -114,9 +123,11 @@ public:
     explicit ClassBuilder(ClassDesc& d) : desc_(d) {}
     // Access defaults to Private for names with a leading underscore, else Public.
     template <class M>
-    ClassBuilder& field(std::string name, M T::*member, std::optional<Access> access = std::nullopt) {
+    ClassBuilder& field(std::string name, M T::*member,
+                        std::optional<Access> access = std::nullopt) {
         FieldDesc f;
-        f.access = access.value_or(!name.empty() && name[0] == '_' ? Access::Private : Access::Public);
+        f.access =
+            access.value_or(!name.empty() && name[0] == '_' ? Access::Private : Access::Public);
         f.name = std::move(name);
         f.type = &typeOf<M>();
         f.address = [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); };
@@ -128,6 +139,9 @@ public:
 private:
     ClassDesc& desc_;
 };
+
+// Makes an asset from a file of a registered suffix; returns null after reporting errors.
+using AssetLoader = std::function<std::shared_ptr<Asset>(AssetLoadContext&)>;
 
 class Registry {
 public:
@@ -155,6 +169,12 @@ public:
     const EnumDesc* findEnum(std::string_view name) const;
     const std::vector<std::unique_ptr<ClassDesc>>& classes() const { return classes_; }
 
+    // Loader for asset files ending in suffix (".png", ".wav", ".anim.json"); the longest
+    // matching suffix wins. Files ending in ".json" without a loader are JSON records of a
+    // registered shared class.
+    void addAssetLoader(std::string suffix, AssetLoader loader);
+    const AssetLoader* findAssetLoader(std::string_view path) const;
+
 private:
     template <class T, class Base>
     ClassDesc& addClass(std::string name);
@@ -164,13 +184,16 @@ private:
     std::unordered_map<std::string, ClassDesc*> byName_;
     std::unordered_map<std::type_index, ClassDesc*> byType_;
     std::vector<std::unique_ptr<EnumDesc>> enums_;
+    std::vector<std::pair<std::string, AssetLoader>> loaders_;
 };
 
 // ---- implementation details -------------------------------------------------------------
 
 namespace detail {
 template <class T>
-concept Reflectable = requires(ClassBuilder<T>& b) { T::reflect(b); };
+concept Reflectable = requires(ClassBuilder<T>& b) {
+    T::reflect(b);
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -186,7 +209,9 @@ ClassDesc& Registry::addClass(std::string name) {
     if constexpr (!std::is_void_v<Base>) {
         static_assert(std::is_base_of_v<Base, T>);
         d->base = find<Base>();
-        if (!d->base) throw std::logic_error("register " + d->name + ": its base class is not registered yet");
+        if (!d->base)
+            throw std::logic_error("register " + d->name +
+                                   ": its base class is not registered yet");
     }
     ClassDesc& ref = insert(std::move(d));
     if constexpr (detail::Reflectable<T>) {
@@ -226,13 +251,13 @@ EnumDesc& Registry::addEnum(std::string name, std::vector<std::pair<std::string,
     return *enums_.back();
 }
 
-#define HOST_DATA_SCALAR(CppType, Kind, Name)          \
-    template <>                                        \
-    struct TypeOf<CppType> {                           \
-        static const TypeDesc& get() {                 \
+#define HOST_DATA_SCALAR(CppType, Kind, Name)               \
+    template <>                                             \
+    struct TypeOf<CppType> {                                \
+        static const TypeDesc& get() {                      \
             static const TypeDesc d{FieldKind::Kind, Name}; \
-            return d;                                  \
-        }                                              \
+            return d;                                       \
+        }                                                   \
     };
 HOST_DATA_SCALAR(bool, Bool, "bool")
 HOST_DATA_SCALAR(int, Int, "int")
@@ -245,7 +270,7 @@ HOST_DATA_SCALAR(Color, Color, "Color")
 #undef HOST_DATA_SCALAR
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct TypeOf<E> {
     static const TypeDesc& get() {
         static TypeDesc d = [] {
@@ -266,7 +291,9 @@ struct TypeOf<std::vector<T>> {
             t.element = &typeOf<T>();
             t.size = [](const void* p) { return static_cast<const std::vector<T>*>(p)->size(); };
             t.resize = [](void* p, std::size_t n) { static_cast<std::vector<T>*>(p)->resize(n); };
-            t.at = [](void* p, std::size_t i) -> void* { return &(*static_cast<std::vector<T>*>(p))[i]; };
+            t.at = [](void* p, std::size_t i) -> void* {
+                return &(*static_cast<std::vector<T>*>(p))[i];
+            };
             return t;
         }();
         return d;
@@ -282,7 +309,9 @@ struct TypeOf<Ref<T>> {
                        "Ref<" + classNameOf<T>() + ">"};
             t.target = typeid(T);
             t.targetName = classNameOf<T>();
-            t.getRef = [](const void* p) -> Object* { return static_cast<const Ref<T>*>(p)->object(); };
+            t.getRef = [](const void* p) -> Object* {
+                return static_cast<const Ref<T>*>(p)->object();
+            };
             t.setRef = [](void* p, Object* o) -> bool {
                 if (!o) {
                     static_cast<Ref<T>*>(p)->reset();

@@ -1,0 +1,148 @@
+// The scene and prefab half of DataStore.
+#include "host/data/data_store.h"
+#include "host/data/object_tree.h"
+
+namespace host::data {
+
+using nlohmann::json;
+
+namespace {
+
+bool parseText(std::string_view text, json& out, const std::string& shown, DataErrors& errors) {
+    try {
+        out = json::parse(text);
+        return true;
+    } catch (const json::exception& e) {
+        std::string what = e.what();
+        if (auto close = what.find("] ");
+            what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
+            what = what.substr(close + 2);
+        errors.add({shown, ""}, "", "invalid JSON: " + what);
+        return false;
+    }
+}
+
+}  // namespace
+
+GameObject* DataStore::loadPrefab(std::string_view path, DataErrors& errors, std::string& problem) {
+    std::string norm = normalise(path, problem);
+    if (norm.empty()) return nullptr;
+    if (auto it = prefabs_.find(norm); it != prefabs_.end()) return it->second;
+    if (auto it = failed_.find(norm); it != failed_.end()) {
+        errors.append(it->second);
+        return nullptr;
+    }
+    if (loading_.count(norm)) {
+        problem = "refers back to itself through " + display(norm);
+        return nullptr;
+    }
+    DataErrors own;
+    json doc;
+    if (!readJson(norm, doc, own, problem)) {
+        if (!own.empty()) failed_[norm] = own;
+        errors.append(own);
+        return nullptr;
+    }
+    loading_.insert(norm);
+    GameObject* root = buildPrefab(norm, doc, own);
+    loading_.erase(norm);
+    if (!root) {
+        failed_[norm] = own;
+        errors.append(own);
+    }
+    return root;
+}
+
+GameObject* DataStore::buildPrefab(const std::string& path, const json& doc, DataErrors& errors) {
+    ObjectTree tree(*this, display(path), errors);
+    tree.readPrefab(doc);
+    tree.resolve();
+    if (!errors.empty()) return nullptr;
+    GameObject* root = tree.build(engine_.templates()).front();
+    prefabs_[path] = root;
+    return root;
+}
+
+GameObject& DataStore::prefab(std::string_view path) {
+    DataErrors errors;
+    std::string problem;
+    GameObject* root = loadPrefab(path, errors, problem);
+    if (!root) {
+        if (!problem.empty()) errors.addText(problem);
+        throw DataLoadError(std::move(errors));
+    }
+    return *root;
+}
+
+GameObject& DataStore::instantiate(std::string_view prefabPath, Scene& scene, Transform* parent) {
+    return *scene.instantiate(prefab(prefabPath), parent);
+}
+
+GameObject& DataStore::addPrefabText(std::string_view path, std::string_view text) {
+    DataErrors errors;
+    std::string problem;
+    std::string norm = normalise(path, problem);
+    if (norm.empty()) {
+        errors.addText(problem);
+        throw DataLoadError(std::move(errors));
+    }
+    if (prefabs_.count(norm)) {
+        errors.add({display(norm), ""}, "", "a prefab of this name is already loaded");
+        throw DataLoadError(std::move(errors));
+    }
+    json doc;
+    GameObject* root = nullptr;
+    if (parseText(text, doc, display(norm), errors)) {
+        loading_.insert(norm);
+        root = buildPrefab(norm, doc, errors);
+        loading_.erase(norm);
+    }
+    if (!root) throw DataLoadError(std::move(errors));
+    return *root;
+}
+
+void DataStore::buildScene(Scene& scene, const json& doc, const std::string& path) {
+    DataErrors errors;
+    ObjectTree tree(*this, display(path), errors);
+    tree.readScene(doc);
+    tree.resolve();
+    if (!errors.empty()) throw DataLoadError(std::move(errors));
+    tree.build(scene);
+}
+
+void DataStore::loadScene(Scene& scene, std::string_view path) {
+    DataErrors errors;
+    std::string problem;
+    std::string norm = normalise(path, problem);
+    json doc;
+    if (norm.empty() || !readJson(norm, doc, errors, problem)) {
+        if (!problem.empty()) errors.addText(problem);
+        throw DataLoadError(std::move(errors));
+    }
+    buildScene(scene, doc, norm);
+}
+
+void DataStore::loadSceneText(Scene& scene, std::string_view text, std::string_view path) {
+    DataErrors errors;
+    json doc;
+    if (!parseText(text, doc, display(path), errors)) throw DataLoadError(std::move(errors));
+    buildScene(scene, doc, std::string(path));
+}
+
+DataErrors DataStore::checkScene(std::string_view path, std::size_t* objectCount) {
+    DataErrors errors;
+    std::string problem;
+    std::string norm = normalise(path, problem);
+    json doc;
+    if (norm.empty() || !readJson(norm, doc, errors, problem)) {
+        if (!problem.empty()) errors.addText(problem);
+        return errors;
+    }
+    ObjectTree tree(*this, display(norm), errors);
+    tree.readScene(doc);
+    tree.resolve();
+    if (objectCount) *objectCount = tree.objectCount();
+    return errors;
+}
+
+}  // namespace host::data

@@ -1,0 +1,45 @@
+// Errors found while reading level data. A load collects every error of the files it reads
+// and reports them together; nothing is built when there is any.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host::data {
+
+// Where in the data an error sits: the file as shown to the designer and, inside a scene or
+// prefab, the object path ("/Level/Mobs/Mob3").
+struct Location {
+    std::string file;
+    std::string objectPath;
+};
+
+class DataErrors {
+public:
+    // "file: /Obj/Path where: message"; where is e.g. "PeacefulMobComponent._runningSpeed".
+    void add(const Location& at, std::string_view where, std::string_view message);
+    void addText(std::string text);
+    void append(const DataErrors& other);
+    bool empty() const { return list_.empty(); }
+    std::size_t size() const { return list_.size(); }
+    // In the order found, each message once.
+    const std::vector<std::string>& list() const { return list_; }
+    std::string joined() const;
+
+private:
+    std::vector<std::string> list_;
+};
+
+// Thrown by every load that found errors; what() holds all of them, one a line.
+class DataLoadError : public std::runtime_error {
+public:
+    explicit DataLoadError(DataErrors errors);
+    const std::vector<std::string>& errors() const { return errors_.list(); }
+
+private:
+    DataErrors errors_;
+};
+
+}  // namespace host::data
