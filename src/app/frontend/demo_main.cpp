@@ -29,6 +29,7 @@ struct Options {
     long frames = 0;  // 0: until quit or screenshot
     bool vsync = true;
     bool multisample = true;
+    bool debug = false;
 };
 
 nlohmann::json toJson(const fe::InputEvent& e) {
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     cli.add_flag("!--no-vsync", opt.vsync, "Do not wait for vertical sync");
     cli.add_flag("!--no-msaa", opt.multisample, "Do not ask for multisampling");
+    cli.add_flag("--debug", opt.debug, "Start with the F3 debug overlay on");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -132,6 +134,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     fe::demo::DemoScene scene;
+    scene.setDebug(opt.debug);
     fe::FrameClock clock;
     std::vector<fe::InputEvent> input;
     std::vector<double> frameMs;
@@ -149,6 +152,7 @@ int main(int argc, char** argv) {
             if (events) events << toJson(e).dump() << '\n' << std::flush;
         }
         auto start = std::chrono::steady_clock::now();
+        if (!frameMs.empty()) scene.setFrameMs(float(frameMs.back()));
         const auto& list = scene.build(float(clock.realTime()));
         renderer.render(list, window.drawableWidth(), window.drawableHeight());
         glFinish();  // so the measured time includes the software rasteriser's work

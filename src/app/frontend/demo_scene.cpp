@@ -130,6 +130,7 @@ void DemoScene::handle(const InputEvent& e) {
             break;
         case InputEventType::KeyDown:
             if (e.name == "Space") pressedUntil_ = now_ + 0.35f;
+            if (e.name == "F3" && !e.repeat) debug_ = !debug_;
             break;
         default:
             break;
@@ -210,7 +211,30 @@ const host::render::DrawList& DemoScene::build(float t) {
     list_.billboards.push_back(alert);
 
     buildInterface(t);
+    if (debug_) addDebugOverlay();
     return list_;
+}
+
+void DemoScene::addDebugOverlay() {
+    // Outline every prop's footprint on the floor, as the navigation overlay would.
+    for (const Prop& p : props_) {
+        Vec3 lo{1e9f, 0, 1e9f}, hi{-1e9f, 0, -1e9f};
+        for (const Vec3& v : p.mesh->vertices) {
+            Vec3 w = p.world.multiplyPoint(v);
+            lo = Vec3::min(lo, {w.x, 0, w.z});
+            hi = Vec3::max(hi, {w.x, 0, w.z});
+        }
+        Vec3 c[4] = {
+            {lo.x, 0.05f, lo.z}, {hi.x, 0.05f, lo.z}, {hi.x, 0.05f, hi.z}, {lo.x, 0.05f, hi.z}};
+        for (int i = 0; i < 4; ++i) {
+            list_.debugLines.push_back(c[i]);
+            list_.debugLines.push_back(c[(i + 1) % 4]);
+        }
+    }
+    char line[64];
+    std::snprintf(line, sizeof line, "%.2f ms  |  %zu meshes", frameMs_, list_.meshes.size());
+    list_.ui.push_back(panel({20, 1380}, {560, 1450}, rgb(0x000000, 0.6f), 12));
+    list_.ui.push_back(text(line, {40, 1380}, {560, 1450}, 32, rgb(0x7CFF9A), TextAlign::Left));
 }
 
 void DemoScene::buildInterface(float t) {

@@ -15,6 +15,9 @@ class DemoScene {
 public:
     DemoScene();
     void handle(const InputEvent& e);
+    // F3 overlay: room outlines as debug lines and the last frame time.
+    void setDebug(bool on) { debug_ = on; }
+    void setFrameMs(float ms) { frameMs_ = ms; }
     // t: seconds since start. Rebuilds the draw list for that moment.
     const host::render::DrawList& build(float t);
 
@@ -26,6 +29,7 @@ private:
     };
     void addProp(host::render::MeshData mesh, host::Vec3 at, float yawDeg = 0);
     void buildInterface(float t);
+    void addDebugOverlay();
 
     host::render::DrawList list_;
     std::vector<Prop> props_;
@@ -35,6 +39,8 @@ private:
     bool dragging_ = false;
     float pressedUntil_ = -1;  // scare button flash
     float now_ = 0;
+    bool debug_ = false;
+    float frameMs_ = 0;
 };
 
 }  // namespace app::frontend::demo
