@@ -1,0 +1,270 @@
+#include "app/frontend/gl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "app/frontend/camera_math.h"
+#include "app/frontend/gl_shaders.h"
+
+namespace app::frontend {
+
+using host::render::DrawList;
+
+namespace {
+
+constexpr float kShadowStrength = 0.5f;
+constexpr float kShadowLift = 0.015f;  // metres above the lowest point, against z-fighting
+
+}  // namespace
+
+bool GlRenderer::init(const RendererConfig& config, std::string& error) {
+    using namespace shaders;
+    meshProgram_ = buildProgram(kMeshVertex, kMeshFragment, error);
+    if (meshProgram_) shadowProgram_ = buildProgram(kShadowVertex, kShadowFragment, error);
+    if (shadowProgram_)
+        billboardProgram_ = buildProgram(kBillboardVertex, kBillboardFragment, error);
+    if (billboardProgram_) lineProgram_ = buildProgram(kLineVertex, kLineFragment, error);
+    if (!lineProgram_) return false;
+
+    auto u = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
+    mesh_ = {u(meshProgram_, "uViewProj"),   u(meshProgram_, "uModel"),
+             u(meshProgram_, "uNormalMat"),  u(meshProgram_, "uColor"),
+             u(meshProgram_, "uHasNormals"), u(meshProgram_, "uUnlit"),
+             u(meshProgram_, "uLightDir"),   u(meshProgram_, "uLightColor"),
+             u(meshProgram_, "uAmbient"),    u(meshProgram_, "uCameraPos"),
+             u(meshProgram_, "uTex")};
+    shadow_ = {u(shadowProgram_, "uViewProj"), u(shadowProgram_, "uCentre"),
+               u(shadowProgram_, "uRadius"), u(shadowProgram_, "uStrength")};
+    billboard_ = {u(billboardProgram_, "uViewProj"), u(billboardProgram_, "uDot"),
+                  u(billboardProgram_, "uTex")};
+    line_ = {u(lineProgram_, "uViewProj"), u(lineProgram_, "uColor")};
+
+    const float quad[] = {-1, -1, -1, 1, 1, 1, -1, -1, 1, 1, 1, -1};
+    glGenVertexArrays(1, &quadVao_);
+    glGenBuffers(1, &quadVbo_);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+
+    glGenVertexArrays(1, &streamVao_);
+    glGenBuffers(1, &streamVbo_);
+    glBindVertexArray(streamVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+    const GLsizei stride = sizeof(BillboardVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(BillboardVertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(BillboardVertex, r)));
+
+    glGenVertexArrays(1, &lineVao_);
+    glGenBuffers(1, &lineVbo_);
+    glBindVertexArray(lineVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(host::Vec3), nullptr);
+
+    textures_.init();
+    if (!ui_.init(config.regularFont, config.boldFont, error)) return false;
+    ready_ = true;
+    return true;
+}
+
+void GlRenderer::render(const DrawList& list, int width, int height) {
+    if (!ready_ || width <= 0 || height <= 0) return;
+    ++frame_;
+    stats_ = RenderStats{};
+    const auto& cam = list.camera;
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClearColor(cam.background.r, cam.background.g, cam.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    viewProj_ = projectionMatrix(cam, float(width) / float(height)) * viewMatrix(cam);
+    cameraPos_ = cam.position;
+    cameraRot_ = cam.rotation.normalized();
+
+    opaque_.clear();
+    transparent_.clear();
+    for (const auto& item : list.meshes) {
+        if (!item.mesh || item.mesh->triangles.empty()) continue;
+        host::Vec3 at{item.world.m[12], item.world.m[13], item.world.m[14]};
+        Sorted s{&item, (at - cameraPos_).sqrMagnitude()};
+        (item.material.transparent ? transparent_ : opaque_).push_back(s);
+    }
+    std::sort(transparent_.begin(), transparent_.end(),
+              [](const Sorted& a, const Sorted& b) { return a.depth > b.depth; });
+
+    glUseProgram(meshProgram_);
+    glUniformMatrix4fv(mesh_.viewProj, 1, GL_FALSE, viewProj_.m);
+    const auto& light = list.light;
+    glUniform3f(mesh_.lightDir, light.direction.x, light.direction.y, light.direction.z);
+    glUniform3f(mesh_.lightColor, light.color.r, light.color.g, light.color.b);
+    glUniform3f(mesh_.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
+    glUniform3f(mesh_.cameraPos, cameraPos_.x, cameraPos_.y, cameraPos_.z);
+    glUniform1i(mesh_.tex, 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    // Opaque: depth written, back faces culled (engine fronts are clockwise on screen).
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    drawMeshes(opaque_);
+    stats_.opaque = int(opaque_.size());
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    drawShadows(list);
+
+    // Transparent fans and discs are often seen from both sides.
+    glUseProgram(meshProgram_);
+    drawMeshes(transparent_);
+    stats_.transparent = int(transparent_.size());
+
+    drawBillboards(list);
+    drawLines(list);
+    glDepthMask(GL_TRUE);
+
+    stats_.drawCalls += ui_.draw(list, width, height, textures_, frame_);
+    meshes_.collect(frame_);
+    textures_.collect(frame_);
+    stats_.meshUploads = meshes_.uploads();
+    glBindVertexArray(0);
+}
+
+void GlRenderer::drawMeshes(const std::vector<Sorted>& items) {
+    float normal[9];
+    for (const Sorted& s : items) {
+        const auto& item = *s.item;
+        const GpuMesh& gpu = meshes_.get(*item.mesh, frame_);
+        if (gpu.indexCount == 0) continue;
+        normalMatrix(item.world, normal);
+        const auto& m = item.material;
+        glUniformMatrix4fv(mesh_.model, 1, GL_FALSE, item.world.m);
+        glUniformMatrix3fv(mesh_.normalMat, 1, GL_FALSE, normal);
+        glUniform4f(mesh_.color, m.color.r, m.color.g, m.color.b, m.color.a);
+        glUniform1i(mesh_.hasNormals, gpu.hasNormals);
+        glUniform1i(mesh_.unlit, m.unlit);
+        glBindTexture(GL_TEXTURE_2D, textures_.get(m.texture, frame_));
+        glBindVertexArray(gpu.vao);
+        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+    }
+}
+
+void GlRenderer::drawShadows(const DrawList& list) {
+    bool any = false;
+    for (const auto& item : list.meshes) {
+        if (!item.castsBlobShadow || !item.mesh || item.mesh->vertices.empty()) continue;
+        if (!any) {
+            glUseProgram(shadowProgram_);
+            glUniformMatrix4fv(shadow_.viewProj, 1, GL_FALSE, viewProj_.m);
+            glUniform1f(shadow_.strength, kShadowStrength);
+            glBindVertexArray(quadVao_);
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(-1, -1);
+            any = true;
+        }
+        const GpuMesh& gpu = meshes_.get(*item.mesh, frame_);
+        host::Vec3 feet = item.world.multiplyPoint({0, gpu.minY, 0});
+        glUniform3f(shadow_.centre, feet.x, feet.y + kShadowLift, feet.z);
+        glUniform1f(shadow_.radius, item.shadowRadius);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+        ++stats_.drawCalls;
+    }
+    if (any) glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlRenderer::drawBillboards(const DrawList& list) {
+    const auto& boards = list.billboards;
+    stats_.billboards = int(boards.size());
+    if (boards.empty()) return;
+    billboardOrder_.resize(boards.size());
+    billboardDepth_.resize(boards.size());
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        billboardOrder_[i] = i;
+        billboardDepth_[i] = (boards[i].position - cameraPos_).sqrMagnitude();
+    }
+    std::sort(billboardOrder_.begin(), billboardOrder_.end(), [&](std::size_t a, std::size_t b) {
+        return billboardDepth_[a] > billboardDepth_[b];
+    });
+
+    host::Vec3 right = cameraRot_ * host::Vec3::right();
+    host::Vec3 up = cameraRot_ * host::Vec3::up();
+    billboardVertices_.clear();
+    for (std::size_t i : billboardOrder_) {
+        const auto& b = boards[i];
+        float rad = b.rotationDeg * host::kDeg2Rad;
+        float c = std::cos(rad), s = std::sin(rad);
+        auto corner = [&](float qx, float qy) {
+            float lx = (qx - 0.5f) * b.size.x, ly = (qy - 0.5f) * b.size.y;
+            host::Vec3 p = b.position + right * (lx * c - ly * s) + up * (lx * s + ly * c);
+            float u = b.uvRect.x + qx * b.uvRect.z;
+            float v = b.image ? 1 - (b.uvRect.y + qy * b.uvRect.w) : qy;
+            billboardVertices_.push_back(
+                {p.x, p.y, p.z, u, v, b.color.r, b.color.g, b.color.b, b.color.a});
+        };
+        corner(0, 0), corner(0, 1), corner(1, 1), corner(0, 0), corner(1, 1), corner(1, 0);
+    }
+    glUseProgram(billboardProgram_);
+    glUniformMatrix4fv(billboard_.viewProj, 1, GL_FALSE, viewProj_.m);
+    glUniform1i(billboard_.tex, 0);
+    glBindVertexArray(streamVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(billboardVertices_.size() * sizeof(BillboardVertex)),
+                 billboardVertices_.data(), GL_STREAM_DRAW);
+    // One draw per run of billboards sharing an image, in back-to-front order.
+    std::size_t run = 0;
+    for (std::size_t k = 1; k <= billboardOrder_.size(); ++k) {
+        const auto& first = boards[billboardOrder_[run]];
+        if (k < billboardOrder_.size() && boards[billboardOrder_[k]].image == first.image) continue;
+        glUniform1i(billboard_.dot, first.image == nullptr);
+        glBindTexture(GL_TEXTURE_2D, textures_.get(first.image, frame_));
+        glDrawArrays(GL_TRIANGLES, GLint(run * 6), GLsizei((k - run) * 6));
+        ++stats_.drawCalls;
+        run = k;
+    }
+}
+
+void GlRenderer::drawLines(const DrawList& list) {
+    if (list.debugLines.size() < 2) return;
+    glDisable(GL_DEPTH_TEST);  // an overlay: always visible
+    glUseProgram(lineProgram_);
+    glUniformMatrix4fv(line_.viewProj, 1, GL_FALSE, viewProj_.m);
+    const auto& c = list.debugColor;
+    glUniform4f(line_.color, c.r, c.g, c.b, c.a);
+    glBindVertexArray(lineVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.debugLines.size() * sizeof(host::Vec3)),
+                 list.debugLines.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_LINES, 0, GLsizei(list.debugLines.size() / 2 * 2));
+    ++stats_.drawCalls;
+    glEnable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::shutdown() {
+    if (!meshProgram_ && !ready_) return;
+    ui_.shutdown();
+    meshes_.clear();
+    textures_.clear();
+    for (GLuint* vao : {&quadVao_, &streamVao_, &lineVao_})
+        if (*vao) glDeleteVertexArrays(1, vao), *vao = 0;
+    for (GLuint* vbo : {&quadVbo_, &streamVbo_, &lineVbo_})
+        if (*vbo) glDeleteBuffers(1, vbo), *vbo = 0;
+    for (GLuint* p : {&meshProgram_, &shadowProgram_, &billboardProgram_, &lineProgram_})
+        if (*p) glDeleteProgram(*p), *p = 0;
+    ready_ = false;
+}
+
+}  // namespace app::frontend

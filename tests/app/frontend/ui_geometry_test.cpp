@@ -1,0 +1,149 @@
+#include "app/frontend/ui_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace app::frontend {
+namespace {
+
+using host::Vec2;
+using host::render::FillKind;
+using host::render::TextAlign;
+using host::render::UiItem;
+
+UiItem item(Vec2 min, Vec2 max) {
+    UiItem u;
+    u.min = min;
+    u.max = max;
+    return u;
+}
+
+float area(const std::vector<UiVertex>& v) {
+    float sum = 0;
+    for (std::size_t i = 0; i + 2 < v.size(); i += 3)
+        sum += std::fabs((v[i + 1].x - v[i].x) * (v[i + 2].y - v[i].y) -
+                         (v[i + 2].x - v[i].x) * (v[i + 1].y - v[i].y)) /
+               2;
+    return sum;
+}
+
+std::pair<Vec2, Vec2> bounds(const std::vector<UiVertex>& v) {
+    Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (const auto& p : v) {
+        lo = {std::fmin(lo.x, p.x), std::fmin(lo.y, p.y)};
+        hi = {std::fmax(hi.x, p.x), std::fmax(hi.y, p.y)};
+    }
+    return {lo, hi};
+}
+
+TEST(UiGeometry, HorizontalFillCoversTheLeftPartAndItsTexture) {
+    UiItem u = item({100, 100}, {300, 150});
+    u.fill = FillKind::Horizontal;
+    u.fillAmount = 0.25f;
+    std::vector<UiVertex> v;
+    appendImage(u, {u.min, u.max}, v);
+    auto [lo, hi] = bounds(v);
+    EXPECT_EQ(lo, (Vec2{100, 100}));
+    EXPECT_EQ(hi, (Vec2{150, 150}));
+    for (const auto& p : v) EXPECT_LE(p.u, 0.25f + 1e-6f);
+}
+
+TEST(UiGeometry, VerticalFillGrowsFromTheBottom) {
+    UiItem u = item({0, 0}, {100, 200});
+    u.fill = FillKind::Vertical;
+    u.fillAmount = 0.5f;
+    std::vector<UiVertex> v;
+    appendImage(u, {u.min, u.max}, v);
+    EXPECT_EQ(bounds(v).second, (Vec2{100, 100}));
+}
+
+class RadialFill : public ::testing::TestWithParam<float> {};
+
+TEST_P(RadialFill, CoversThatShareOfTheRectangle) {
+    // On a square, equal angles from the centre cut equal areas only per eighth; check the
+    // eighths exactly and that the area grows with the amount.
+    UiItem u = item({0, 0}, {200, 200});
+    u.fill = FillKind::Radial360;
+    u.fillAmount = GetParam();
+    std::vector<UiVertex> v;
+    appendImage(u, {u.min, u.max}, v);
+    EXPECT_NEAR(area(v), 200 * 200 * GetParam(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Eighths, RadialFill, ::testing::Values(0.125f, 0.25f, 0.5f, 0.875f, 1.0f));
+
+TEST(UiGeometry, RadialFillStartsAtTheBottomAndRunsClockwise) {
+    UiItem u = item({0, 0}, {200, 200});
+    u.fill = FillKind::Radial360;
+    u.fillAmount = 0.25f;  // bottom middle to left middle: the bottom-left quarter
+    std::vector<UiVertex> v;
+    appendImage(u, {u.min, u.max}, v);
+    auto [lo, hi] = bounds(v);
+    EXPECT_EQ(lo, (Vec2{0, 0}));
+    EXPECT_EQ(hi, (Vec2{100, 100}));
+}
+
+TEST(UiGeometry, EmptyFillDrawsNothing) {
+    UiItem u = item({0, 0}, {10, 10});
+    u.fill = FillKind::Radial360;
+    u.fillAmount = 0;
+    std::vector<UiVertex> v;
+    appendImage(u, {u.min, u.max}, v);
+    EXPECT_TRUE(v.empty());
+}
+
+TEST(UiGeometry, RotationTurnsCounterClockwiseAboutThePivot) {
+    UiItem u = item({0, 0}, {100, 20});
+    u.rotationDeg = 90;
+    u.pivot = {0, 0};
+    std::vector<UiVertex> v;
+    appendImage(u, {u.min, u.max}, v);
+    auto [lo, hi] = bounds(v);
+    EXPECT_NEAR(lo.x, -20, 1e-3);
+    EXPECT_NEAR(hi.y, 100, 1e-3);
+}
+
+TEST(UiGeometry, CornerRadiusIsLimitedToHalfTheShortSide) {
+    UiItem u = item({0, 0}, {100, 40});
+    u.cornerRadius = 500;
+    std::vector<UiVertex> v;
+    appendImage(u, {u.min, u.max}, v);
+    ASSERT_FALSE(v.empty());
+    EXPECT_FLOAT_EQ(v[0].radius, 20);
+}
+
+TEST(UiGeometry, UvRectIsMeasuredFromTheImagesBottom) {
+    UiItem u = item({0, 0}, {10, 10});
+    u.uvRect = {0.5f, 0, 0.5f, 0.25f};  // bottom quarter of the right half
+    std::vector<UiVertex> v;
+    appendImage(u, {u.min, u.max}, v);
+    for (const auto& p : v) {
+        EXPECT_GE(p.u, 0.5f);
+        EXPECT_GE(p.v, 0.75f - 1e-6f);  // GL rows start at the image's top
+    }
+}
+
+TEST(UiGeometry, FitAspectKeepsTheImageShapeCentred) {
+    UiRect r = fitAspect({{0, 0}, {200, 100}}, 1.0f);
+    EXPECT_EQ(r.min, (Vec2{50, 0}));
+    EXPECT_EQ(r.max, (Vec2{150, 100}));
+}
+
+TEST(UiGeometry, TextIsPlacedByAlignmentAndCentredVertically) {
+    UiItem u = item({0, 0}, {300, 100});
+    struct Case {
+        TextAlign align;
+        float x;
+    };
+    for (Case c :
+         {Case{TextAlign::Left, 0}, Case{TextAlign::Center, 100}, Case{TextAlign::Right, 200}}) {
+        u.align = c.align;
+        UiRect r = placeText(u, {100, 40});
+        EXPECT_FLOAT_EQ(r.min.x, c.x);
+        EXPECT_FLOAT_EQ(r.min.y, 30);
+    }
+}
+
+}  // namespace
+}  // namespace app::frontend
