@@ -1,6 +1,6 @@
 // spookhide: parse the command line, compose the services, load the scene list, run the loop.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdint>
 #include <cstdio>
@@ -19,12 +19,14 @@ class DemoCounter final : public host::Component {
     HOST_COMPONENT(DemoCounter)
     int frames = 0;
     int fixedSteps = 0;
-    void start() override { host::log::info("demo: scene started with {} object(s)", scene().objectCount()); }
+    void start() override {
+        host::log::info("demo: scene started with {} object(s)", scene().objectCount());
+    }
     void update() override { ++frames; }
     void fixedUpdate() override { ++fixedSteps; }
     void onDestroy() override {
-        host::log::info("demo: {} frames, {} physics steps, level clock {:.2f} s", frames, fixedSteps,
-                        engine().time().levelTime);
+        host::log::info("demo: {} frames, {} physics steps, level clock {:.2f} s", frames,
+                        fixedSteps, engine().time().levelTime);
     }
 };
 
@@ -46,7 +48,8 @@ CLI::Validator atLeast(long long min) {
             } catch (const std::exception&) {
                 used = 0;
             }
-            if (used == 0 || used != text.size()) return "expected a whole number, got '" + text + "'";
+            if (used == 0 || used != text.size())
+                return "expected a whole number, got '" + text + "'";
             if (v < min) return "must be at least " + std::to_string(min) + ", got " + text;
             return {};
         },
@@ -84,17 +87,19 @@ int main(int argc, char** argv) {
     options.seed = opts.seed;
     options.headless = true;  // the windowed runner joins with the front end
     host::Engine engine(options);
-    engine.setSceneList({[](host::Scene& scene) { scene.createObject("Demo")->addComponent<DemoCounter>(); }});
+    engine.setSceneList(
+        {[](host::Scene& scene) { scene.createObject("Demo")->addComponent<DemoCounter>(); }});
 
     try {
         std::printf("spookhide %s: headless run, seed %llu, up to %lld frames\n", SPOOK_VERSION,
-                    static_cast<unsigned long long>(opts.seed), static_cast<long long>(opts.frames));
+                    static_cast<unsigned long long>(opts.seed),
+                    static_cast<long long>(opts.frames));
         engine.loadScene(0);
         std::int64_t ran = app::runHeadless(engine, {opts.frames});
         double levelTime = engine.time().levelTime;
         engine.shutdown();
-        std::printf("headless run: %lld frames, %.2f s of play%s\n", static_cast<long long>(ran), levelTime,
-                    engine.quitRequested() ? ", ended by a quit request" : "");
+        std::printf("headless run: %lld frames, %.2f s of play%s\n", static_cast<long long>(ran),
+                    levelTime, engine.quitRequested() ? ", ended by a quit request" : "");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "spookhide: %s\n", e.what());
         return 1;

@@ -20,8 +20,8 @@ using spook_test::Probe;
 
 void journalHooks(Engine& engine, Journal& j) {
     for (FramePhase p : {FramePhase::SceneUnloading, FramePhase::SceneLoaded, FramePhase::Physics,
-                         FramePhase::Navigation, FramePhase::Input, FramePhase::Animation, FramePhase::Tween,
-                         FramePhase::Render})
+                         FramePhase::Navigation, FramePhase::Input, FramePhase::Animation,
+                         FramePhase::Tween, FramePhase::Render})
         engine.addHook(p, [&j, p] { j.push_back(std::string("hook.") + host::framePhaseName(p)); });
 }
 
@@ -43,10 +43,11 @@ TEST(FrameLoop, OneFrameRunsTheStepsInContractOrder) {
     }});
     engine.loadScene(0);
     engine.step(0.02f);  // exactly one fixed step
-    Journal want{"hook.SceneUnloading", "a.awake",     "a.onEnable",     "hook.SceneLoaded", "a.start",
-                 "a.fixedUpdate",       "hook.Physics", "hook.Navigation", "hook.Input",       "a.update",
-                 "hook.Animation",      "hook.Tween",  "a.lateUpdate",   "deferred",         "hook.Render",
-                 "a.onDisable",         "a.onDestroy"};
+    Journal want{
+        "hook.SceneUnloading", "a.awake",      "a.onEnable",      "hook.SceneLoaded", "a.start",
+        "a.fixedUpdate",       "hook.Physics", "hook.Navigation", "hook.Input",       "a.update",
+        "hook.Animation",      "hook.Tween",   "a.lateUpdate",    "deferred",         "hook.Render",
+        "a.onDisable",         "a.onDestroy"};
     EXPECT_EQ(j, want);
 }
 
@@ -57,18 +58,18 @@ TEST(FrameLoop, StartStepsRunInAscendingPriorityThenCreationOrder) {
         const char* tag;
         int priority;
     };
-    const Case cases[] = {{"boot", 500}, {"sys1", 0}, {"installer", 10}, {"early", -5},
+    const Case cases[] = {{"boot", 500},      {"sys1", 0},     {"installer", 10}, {"early", -5},
                           {"installer2", 10}, {"inject", 100}, {"sys2", 0}};
     engine.setSceneList({[&](Scene& s) {
         for (auto& c : cases) addProbe(s, j, c.tag, c.priority);
     }});
     engine.loadScene(0);
     engine.step(kFrame);
-    Journal starts{"early.start", "sys1.start", "sys2.start", "installer.start",
+    Journal starts{"early.start",      "sys1.start",   "sys2.start", "installer.start",
                    "installer2.start", "inject.start", "boot.start"};
-    Journal updates{"early.update", "sys1.update", "sys2.update", "installer.update",
+    Journal updates{"early.update",      "sys1.update",   "sys2.update", "installer.update",
                     "installer2.update", "inject.update", "boot.update"};
-    Journal awakes{"boot.awake", "sys1.awake", "installer.awake", "early.awake",
+    Journal awakes{"boot.awake",       "sys1.awake",   "installer.awake", "early.awake",
                    "installer2.awake", "inject.awake", "sys2.awake"};
     EXPECT_EQ(only(j, "awake"), awakes);
     EXPECT_EQ(only(j, "start"), starts);
@@ -132,15 +133,16 @@ TEST_P(CreatedDuringPlayTest, GetsAwakeAtOnceAndStartBeforeItsFirstCallback) {
     EXPECT_EQ(firstUpdate, param.firstUpdateFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, CreatedDuringPlayTest,
-                         ::testing::Values(CreatedDuringPlay{"start", 1}, CreatedDuringPlay{"fixedUpdate", 1},
-                                           CreatedDuringPlay{"input hook", 1}, CreatedDuringPlay{"update", 2},
-                                           CreatedDuringPlay{"lateUpdate", 2}, CreatedDuringPlay{"deferred", 2}),
-                         [](const auto& info) {
-                             std::string n = info.param.where;
-                             std::replace(n.begin(), n.end(), ' ', '_');
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Places, CreatedDuringPlayTest,
+    ::testing::Values(CreatedDuringPlay{"start", 1}, CreatedDuringPlay{"fixedUpdate", 1},
+                      CreatedDuringPlay{"input hook", 1}, CreatedDuringPlay{"update", 2},
+                      CreatedDuringPlay{"lateUpdate", 2}, CreatedDuringPlay{"deferred", 2}),
+    [](const auto& info) {
+        std::string n = info.param.where;
+        std::replace(n.begin(), n.end(), ' ', '_');
+        return n;
+    });
 
 TEST(FrameLoop, DeferredWorkNeverRunsInsideADispatchPass) {
     Engine engine;
@@ -153,8 +155,7 @@ TEST(FrameLoop, DeferredWorkNeverRunsInsideADispatchPass) {
             if (inCallback) ranInside.push_back(what);
             j.push_back("deferred." + what);
             // Posted from the deferred step itself: waits for the next frame's step.
-            if (what == "update")
-                engine.deferred().post([&] { j.push_back("deferred.again"); });
+            if (what == "update") engine.deferred().post([&] { j.push_back("deferred.again"); });
         });
     };
     engine.setSceneList({[&](Scene& s) {
@@ -178,7 +179,8 @@ TEST(FrameLoop, DeferredWorkNeverRunsInsideADispatchPass) {
     Journal order;
     for (auto& l : j)
         if (l.rfind("deferred.", 0) == 0) order.push_back(l);
-    EXPECT_EQ(order, (Journal{"deferred.start", "deferred.fixedUpdate", "deferred.update", "deferred.lateUpdate"}));
+    EXPECT_EQ(order, (Journal{"deferred.start", "deferred.fixedUpdate", "deferred.update",
+                              "deferred.lateUpdate"}));
     j.clear();
     engine.step(kFrame);
     EXPECT_EQ(indexOf(j, "deferred.again"), indexOf(j, "x.lateUpdate") + 2);
@@ -193,10 +195,12 @@ TEST(FrameLoop, DeferredWorkOfADestroyedOwnerIsDropped) {
     auto& q = engine.deferred();
     q.post([&] { work.push_back("posted by the component"); }, owner);
     q.post([&] { work.push_back("posted by the object"); }, &owner->gameObject());
-    q.after(0.5, [&] { work.push_back("timer of the component"); }, owner);
+    q.after(
+        0.5, [&] { work.push_back("timer of the component"); }, owner);
     q.post([&] { work.push_back("unowned"); });
     engine.scene().destroy(owner->gameObject());
-    engine.step(kFrame);  // the owner dies at the end of this frame; its work of this frame still runs
+    engine.step(
+        kFrame);  // the owner dies at the end of this frame; its work of this frame still runs
     EXPECT_EQ(work, (Journal{"posted by the component", "posted by the object", "unowned"}));
     work.clear();
     for (int i = 0; i < 60; ++i) engine.step(kFrame);
@@ -211,8 +215,10 @@ TEST(FrameLoop, DestroyedComponentWorkIsDroppedButItsObjectsWorkRuns) {
     engine.setSceneList({[&](Scene& s) { p = addProbe(s, j, "p"); }});
     engine.loadSceneNow(0);
     host::GameObject& go = p->gameObject();
-    engine.deferred().after(0.1, [&] { j.push_back("component work"); }, p);
-    engine.deferred().after(0.1, [&] { j.push_back("object work"); }, &go);
+    engine.deferred().after(
+        0.1, [&] { j.push_back("component work"); }, p);
+    engine.deferred().after(
+        0.1, [&] { j.push_back("object work"); }, &go);
     engine.scene().destroy(*p);
     for (int i = 0; i < 10; ++i) engine.step(kFrame);
     EXPECT_EQ(j.back(), "object work");
@@ -253,8 +259,9 @@ TEST_P(ErrorBoundaryTest, AThrowingCallbackIsLoggedWithObjectAndStepAndTheFrameG
 
 INSTANTIATE_TEST_SUITE_P(Steps, ErrorBoundaryTest,
                          ::testing::Values(Failing{"awake"}, Failing{"onEnable"}, Failing{"start"},
-                                           Failing{"fixedUpdate"}, Failing{"update"}, Failing{"lateUpdate"},
-                                           Failing{"onDisable"}, Failing{"onDestroy"}),
+                                           Failing{"fixedUpdate"}, Failing{"update"},
+                                           Failing{"lateUpdate"}, Failing{"onDisable"},
+                                           Failing{"onDestroy"}),
                          [](const auto& info) { return std::string(info.param.step); });
 
 TEST(FrameLoop, AThrowingHookOrDeferredWorkIsLoggedAndTheFrameGoesOn) {
@@ -278,11 +285,17 @@ TEST(FrameLoop, AThrowingHookOrDeferredWorkIsLoggedAndTheFrameGoesOn) {
 TEST(FrameLoop, HooksRunByOrderAndOnesAddedInsideAHookWaitForTheNextPass) {
     Engine engine;
     Journal j;
-    engine.addHook(FramePhase::Render, [&] { j.push_back("late"); }, 10);
-    int first = engine.addHook(FramePhase::Render, [&] {
-        j.push_back("first");
-        if (j.size() == 1) engine.addHook(FramePhase::Render, [&] { j.push_back("added"); }, -1);
-    }, 0);
+    engine.addHook(
+        FramePhase::Render, [&] { j.push_back("late"); }, 10);
+    int first = engine.addHook(
+        FramePhase::Render,
+        [&] {
+            j.push_back("first");
+            if (j.size() == 1)
+                engine.addHook(
+                    FramePhase::Render, [&] { j.push_back("added"); }, -1);
+        },
+        0);
     engine.step(kFrame);
     EXPECT_EQ(j, (Journal{"first", "late"}));
     j.clear();
@@ -298,15 +311,18 @@ TEST(SceneLoad, SurvivorsStayTheRestIsDestroyedAtTheStartOfTheNextFrame) {
     engine.setSceneList({[&](Scene& s) {
                              Probe* k = addProbe(s, j, "keeper");
                              keeper = &k->gameObject();
-                             child = &addProbe(s, j, "keeperChild", 0, &k->transform())->gameObject();
+                             child =
+                                 &addProbe(s, j, "keeperChild", 0, &k->transform())->gameObject();
                              s.dontDestroyOnLoad(*child);  // marks its root
                              old = &addProbe(s, j, "old")->gameObject();
                          },
                          [&](Scene& s) { addProbe(s, j, "fresh"); }});
     engine.loadSceneNow(0);
     engine.step(kFrame);
-    engine.deferred().after(1.0, [&] { j.push_back("keeper timer"); }, keeper.get());
-    engine.deferred().after(1.0, [&] { j.push_back("old timer"); }, old.get());
+    engine.deferred().after(
+        1.0, [&] { j.push_back("keeper timer"); }, keeper.get());
+    engine.deferred().after(
+        1.0, [&] { j.push_back("old timer"); }, old.get());
     for (int i = 0; i < 30; ++i) engine.step(kFrame);
     engine.loadScene(1);
     EXPECT_TRUE(old);  // completed at the start of the next frame
@@ -319,7 +335,8 @@ TEST(SceneLoad, SurvivorsStayTheRestIsDestroyedAtTheStartOfTheNextFrame) {
     EXPECT_TRUE(child);
     EXPECT_EQ(child->transform().parent(), &keeper->transform());
     Journal head(j.begin(), j.begin() + 5);
-    EXPECT_EQ(head, (Journal{"old.onDisable", "old.onDestroy", "fresh.awake", "fresh.onEnable", "fresh.start"}));
+    EXPECT_EQ(head, (Journal{"old.onDisable", "old.onDestroy", "fresh.awake", "fresh.onEnable",
+                             "fresh.start"}));
     EXPECT_EQ(only(j, "update"), (Journal{"keeper.update", "keeperChild.update", "fresh.update"}));
     EXPECT_NEAR(engine.time().levelTime, kFrame, 1e-6);
     for (int i = 0; i < 40; ++i) engine.step(kFrame);
@@ -335,7 +352,8 @@ TEST(SceneLoad, AnIndexOutsideTheListIsAnErrorNamingIt) {
             engine.loadScene(bad);
             FAIL() << "no error for index " << bad;
         } catch (const std::out_of_range& e) {
-            EXPECT_NE(std::string(e.what()).find("scene index " + std::to_string(bad)), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find("scene index " + std::to_string(bad)),
+                      std::string::npos);
         }
     }
 }
@@ -344,7 +362,8 @@ TEST(Engine, QuitAndPauseRequestsAreTracedAndPlayGoesOn) {
     Engine engine;
     host::log::Capture log;
     std::vector<std::string> events;
-    engine.trace().listen([&](std::string_view type, const nlohmann::json&) { events.emplace_back(type); });
+    engine.trace().listen(
+        [&](std::string_view type, const nlohmann::json&) { events.emplace_back(type); });
     engine.requestPause();
     EXPECT_FALSE(engine.quitRequested());
     EXPECT_EQ(log.texts(host::log::Level::Error).size(), 1u);

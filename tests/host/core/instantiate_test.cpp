@@ -71,13 +71,19 @@ class RemapTest : public ::testing::TestWithParam<RemapCase> {};
 
 TEST_P(RemapTest, ReferencesIntoTheTemplatePointIntoTheCopyOthersAreKept) {
     Fixture f;
-    auto pick = [&](Target t, GameObject* root, GameObject* child, GameObject* grandchild) -> GameObject* {
+    auto pick = [&](Target t, GameObject* root, GameObject* child,
+                    GameObject* grandchild) -> GameObject* {
         switch (t) {
-            case Target::Root: return root;
-            case Target::Child: return child;
-            case Target::Grandchild: return grandchild;
-            case Target::Outside: return f.elsewhere;
-            case Target::None: return nullptr;
+            case Target::Root:
+                return root;
+            case Target::Child:
+                return child;
+            case Target::Grandchild:
+                return grandchild;
+            case Target::Outside:
+                return f.elsewhere;
+            case Target::None:
+                return nullptr;
         }
         return nullptr;
     };
@@ -89,8 +95,11 @@ TEST_P(RemapTest, ReferencesIntoTheTemplatePointIntoTheCopyOthersAreKept) {
     f.holder->list = {inTemplate, f.elsewhere};
 
     GameObject* copy = f.engine.scene().instantiate(*f.mob);
-    GameObject* copyBody = copy->transform().find("Body") ? &copy->transform().find("Body")->gameObject() : nullptr;
-    GameObject* copyEye = copy->transform().find("Body/Eye") ? &copy->transform().find("Body/Eye")->gameObject() : nullptr;
+    GameObject* copyBody =
+        copy->transform().find("Body") ? &copy->transform().find("Body")->gameObject() : nullptr;
+    GameObject* copyEye = copy->transform().find("Body/Eye")
+                              ? &copy->transform().find("Body/Eye")->gameObject()
+                              : nullptr;
     ASSERT_NE(copyBody, nullptr);
     ASSERT_NE(copyEye, nullptr);
     GameObject* want = pick(target, copy, copyBody, copyEye);
@@ -110,14 +119,17 @@ TEST_P(RemapTest, ReferencesIntoTheTemplatePointIntoTheCopyOthersAreKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, RemapTest,
-                         ::testing::Values(RemapCase{"Root", Target::Root}, RemapCase{"Child", Target::Child},
+                         ::testing::Values(RemapCase{"Root", Target::Root},
+                                           RemapCase{"Child", Target::Child},
                                            RemapCase{"Grandchild", Target::Grandchild},
-                                           RemapCase{"Outside", Target::Outside}, RemapCase{"None", Target::None}),
+                                           RemapCase{"Outside", Target::Outside},
+                                           RemapCase{"None", Target::None}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Instantiate, CopiesTheHierarchyWithSettingsAndNewIdentities) {
     Fixture f;
-    GameObject* copy = f.engine.scene().instantiate(*f.mob, Vec3{3, 0, 4}, host::Quat::euler(0, 90, 0));
+    GameObject* copy =
+        f.engine.scene().instantiate(*f.mob, Vec3{3, 0, 4}, host::Quat::euler(0, 90, 0));
     EXPECT_EQ(copy->name(), "Mob");
     EXPECT_NE(copy->instanceId(), f.mob->instanceId());
     EXPECT_EQ(copy->transform().position(), (Vec3{3, 0, 4}));
@@ -128,7 +140,8 @@ TEST(Instantiate, CopiesTheHierarchyWithSettingsAndNewIdentities) {
     EXPECT_EQ(eye->parent()->gameObject().layer(), 9);
     EXPECT_EQ(copy->getComponent<Holder>()->value, 7);
     // The template scene never runs callbacks; the copy in the live scene does, at once.
-    EXPECT_EQ(f.j, (Journal{"Mob.awake", "Mob.onEnable", "Body.awake", "Body.onEnable", "Eye.awake", "Eye.onEnable"}));
+    EXPECT_EQ(f.j, (Journal{"Mob.awake", "Mob.onEnable", "Body.awake", "Body.onEnable", "Eye.awake",
+                            "Eye.onEnable"}));
     f.engine.step(kFrame);
     EXPECT_EQ(only(f.j, "start"), (Journal{"Mob.start", "Body.start", "Eye.start"}));
     EXPECT_EQ(f.engine.templates().findAll<Probe>(true).size(), 3u);
@@ -169,10 +182,12 @@ TEST(Instantiate, ACopyMadeInsideAnUpdateIsAwakeAtOnceAndStartsNextFrame) {
     };
     f.engine.step(kFrame);
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(only(f.j, "awake"), (Journal{"Spawner.awake", "Mob.awake", "Body.awake", "Eye.awake"}));
+    EXPECT_EQ(only(f.j, "awake"),
+              (Journal{"Spawner.awake", "Mob.awake", "Body.awake", "Eye.awake"}));
     EXPECT_EQ(only(f.j, "start"), (Journal{"Spawner.start"}));
     f.engine.step(kFrame);
-    EXPECT_EQ(only(f.j, "start"), (Journal{"Spawner.start", "Mob.start", "Body.start", "Eye.start"}));
+    EXPECT_EQ(only(f.j, "start"),
+              (Journal{"Spawner.start", "Mob.start", "Body.start", "Eye.start"}));
 }
 
 }  // namespace

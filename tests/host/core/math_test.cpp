@@ -40,9 +40,10 @@ TEST(Euler, PitchAndRollFollowTheSameHand) {
 }
 
 TEST(Euler, RoundTripsIntoZeroTo360) {
-    const Vec3 cases[] = {{0, 0, 0},      {10, 20, 30},   {-10, -20, -30}, {45, 180, 0},   {0, 359.5f, 0},
-                          {80, 10, 350},  {300, 45, 200}, {0, 720, 0},     {-90, 0, 0},    {89, 30, 60},
-                          {270, 90, 0},   {5, -185, 12},  {0, 0, 360},     {359.9f, 0, 0}, {30, 0, 180}};
+    const Vec3 cases[] = {{0, 0, 0},      {10, 20, 30},   {-10, -20, -30}, {45, 180, 0},
+                          {0, 359.5f, 0}, {80, 10, 350},  {300, 45, 200},  {0, 720, 0},
+                          {-90, 0, 0},    {89, 30, 60},   {270, 90, 0},    {5, -185, 12},
+                          {0, 0, 360},    {359.9f, 0, 0}, {30, 0, 180}};
     for (Vec3 in : cases) {
         SCOPED_TRACE(testing::Message() << in.x << "," << in.y << "," << in.z);
         Quat q = Quat::euler(in);
@@ -58,7 +59,8 @@ TEST(Euler, RoundTripsIntoZeroTo360) {
 }
 
 TEST(Euler, ReadsBackTheAnglesSetInsideTheMainRange) {
-    const Vec3 cases[] = {{10, 20, 30}, {0, 270, 0}, {350, 5, 0}, {30, 120, 300}, {0, 0, 45}, {60, 200, 10}};
+    const Vec3 cases[] = {{10, 20, 30},   {0, 270, 0}, {350, 5, 0},
+                          {30, 120, 300}, {0, 0, 45},  {60, 200, 10}};
     for (Vec3 in : cases) {
         SCOPED_TRACE(testing::Message() << in.x << "," << in.y << "," << in.z);
         Vec3 e = Quat::euler(in).eulerAngles();
@@ -80,13 +82,14 @@ TEST(Euler, StraightUpOrDownIsReadWithoutNaN) {
 }
 
 TEST(LookRotation, PointsForwardAlongTheDirectionWithUpUp) {
-    const Vec3 dirs[] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 1}, {3, 2, -1}, {0.1f, -5, 0.2f}};
+    const Vec3 dirs[] = {{0, 0, 1},  {1, 0, 0},  {0, 0, -1},
+                         {-1, 0, 1}, {3, 2, -1}, {0.1f, -5, 0.2f}};
     for (Vec3 d : dirs) {
         SCOPED_TRACE(testing::Message() << d.x << "," << d.y << "," << d.z);
         Quat q = Quat::lookRotation(d);
         expectNear(q * Vec3::forward(), d.normalized());
         Vec3 up = q * Vec3::up();
-        EXPECT_GE(up.y, -1e-5f);                                // never upside down
+        EXPECT_GE(up.y, -1e-5f);                               // never upside down
         EXPECT_NEAR(Vec3::dot(up, d.normalized()), 0, 1e-4f);  // square to forward
         expectNear(q * Vec3::right(), Vec3::cross(up, q * Vec3::forward()));
     }
@@ -113,9 +116,9 @@ TEST(FromToRotation, TurnsOneDirectionOntoTheOtherTheShortWay) {
         Vec3 from, to;
         float angle;
     };
-    const Case cases[] = {{{0, 0, 1}, {1, 0, 0}, 90},    {{1, 0, 0}, {1, 0, 0}, 0},
-                          {{0, 0, 1}, {0, 0, -1}, 180},  {{0, 1, 0}, {0, -1, 0}, 180},
-                          {{1, 1, 0}, {0, 2, 0}, 45},    {{2, 0, 0}, {0, 0, -3}, 90}};
+    const Case cases[] = {{{0, 0, 1}, {1, 0, 0}, 90},   {{1, 0, 0}, {1, 0, 0}, 0},
+                          {{0, 0, 1}, {0, 0, -1}, 180}, {{0, 1, 0}, {0, -1, 0}, 180},
+                          {{1, 1, 0}, {0, 2, 0}, 45},   {{2, 0, 0}, {0, 0, -3}, 90}};
     for (auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.angle);
         Quat q = Quat::fromToRotation(c.from, c.to);

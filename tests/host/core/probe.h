@@ -16,7 +16,8 @@ using Journal = std::vector<std::string>;
 class Probe final : public host::Component {
     HOST_COMPONENT(Probe)
 
-    Probe(Journal* journal, std::string tag, int priority = 0) : journal_(journal), tag_(std::move(tag)) {
+    Probe(Journal* journal, std::string tag, int priority = 0)
+        : journal_(journal), tag_(std::move(tag)) {
         setExecutionPriority(priority);
     }
 
@@ -47,8 +48,8 @@ private:
 };
 
 // Adds an object named tag carrying a Probe.
-inline Probe* addProbe(host::Scene& scene, Journal& journal, const std::string& tag, int priority = 0,
-                       host::Transform* parent = nullptr) {
+inline Probe* addProbe(host::Scene& scene, Journal& journal, const std::string& tag,
+                       int priority = 0, host::Transform* parent = nullptr) {
     return scene.createObject(tag, parent)->addComponent<Probe>(&journal, tag, priority);
 }
 
@@ -57,7 +58,8 @@ inline Journal only(const Journal& journal, const std::string& step) {
     Journal out;
     std::string suffix = "." + step;
     for (auto& line : journal)
-        if (line.size() > suffix.size() && line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0)
+        if (line.size() > suffix.size() &&
+            line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0)
             out.push_back(line);
     return out;
 }

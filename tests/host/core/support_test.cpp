@@ -50,7 +50,8 @@ TEST(Log, CaptureCollectsLinesByLevelAndRestoresOnClose) {
         host::log::Capture inner;
         host::log::info("State changed to {}!", "Game");
         host::log::error("Not allowed transition from {} to {}!", "Win", "Game");
-        EXPECT_EQ(inner.texts(host::log::Level::Info), (std::vector<std::string>{"State changed to Game!"}));
+        EXPECT_EQ(inner.texts(host::log::Level::Info),
+                  (std::vector<std::string>{"State changed to Game!"}));
         EXPECT_EQ(inner.texts(host::log::Level::Error),
                   (std::vector<std::string>{"Not allowed transition from Win to Game!"}));
     }

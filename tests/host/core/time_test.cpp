@@ -49,10 +49,13 @@ TEST_P(ClockTest, TimeScaleScalesTheLevelClockAndFixedStepsWhileFramesGoOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ClockTest,
-                         ::testing::Values(ClockCase{0.0f, 120, 0.02, 0},       // paused
-                                           ClockCase{1.0f, 60, 1.02, 50},       // 1 s of 0.02 s steps
-                                           ClockCase{0.5f, 60, 0.52, 25},       // half speed
-                                           ClockCase{2.0f, 30, 1.02, 50}));     // double speed
+                         ::testing::Values(ClockCase{0.0f, 120, 0.02, 0},   // paused
+                                           ClockCase{1.0f, 60, 1.02, 50},   // 1 s of 0.02 s steps
+                                           ClockCase{0.5f, 60, 0.52, 25},   // half speed
+                                           ClockCase{2.0f, 30, 1.02, 50}),  // double speed
+                         [](const auto& info) {
+                             return "scale" + std::to_string(int(info.param.scale * 10)) + "tenths";
+                         });
 
 TEST(Clocks, ASceneLoadRestartsTheLevelClockOnly) {
     Engine engine;
@@ -108,8 +111,13 @@ TEST_P(TimerTest, RealTimeTimersFireOnTheExpectedFrameWhatEverTheTimeScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, TimerTest,
-                         ::testing::Values(TimerCase{0.0, 1}, TimerCase{1.0 / 60, 1}, TimerCase{0.02, 2},
-                                           TimerCase{0.5, 30}, TimerCase{1.0, 60}, TimerCase{1.5, 90}));
+                         ::testing::Values(TimerCase{0.0, 1}, TimerCase{1.0 / 60, 1},
+                                           TimerCase{0.02, 2}, TimerCase{0.5, 30},
+                                           TimerCase{1.0, 60}, TimerCase{1.5, 90}),
+                         [](const auto& info) {
+                             return "frame" + std::to_string(info.param.frame) + "_case" +
+                                    std::to_string(info.index);
+                         });
 
 TEST(Timers, ExpiredTimersRunInDueOrderAndCancelledOnesNever) {
     Engine engine;
@@ -133,7 +141,8 @@ TEST(Timers, ATimerSetDuringAFrameCountsFromThatFramesRealTime) {
         Probe* p = addProbe(s, j, "p");
         p->on["update"] = [&](Probe& self) {
             if (self.engine().time().frameCount == 30)
-                self.engine().deferred().after(0.25, [&] { fired = int(engine.time().frameCount); }, &self);
+                self.engine().deferred().after(
+                    0.25, [&] { fired = int(engine.time().frameCount); }, &self);
         };
     }});
     engine.loadSceneNow(0);

@@ -68,7 +68,11 @@ TEST_P(SetParentTest, KeepsTheWorldPoseOrTheLocalPoseAsAsked) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, SetParentTest,
                          ::testing::Values(ParentCase{true, {10, 0, 2}, {-1, 0, 0}},
-                                           ParentCase{false, {14, 0, -20}, {10, 0, 2}}));
+                                           ParentCase{false, {14, 0, -20}, {10, 0, 2}}),
+                         [](const auto& info) {
+                             return std::string(info.param.worldPositionStays ? "KeepWorld"
+                                                                              : "KeepLocal");
+                         });
 
 TEST(Transform, ParentingUnderItsOwnDescendantIsAnError) {
     Fixture f;
@@ -81,7 +85,8 @@ TEST(Transform, ParentingUnderItsOwnDescendantIsAnError) {
 TEST(Transform, SiblingIndexReadsAndMovesAmongChildrenAndRoots) {
     Fixture f;
     Transform* kids[3];
-    for (int i = 0; i < 3; ++i) kids[i] = &f.s.createObject("k" + std::to_string(i), &f.room)->transform();
+    for (int i = 0; i < 3; ++i)
+        kids[i] = &f.s.createObject("k" + std::to_string(i), &f.room)->transform();
     EXPECT_EQ(kids[2]->siblingIndex(), 2);
     kids[2]->setSiblingIndex(0);
     EXPECT_EQ(f.room.child(0), kids[2]);
