@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
         std::printf("spookhide %s: headless run, seed %llu, up to %lld frames\n", SPOOK_VERSION,
                     static_cast<unsigned long long>(opts.seed),
                     static_cast<long long>(opts.frames));
+        std::fflush(stdout);  // before the log lines on stderr
         engine.loadScene(0);
         std::int64_t ran = app::runHeadless(engine, {opts.frames});
         double levelTime = engine.time().levelTime;
