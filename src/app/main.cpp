@@ -53,7 +53,7 @@ CLI::Validator atLeast(long long min) {
             if (v < min) return "must be at least " + std::to_string(min) + ", got " + text;
             return {};
         },
-        "INT>=" + std::to_string(min));
+        "");  // the option's type name says it
 }
 
 // Returns the exit code to use when parsing ends the run (help, version, bad options).
