@@ -41,9 +41,11 @@ struct Room {
                 {0.6f + 0.4f * std::fabs(u(rng)), 1, 0.6f + 0.4f * std::fabs(u(rng))},
                 u(rng) * 180);
         world.syncTransforms();
-        // Six mobs' cones: 120 horizontal rays each over 90 degrees, 5 m long, at chest height.
+        // Six mobs' cones: 120 horizontal rays each over 90 degrees, 5 m long, from the mobs'
+        // positions.
         for (int m = 0; m < 6; ++m) {
-            Vec3 eye{u(rng) * 8, 1.2f, u(rng) * 8};
+            Vec3 eye{u(rng) * 8, 0.05f,
+                     u(rng) * 8};  // a mob casts from its feet, just above the floor
             float heading = u(rng) * 180;
             for (int r = 0; r < 120; ++r) {
                 float a = (heading - 45 + 90.0f * r / 119) * host::kDeg2Rad;
