@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "framework/save_extension.h"
 #include "framework_fixture.h"
 
@@ -122,6 +125,24 @@ TEST_F(PlayerDataTest, LoadGivesTheDefaultWithoutAStoredRecord) {
     auto loaded = Orvane::SaveExtension::Load(*prefs, "saveKey", fallback);
     EXPECT_NE(loaded, fallback);
     EXPECT_TRUE(loaded->WasTutorial);
+}
+
+}  // namespace
+}  // namespace fwtest
+
+namespace fwtest {
+namespace {
+
+TEST_F(PlayerDataTest, AStoreThatRefusesTheWriteIsLoggedAndTheRestartGoesOn) {
+    auto blocker = std::filesystem::temp_directory_path() / "spook-prefs-blocked-file";
+    std::ofstream(blocker) << "not a folder";
+    engine.services().emplace<host::prefs::Preferences>(blocker / "data");
+    load();
+    EXPECT_NO_THROW(Orvane::Bootstrap::GameRestart(0));
+    EXPECT_EQ(log.texts(host::log::Level::Error).size(), 1u);
+    frame();  // the reload still happens
+    EXPECT_NE(engine.scene().findFirst<Orvane::PlayerDataInstaller>(), nullptr);
+    std::filesystem::remove(blocker);
 }
 
 }  // namespace
