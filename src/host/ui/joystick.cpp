@@ -24,6 +24,10 @@ void Joystick::awake() {
     release();
 }
 
+void Joystick::start() {
+    release();
+}
+
 void Joystick::onDisable() {
     release();
 }

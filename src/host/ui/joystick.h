@@ -39,6 +39,8 @@ class Joystick : public Component, public PointerHandler {
     bool held() const { return pointerId_ >= 0; }
 
     void awake() override;
+    // The pad starts hidden (its reference may be set after creation).
+    void start() override;
     void onDisable() override;
     void onPointerDown(const PointerData& p) override;
     void onPointerDrag(const PointerData& p) override;
