@@ -15,7 +15,7 @@ public:
 
 class CommandProcessor {
 public:
-    // maxCount pre-sizes the queue; it does not limit it.
+    // maxCount is accepted and not used: the queue neither reserves room nor has a limit.
     explicit CommandProcessor(int maxCount) { (void)maxCount; }
 
     void Process(std::shared_ptr<ICommand> command) {

@@ -1,7 +1,7 @@
 // Analytics: the game's analytics SDK. Design events (a name) and progression events (a
 // status and one progression string) are appended as JSON lines to analytics.jsonl in the
 // player's data folder and reported to the trace as "analytics" events. It holds no keys:
-// nothing secret can reach the file, the log or the trace. Events sent before initialise()
+// nothing secret can reach the file, the log or the trace. Events sent before initialize()
 // are dropped with an error line, as the real SDK refuses them.
 #pragma once
 

@@ -1,4 +1,4 @@
-// SocialSdk: the social-network SDK the game starts. initialise() completes on the main
+// SocialSdk: the social-network SDK the game starts. initialize() completes on the main
 // thread's deferred step of the same frame and then calls the initialisation callback; the
 // front end raises setGameShown() when the window is minimised and restored, which reaches
 // the game's hide callback. Calls are reported to the trace as "social" events.
