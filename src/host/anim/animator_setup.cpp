@@ -140,7 +140,10 @@ AnimatorGraph AnimatorSetup::compile() const {
         }
         t.to = g.findState(transitionTo[i]);
         if (t.to < 0) throw fail("transitionTo", i, "no state named '" + transitionTo[i] + "'");
-        std::string_view text = transitionConditions.empty() ? "" : transitionConditions[i];
+        // Both arms as views: a "" arm would make the result a temporary string.
+        std::string_view text = transitionConditions.empty()
+                                    ? std::string_view{}
+                                    : std::string_view{transitionConditions[i]};
         for (std::string_view token : splitTokens(text)) {
             if (token == kAtEnd) {
                 t.atEnd = true;

@@ -46,8 +46,8 @@ struct Vec3 {
     Vec3& operator+=(Vec3 o) { return *this = *this + o; }
     Vec3& operator-=(Vec3 o) { return *this = *this - o; }
     Vec3& operator*=(float s) { return *this = *this * s; }
-    float& operator[](int i) { return (&x)[i]; }
-    float operator[](int i) const { return (&x)[i]; }
+    float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
+    float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
     float sqrMagnitude() const { return x * x + y * y + z * z; }
     float magnitude() const { return std::sqrt(sqrMagnitude()); }
     Vec3 normalized() const;
