@@ -1,0 +1,54 @@
+#include "app/compose.h"
+
+#include <cstdlib>
+
+#include "host/data/data_store.h"
+
+namespace app {
+
+void registerGameClasses(host::data::Registry& registry) {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    (void)registry;
+}
+
+std::filesystem::path dataFolder(const RunOptions& options) {
+    if (!options.dataDir.empty()) return options.dataDir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "spookhide";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/spookhide";
+    return "spookhide-data";
+}
+
+void composeServices(host::Engine& engine, const RunOptions& options,
+                     const PlatformBackends& backends) {
+    (void)backends;
+    auto& registry = host::data::Registry::global();
+    registerGameClasses(registry);
+    engine.services().emplace<host::data::DataStore>(engine, registry, options.assetsDir);
+}
+
+host::data::SceneIndex sceneIndex(host::Engine& engine, const RunOptions& options) {
+    auto& store = engine.services().get<host::data::DataStore>();
+    host::data::SceneIndex index = host::data::readSceneIndex(store);
+    if (!options.sceneFile.empty()) {
+        std::string scene = host::data::sceneArgument(store, options.sceneFile);
+        if (index.scenes.empty())
+            index.scenes.push_back(scene);
+        else
+            index.scenes[0] = scene;
+    }
+    return index;
+}
+
+void loadSceneList(host::Engine& engine, const host::data::SceneIndex& index) {
+    auto& store = engine.services().get<host::data::DataStore>();
+    // Level data is checked in full before anything plays; a bad file stops here.
+    host::data::CheckReport report = host::data::checkAll(store, index);
+    if (!report.ok()) throw host::data::DataLoadError(report.errors);
+    engine.setSceneList(host::data::sceneBuilders(store, index));
+}
+
+}  // namespace app
