@@ -135,8 +135,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
         o.windowWidth = parsed.size->width;
         o.windowHeight = parsed.size->height;
     }
-    if (checkData) o.mode = RunMode::CheckData;
-    else if (headless || o.demo) o.mode = RunMode::Headless;
+    if (checkData)
+        o.mode = RunMode::CheckData;
+    else if (headless || o.demo)
+        o.mode = RunMode::Headless;
     bool windowOnly = !window.empty() || !o.screenshot.empty();
     if (o.mode == RunMode::Headless && windowOnly)
         return bad("--window and --screenshot need the window; drop --headless");

@@ -2,7 +2,17 @@
 
 #include <cstdlib>
 
+#include "host/audio/audio_service.h"
+#include "host/audio/register.h"
 #include "host/data/data_store.h"
+#include "host/nav/navigation_world.h"
+#include "host/nav/register.h"
+#include "host/physics/physics_world.h"
+#include "host/physics/register.h"
+#include "host/render/register.h"
+#include "host/render/render_model.h"
+#include "host/sdk/analytics.h"
+#include "host/sdk/social_sdk.h"
 
 namespace app {
 
@@ -10,7 +20,10 @@ void registerGameClasses(host::data::Registry& registry) {
     static bool done = false;
     if (done) return;
     done = true;
-    (void)registry;
+    host::physics::registerClasses(registry);
+    host::nav::registerClasses(registry);
+    host::render::registerClasses(registry);
+    host::audio::registerClasses(registry);
 }
 
 std::filesystem::path dataFolder(const RunOptions& options) {
@@ -22,12 +35,19 @@ std::filesystem::path dataFolder(const RunOptions& options) {
     return "spookhide-data";
 }
 
-void composeServices(host::Engine& engine, const RunOptions& options,
-                     const PlatformBackends& backends) {
-    (void)backends;
+void composeServices(host::Engine& engine, const RunOptions& options, PlatformBackends backends) {
     auto& registry = host::data::Registry::global();
     registerGameClasses(registry);
-    engine.services().emplace<host::data::DataStore>(engine, registry, options.assetsDir);
+    auto& services = engine.services();
+    services.emplace<host::data::DataStore>(engine, registry, options.assetsDir);
+    services.emplace<host::physics::PhysicsWorld>(engine);
+    services.emplace<host::nav::NavigationWorld>(engine);
+    host::render::RenderModel::install(engine);
+    host::audio::AudioService::install(engine, std::move(backends.mixer));
+    host::haptics::Haptics::install(engine, std::move(backends.haptics));
+    std::filesystem::path data = dataFolder(options);
+    host::sdk::Analytics::install(engine, data);
+    host::sdk::SocialSdk::install(engine);
 }
 
 host::data::SceneIndex sceneIndex(host::Engine& engine, const RunOptions& options) {

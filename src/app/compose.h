@@ -4,11 +4,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "app/command_line.h"
+#include "host/audio/mixer.h"
 #include "host/core/engine.h"
 #include "host/data/registry.h"
 #include "host/data/scene_list.h"
+#include "host/haptics/haptics.h"
 
 namespace app {
 
@@ -19,15 +22,15 @@ void registerGameClasses(host::data::Registry& registry);
 // ~/.local/share/spookhide.
 std::filesystem::path dataFolder(const RunOptions& options);
 
-// Platform pieces a windowed runner lends to the services; all null headless, where the
-// recording implementations stand in.
+// Devices a windowed runner lends to the services; null headless, where the simulated
+// mixer and the feel-nothing haptics stand in (both still report to the trace).
 struct PlatformBackends {
-    bool windowed = false;
+    std::unique_ptr<host::audio::Mixer> mixer;
+    std::unique_ptr<host::haptics::HapticsBackend> haptics;
 };
 
-// Provides every engine service to engine.services().
-void composeServices(host::Engine& engine, const RunOptions& options,
-                     const PlatformBackends& backends);
+// Provides every engine service to engine.services(); takes the backends.
+void composeServices(host::Engine& engine, const RunOptions& options, PlatformBackends backends);
 
 // The scene list of assets/scenes/index.json, with --scene replacing index 0. Throws
 // host::data::DataLoadError.

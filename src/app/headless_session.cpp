@@ -1,5 +1,6 @@
 #include "app/headless_session.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -20,7 +21,7 @@ namespace {
 void writeSnapshot(host::Engine& engine, const RunOptions& options) {
     nlohmann::ordered_json doc;
     doc["frame"] = engine.time().frameCount;
-    doc["t"] = engine.time().levelTime;
+    doc["t"] = std::round(engine.time().levelTime * 1e6) / 1e6;
     doc["state"] = dumpState(engine.scene(), host::data::Registry::global());
     std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     if (options.dumpStateFile.empty()) {

@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/compose.h"
+#include "app/desktop_backends.h"
 #include "app/headless_session.h"
 #include "app/windowed_runner.h"
 #include "host/core/engine.h"
@@ -36,12 +37,15 @@ int main(int argc, char** argv) {
         options.mode = displayPresent() ? app::RunMode::Windowed : app::RunMode::Headless;
     bool windowed = options.mode == app::RunMode::Windowed;
 
+    // The devices outlive the engine, whose services hold adapters onto them.
+    app::DesktopDevices devices;
     host::EngineOptions engineOptions;
     engineOptions.seed = options.seed;
     engineOptions.headless = !windowed;
     host::Engine engine(engineOptions);
     try {
-        app::composeServices(engine, options, {windowed});
+        app::composeServices(engine, options,
+                             windowed ? app::desktopBackends(devices) : app::PlatformBackends{});
         if (options.mode == app::RunMode::CheckData) return checkData(engine, options);
         app::loadSceneList(engine, app::sceneIndex(engine, options));
     } catch (const host::data::DataLoadError& e) {
@@ -55,23 +59,26 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     try {
         if (windowed) {
-            exitCode = app::runWindowed(engine, options);
+            exitCode = app::runWindowed(engine, options, devices);
         } else {
-            std::printf("spookhide: headless run, seed %llu, up to %lld frames\n",
-                        static_cast<unsigned long long>(options.seed),
-                        static_cast<long long>(options.headlessFrames()));
-            std::fflush(stdout);  // before the log lines on stderr
+            // With the trace on standard output, the run's own lines go to stderr.
+            std::FILE* status = options.traceFile == "-" ? stderr : stdout;
+            std::fprintf(status, "spookhide %s: headless run, seed %llu, up to %lld frames\n",
+                         SPOOK_VERSION, static_cast<unsigned long long>(options.seed),
+                         static_cast<long long>(options.headlessFrames()));
+            std::fflush(status);  // before the log lines on stderr
             app::HeadlessResult result = app::runHeadlessSession(engine, options);
             double levelTime = engine.time().levelTime;
-            std::printf("headless run: %lld frames, %.2f s of play%s\n",
-                        static_cast<long long>(result.frames), levelTime,
-                        engine.quitRequested() ? ", ended by a quit request" : "");
+            engine.shutdown();
+            std::fprintf(status, "headless run: %lld frames, %.2f s of play%s\n",
+                         static_cast<long long>(result.frames), levelTime,
+                         engine.quitRequested() ? ", ended by a quit request" : "");
             exitCode = result.exitCode;
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "spookhide: %s\n", e.what());
         return 1;
     }
-    engine.scene().unloadForSceneLoad();
+    engine.shutdown();
     return exitCode;
 }

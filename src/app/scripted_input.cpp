@@ -1,6 +1,7 @@
 #include "app/scripted_input.h"
 
 #include "host/core/game_object.h"
+#include "host/sdk/social_sdk.h"
 
 namespace app {
 
@@ -36,6 +37,8 @@ void ScriptedInput::key(const std::string& name, bool down) {
 
 void ScriptedInput::minimise(bool hidden) {
     engine_.trace().emit("input", {{"action", hidden ? "minimise" : "restore"}});
+    if (auto* social = engine_.services().find<host::sdk::SocialSdk>())
+        social->setGameShown(!hidden);
 }
 
 }  // namespace app

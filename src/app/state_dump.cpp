@@ -1,5 +1,6 @@
 #include "app/state_dump.h"
 
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -41,27 +42,36 @@ std::string objectLabel(host::Object* o) {
     return "object";
 }
 
+// Floats to the microsecond: readable, and stable across machines.
+double num(float v) {
+    return std::round(double(v) * 1e6) / 1e6;
+}
+
 Json valueOf(const TypeDesc& type, const void* p, const Registry& registry, SharedTable& shared) {
     switch (type.kind) {
-        case FieldKind::Bool: return *static_cast<const bool*>(p);
-        case FieldKind::Int: return *static_cast<const int*>(p);
-        case FieldKind::Float: return *static_cast<const float*>(p);
-        case FieldKind::String: return *static_cast<const std::string*>(p);
+        case FieldKind::Bool:
+            return *static_cast<const bool*>(p);
+        case FieldKind::Int:
+            return *static_cast<const int*>(p);
+        case FieldKind::Float:
+            return num(*static_cast<const float*>(p));
+        case FieldKind::String:
+            return *static_cast<const std::string*>(p);
         case FieldKind::Vec2: {
             auto v = *static_cast<const host::Vec2*>(p);
-            return Json::array({v.x, v.y});
+            return Json::array({num(v.x), num(v.y)});
         }
         case FieldKind::Vec3: {
             auto v = *static_cast<const host::Vec3*>(p);
-            return Json::array({v.x, v.y, v.z});
+            return Json::array({num(v.x), num(v.y), num(v.z)});
         }
         case FieldKind::Vec4: {
             auto v = *static_cast<const host::Vec4*>(p);
-            return Json::array({v.x, v.y, v.z, v.w});
+            return Json::array({num(v.x), num(v.y), num(v.z), num(v.w)});
         }
         case FieldKind::Color: {
             auto c = *static_cast<const host::Color*>(p);
-            return Json::array({c.r, c.g, c.b, c.a});
+            return Json::array({num(c.r), num(c.g), num(c.b), num(c.a)});
         }
         case FieldKind::Enum: {
             int v = type.getEnum(p);
@@ -72,8 +82,8 @@ Json valueOf(const TypeDesc& type, const void* p, const Registry& registry, Shar
             Json out = Json::array();
             std::size_t n = type.size(p);
             for (std::size_t i = 0; i < n; ++i)
-                out.push_back(valueOf(*type.element, type.at(const_cast<void*>(p), i), registry,
-                                      shared));
+                out.push_back(
+                    valueOf(*type.element, type.at(const_cast<void*>(p), i), registry, shared));
             return out;
         }
         case FieldKind::ObjectRef:
@@ -111,7 +121,7 @@ Json fieldsOf(const ClassDesc& cls, Self* object, const Registry& registry, Shar
 }
 
 Json vec3(host::Vec3 v) {
-    return Json::array({v.x, v.y, v.z});
+    return Json::array({num(v.x), num(v.y), num(v.z)});
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ private:
     bool started_ = false;
     bool inDispatch_ = false;
     bool destroyRequested_ = false;
+    bool destroyed_ = false;  // onDestroy has run; guards trees destroyed twice in one pass
     long long sequence_ = 0;
 };
 

@@ -2,9 +2,20 @@
 
 #include <algorithm>
 
+#include "host/core/game_object.h"
 #include "host/core/log.h"
 
 namespace host {
+
+namespace {
+// " of /Path" or " of Class on /Path" for the error line of failed work.
+std::string ownerText(const DeferredQueue::Item& item) {
+    Object* o = item.owner ? item.owner->target : nullptr;
+    if (auto* g = dynamic_cast<GameObject*>(o)) return " of " + g->path();
+    if (auto* c = dynamic_cast<Component*>(o)) return fmt::format(" of {} on {}", c->className(), c->gameObject().path());
+    return "";
+}
+}  // namespace
 
 void DeferredQueue::post(Work work, const Object* owner) {
     queue_.push_back({std::move(work), owner ? owner->lifeToken() : nullptr, owner != nullptr});
@@ -12,8 +23,11 @@ void DeferredQueue::post(Work work, const Object* owner) {
 
 std::uint64_t DeferredQueue::after(double seconds, Work work, const Object* owner) {
     std::uint64_t id = nextTimer_++;
-    timers_.push_back(
-        {id, now_ + seconds, {std::move(work), owner ? owner->lifeToken() : nullptr, owner != nullptr}});
+    Timer t{id, now_ + seconds, {std::move(work), owner ? owner->lifeToken() : nullptr, owner != nullptr}};
+    // Kept sorted by due time (ties in the order set), so a frame only takes the front.
+    auto at = std::upper_bound(timers_.begin(), timers_.end(), t.due,
+                               [](double due, const Timer& b) { return due < b.due; });
+    timers_.insert(at, std::move(t));
     return id;
 }
 
@@ -24,9 +38,6 @@ void DeferredQueue::cancel(std::uint64_t timerId) {
 void DeferredQueue::run(double realTime) {
     now_ = realTime;
     if (!timers_.empty()) {
-        // Stable by due time, then by creation.
-        std::stable_sort(timers_.begin(), timers_.end(),
-                         [](const Timer& a, const Timer& b) { return a.due < b.due; });
         auto firstLater = std::find_if(timers_.begin(), timers_.end(),
                                        [&](const Timer& t) { return t.due > realTime; });
         for (auto it = timers_.begin(); it != firstLater; ++it) queue_.push_back(std::move(it->item));
@@ -39,7 +50,9 @@ void DeferredQueue::run(double realTime) {
         try {
             item.work();
         } catch (const std::exception& e) {
-            log::error("Exception in deferred work: {}", e.what());
+            log::error("Exception in deferred work{}: {}", ownerText(item), e.what());
+        } catch (...) {
+            log::error("Unknown exception in deferred work{}", ownerText(item));
         }
     }
     running_.clear();

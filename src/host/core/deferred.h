@@ -33,12 +33,12 @@ public:
     std::size_t timers() const { return timers_.size(); }
     void setNow(double realTime) { now_ = realTime; }
 
-private:
     struct Item {
         Work work;
         std::shared_ptr<LifeToken> owner;
         bool owned;
     };
+private:
     struct Timer {
         std::uint64_t id;
         double due;

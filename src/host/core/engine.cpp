@@ -13,22 +13,70 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() = default;
 
-void Engine::addHook(FramePhase phase, Hook hook, int order) {
-    auto& list = hooks_[static_cast<int>(phase)];
-    OrderedHook h{order, std::move(hook)};
-    list.insert(std::upper_bound(list.begin(), list.end(), h,
-                                 [](const OrderedHook& a, const OrderedHook& b) { return a.order < b.order; }),
-                std::move(h));
+const char* framePhaseName(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::SceneLoaded: return "SceneLoaded";
+        case FramePhase::Physics: return "Physics";
+        case FramePhase::Navigation: return "Navigation";
+        case FramePhase::Input: return "Input";
+        case FramePhase::Animation: return "Animation";
+        case FramePhase::Tween: return "Tween";
+        case FramePhase::Render: return "Render";
+        case FramePhase::SceneUnloading: return "SceneUnloading";
+    }
+    return "?";
+}
+
+int Engine::addHook(FramePhase phase, Hook hook, int order) {
+    int id = nextHookId_++;
+    // Added from inside a hook: joins once the running phase is over, so nothing runs twice.
+    addedHooks_.emplace_back(static_cast<int>(phase),
+                             OrderedHook{order, id, std::make_unique<Hook>(std::move(hook))});
+    if (hookDepth_ == 0) compactHooks();
+    return id;
+}
+
+void Engine::removeHook(int id) {
+    for (auto& list : hooks_)
+        for (auto& h : list)
+            if (h.id == id) {
+                h.removed = true;
+                hooksRemoved_ = true;
+            }
+    std::erase_if(addedHooks_, [&](const auto& a) { return a.second.id == id; });
+    if (hookDepth_ == 0) compactHooks();
+}
+
+void Engine::compactHooks() {
+    if (hooksRemoved_) {
+        hooksRemoved_ = false;
+        for (auto& l : hooks_) std::erase_if(l, [](const OrderedHook& h) { return h.removed; });
+    }
+    for (auto& [phase, h] : addedHooks_) {
+        auto& list = hooks_[phase];
+        auto at = std::upper_bound(list.begin(), list.end(), h.order,
+                                   [](int order, const OrderedHook& b) { return order < b.order; });
+        list.insert(at, std::move(h));
+    }
+    addedHooks_.clear();
 }
 
 void Engine::runHooks(FramePhase phase) {
-    for (auto& h : hooks_[static_cast<int>(phase)]) {
+    auto& list = hooks_[static_cast<int>(phase)];
+    ++hookDepth_;
+    // By index: a hook may add hooks (the list may grow or move under us).
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].removed) continue;
         try {
-            h.hook();
+            Hook* h = list[i].hook.get();
+            (*h)();
         } catch (const std::exception& e) {
-            log::error("Exception in engine service at frame phase {}: {}", static_cast<int>(phase), e.what());
+            log::error("Exception in engine service at frame phase {}: {}", framePhaseName(phase), e.what());
+        } catch (...) {
+            log::error("Unknown exception in engine service at frame phase {}", framePhaseName(phase));
         }
     }
+    if (--hookDepth_ == 0) compactHooks();
 }
 
 void Engine::loadScene(int index) {
@@ -103,6 +151,12 @@ void Engine::step(float unscaledDt) {
 void Engine::requestQuit(int exitCode) {
     if (!quitCode_) quitCode_ = exitCode;
     trace_.emit("quit", {{"code", exitCode}});
+}
+
+void Engine::shutdown() {
+    runHooks(FramePhase::SceneUnloading);
+    scene_.destroyAll();
+    deferred_.dropOrphans();
 }
 
 void Engine::requestPause() {

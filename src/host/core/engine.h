@@ -17,8 +17,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/core/deferred.h"
@@ -32,6 +34,9 @@
 namespace host {
 
 enum class FramePhase { SceneLoaded, Physics, Navigation, Input, Animation, Tween, Render, SceneUnloading };
+inline constexpr int kFramePhaseCount = 8;
+// "Physics", "Render", ...: for log lines.
+const char* framePhaseName(FramePhase phase);
 
 struct EngineOptions {
     std::uint64_t seed = 1;
@@ -67,8 +72,10 @@ public:
     Vec2 screenSize() const { return {float(options_.screenWidth), float(options_.screenHeight)}; }
     void setScreenSize(int w, int h) { options_.screenWidth = w, options_.screenHeight = h; }
 
-    // Hooks run at their phase in ascending order; services plug in here.
-    void addHook(FramePhase phase, Hook hook, int order = 0);
+    // Hooks run at their phase in ascending order (equal orders in the order added);
+    // services plug in here. Returns an id for removeHook. Safe to call from inside a hook.
+    int addHook(FramePhase phase, Hook hook, int order = 0);
+    void removeHook(int id);
 
     // Scene list: index -> builder. loadScene completes at the start of the next frame.
     void setSceneList(std::vector<SceneBuilder> list) { sceneList_ = std::move(list); }
@@ -90,8 +97,13 @@ public:
     // The development-time pause request: logged at error level and traced; play goes on.
     void requestPause();
 
+    // End of the run: SceneUnloading hooks, then every object is destroyed (survivors too)
+    // with its disable and destroy callbacks. The engine is not stepped afterwards.
+    void shutdown();
+
 private:
     void runHooks(FramePhase phase);
+    void compactHooks();
     void completeSceneLoad();
 
     EngineOptions options_;
@@ -104,9 +116,15 @@ private:
     Trace trace_;
     struct OrderedHook {
         int order;
-        Hook hook;
+        int id;
+        std::unique_ptr<Hook> hook;  // on the heap: stays put while the list grows under it
+        bool removed = false;
     };
-    std::vector<OrderedHook> hooks_[8];
+    std::vector<OrderedHook> hooks_[kFramePhaseCount];
+    std::vector<std::pair<int, OrderedHook>> addedHooks_;
+    int nextHookId_ = 1;
+    int hookDepth_ = 0;
+    bool hooksRemoved_ = false;
     std::vector<SceneBuilder> sceneList_;
     int pendingScene_ = -1;
     int currentScene_ = -1;

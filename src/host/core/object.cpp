@@ -1,5 +1,7 @@
 #include "host/core/object.h"
 
+#include <algorithm>
+
 namespace host {
 
 namespace {
@@ -21,6 +23,10 @@ RefRemapScope::~RefRemapScope() { activeScope = previous_; }
 
 void RefRemapScope::record(RefBase* ref) {
     if (activeScope) activeScope->refs_.push_back(ref);
+}
+
+void RefRemapScope::forget(RefBase* ref) {
+    for (RefRemapScope* s = activeScope; s; s = s->previous_) std::erase(s->refs_, ref);
 }
 
 void RefRemapScope::remap(const std::unordered_map<const Object*, Object*>& map) {

@@ -50,6 +50,8 @@ public:
     RefRemapScope& operator=(const RefRemapScope&) = delete;
 
     static void record(RefBase* ref);
+    // A recorded ref that dies inside the scope (a temporary of a copy constructor).
+    static void forget(RefBase* ref);
     // Points every recorded ref whose target is a key of map at the mapped object.
     void remap(const std::unordered_map<const Object*, Object*>& map);
 
@@ -67,6 +69,7 @@ public:
 protected:
     RefBase() = default;
     RefBase(const RefBase& o) : token_(o.token_) { RefRemapScope::record(this); }
+    ~RefBase() { RefRemapScope::forget(this); }
     RefBase& operator=(const RefBase& o) {
         token_ = o.token_;
         return *this;

@@ -17,13 +17,7 @@ bool byPriority(const Component* a, const Component* b) {
 // Calls one callback, turning an exception into an error line naming the object and step.
 template <class Fn>
 void invoke(Component& c, const char* step, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        log::error("Exception in {}.{} on {}: {}", c.className(), step, c.gameObject().path(), e.what());
-    } catch (...) {
-        log::error("Unknown exception in {}.{} on {}", c.className(), step, c.gameObject().path());
-    }
+    Scene::guarded(c, step, std::forward<Fn>(fn));
 }
 }  // namespace
 
@@ -37,7 +31,14 @@ Scene::~Scene() {
 
 Engine& Scene::engine() const { return *engine_; }
 
-void Scene::guarded(Component& c, const char* step, const std::function<void()>& fn) { invoke(c, step, fn); }
+void Scene::logCallbackError(const Component& c, const char* step, const char* what) {
+    const char* cls = c.className();
+    std::string path = c.owner_ ? c.gameObject().path() : std::string("(detached)");
+    if (what)
+        log::error("Exception in {}.{} on {}: {}", cls, step, path, what);
+    else
+        log::error("Unknown exception in {}.{} on {}", cls, step, path);
+}
 
 bool Scene::usable(const Component& c, bool includeInactive) {
     if (c.destroyRequested_ || !c.alive()) return false;
@@ -222,7 +223,10 @@ void Scene::destroy(GameObject& object) {
     if (object.destroyRequested_ || !object.alive()) return;
     markDestroyed(object);
     destroyQueue_.push_back(&object);
+    if (!live_) processDestroyed();
 }
+
+bool Scene::destroyRequested(const GameObject& object) { return object.destroyRequested_ || !object.alive(); }
 
 void Scene::markDestroyed(GameObject& o) {
     o.destroyRequested_ = true;
@@ -233,8 +237,9 @@ void Scene::destroy(Component& component) {
     if (&component == component.gameObject().transform_)
         throw std::invalid_argument("cannot destroy the Transform of " + component.gameObject().path() +
                                     "; destroy the object instead");
-    if (component.destroyRequested_) return;
+    if (component.destroyRequested_ || !component.alive()) return;
     componentDestroyQueue_.push_back(&component);
+    if (!live_) processDestroyed();
 }
 
 void Scene::dontDestroyOnLoad(GameObject& object) {
@@ -262,13 +267,34 @@ std::vector<GameObject*> Scene::rootObjects() const {
     return out;
 }
 
+void Scene::tearDown(Component& c) {
+    c.destroyRequested_ = true;
+    if (c.destroyed_) return;
+    c.destroyed_ = true;
+    bringDown(c);
+    if (c.awoken_) invoke(c, "onDestroy", [&] { c.onDestroy(); });
+}
+
+void Scene::setRootIndex(GameObject& root, int index) {
+    auto self = std::find_if(objects_.begin(), objects_.end(), [&](auto& o) { return o.get() == &root; });
+    if (self == objects_.end()) return;
+    std::unique_ptr<GameObject> owned = std::move(*self);
+    objects_.erase(self);
+    std::vector<GameObject*> roots = rootObjects();
+    index = std::clamp(index, 0, static_cast<int>(roots.size()));
+    auto at = objects_.end();
+    if (index < static_cast<int>(roots.size()))
+        at = std::find_if(objects_.begin(), objects_.end(), [&](auto& o) { return o.get() == roots[index]; });
+    objects_.insert(at, std::move(owned));
+}
+
 void Scene::destroyNow(GameObject& o) {
-    for (Transform* child : o.transform_->children_) destroyNow(child->gameObject());
-    for (auto& c : o.components_) {
-        if (c.get() == o.transform_) continue;
-        c->destroyRequested_ = true;
-        bringDown(*c);
-        if (c->awoken_) invoke(*c, "onDestroy", [&] { c->onDestroy(); });
+    // Index loops: a callback may add children or components to the dying tree.
+    for (std::size_t i = 0; i < o.transform_->children_.size(); ++i)
+        destroyNow(o.transform_->children_[i]->gameObject());
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component* c = o.components_[i].get();
+        if (c != o.transform_) tearDown(*c);
     }
 }
 
@@ -279,10 +305,8 @@ void Scene::processDestroyed() {
         std::vector<Component*> comps;
         comps.swap(componentDestroyQueue_);
         for (Component* c : comps) {
-            if (!c->alive() || c->destroyRequested_) continue;
-            c->destroyRequested_ = true;
-            bringDown(*c);
-            if (c->awoken_) invoke(*c, "onDestroy", [&] { c->onDestroy(); });
+            if (!c->alive() || c->destroyed_) continue;
+            tearDown(*c);
             c->markDead();
         }
         std::vector<GameObject*> objs;
@@ -319,6 +343,11 @@ void Scene::processDestroyed() {
 void Scene::unloadForSceneLoad() {
     for (GameObject* root : rootObjects())
         if (!root->survives_) destroy(*root);
+    processDestroyed();
+}
+
+void Scene::destroyAll() {
+    for (GameObject* root : rootObjects()) destroy(*root);
     processDestroyed();
 }
 

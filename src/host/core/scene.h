@@ -4,6 +4,7 @@
 // destruction at the end of the frame. An idle frame allocates nothing.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,8 +38,11 @@ public:
     GameObject* instantiate(const GameObject& source, Vec3 position, Quat rotation,
                             Transform* parent = nullptr);
     // Destroyed at the end of the frame, with its descendants (or the single component).
+    // In the template store (which never runs frames) destruction happens at once.
     void destroy(GameObject& object);
     void destroy(Component& component);
+    // True once destroy has been asked for the object or one of its ancestors.
+    static bool destroyRequested(const GameObject& object);
     // Keeps a root object (and its descendants) across scene loads.
     void dontDestroyOnLoad(GameObject& object);
 
@@ -84,9 +88,23 @@ public:
     void processDestroyed();
     // Destroys every object not kept across loads, at once (scene load).
     void unloadForSceneLoad();
+    // Destroys every object, survivors included, at once (shutdown).
+    void destroyAll();
 
-    // Runs fn on component c, catching and logging an exception at the callback boundary.
-    static void guarded(Component& c, const char* step, const std::function<void()>& fn);
+    // Runs fn on component c, catching and logging an exception at the callback boundary
+    // (error level, naming the class, the step and the object path).
+    template <class Fn>
+    static void guarded(Component& c, const char* step, Fn&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            logCallbackError(c, step, e.what());
+        } catch (...) {
+            logCallbackError(c, step, nullptr);
+        }
+    }
+    // The error line of a failed callback; what is null for a non-standard exception.
+    static void logCallbackError(const Component& c, const char* step, const char* what);
 
 private:
     friend class GameObject;
@@ -101,7 +119,9 @@ private:
     void enabledChanged(Component& c);
     void markDestroyed(GameObject& o);
     void destroyNow(GameObject& o);
+    void tearDown(Component& c);
     void callAwake(Component& c);
+    void setRootIndex(GameObject& root, int index);
     GameObject* copyTree(const GameObject& src, Transform* parent,
                          std::unordered_map<const Object*, Object*>& map,
                          std::vector<GameObject*>& created);

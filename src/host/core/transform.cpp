@@ -90,7 +90,10 @@ int Transform::siblingIndex() const {
 }
 
 void Transform::setSiblingIndex(int index) {
-    if (!parent_) return;
+    if (!parent_) {
+        gameObject().scene().setRootIndex(gameObject(), index);
+        return;
+    }
     auto& s = parent_->children_;
     std::erase(s, const_cast<Transform*>(this));
     index = std::clamp(index, 0, static_cast<int>(s.size()));

@@ -53,6 +53,8 @@ class Transform final : public Component {
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* child(int index) const;  // throws std::out_of_range
     const std::vector<Transform*>& children() const { return children_; }
+    // Position among the parent's children (or among the scene's roots); set clamps to the
+    // valid range, so a large index moves it last.
     int siblingIndex() const;
     void setSiblingIndex(int index);
     // Child by name, or by a path of names separated by '/'; nullptr if none.

@@ -1,0 +1,52 @@
+#include "host/audio/audio_service.h"
+
+#include "host/core/engine.h"
+#include "host/core/game_object.h"
+
+namespace host::audio {
+
+AudioService::AudioService(Engine& engine, std::unique_ptr<Mixer> mixer)
+    : engine_(engine), mixer_(mixer ? std::move(mixer) : std::make_unique<SimulatedMixer>()) {}
+
+AudioService& AudioService::install(Engine& engine, std::unique_ptr<Mixer> mixer) {
+    auto service = std::make_shared<AudioService>(engine, std::move(mixer));
+    engine.services().provide(service);
+    engine.addHook(FramePhase::Render, [service, &engine] {
+        service->mixer().update(engine.time().unscaledDeltaTime);
+    });
+    return *service;
+}
+
+void AudioService::setListenerVolume(float volume) {
+    listenerVolume_ = clamp01(volume);
+    mixer_->setMasterVolume(listenerVolume_);
+}
+
+int AudioService::play(const AudioClip& clip, float volume, bool loop, const GameObject* source) {
+    volume = clamp01(volume);
+    const int voice = mixer_->play(clip, volume, loop);
+    if (engine_.trace().active()) {
+        nlohmann::json fields{{"clip", clip.name()},
+                              {"volume", volume},
+                              {"listenerVolume", listenerVolume_},
+                              {"loop", loop},
+                              {"frame", engine_.time().frameCount}};
+        if (source) fields["object"] = source->path();
+        engine_.trace().emit("sound", fields);
+    }
+    return voice;
+}
+
+void AudioService::stop(int voice) {
+    if (voice > 0) mixer_->stop(voice);
+}
+
+bool AudioService::isPlaying(int voice) const {
+    return voice > 0 && mixer_->isPlaying(voice);
+}
+
+void AudioService::setVolume(int voice, float volume) {
+    if (voice > 0) mixer_->setVolume(voice, clamp01(volume));
+}
+
+}  // namespace host::audio

@@ -1,0 +1,278 @@
+#include "host/physics/physics_world.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "host/core/engine.h"
+#include "host/core/log.h"
+#include "host/physics/collider.h"
+#include "host/physics/rigid_body.h"
+
+namespace host::physics {
+namespace {
+
+// Every pair of objects is tested: colliders here are neither static nor dynamic bodies,
+// so Bullet's own static-versus-static filtering would hide trigger contacts.
+class AllPairsDispatcher final : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        return a != b;
+    }
+    bool needsResponse(const btCollisionObject*, const btCollisionObject*) override {
+        return false;
+    }
+};
+
+constexpr float kBoxMargin = 1e-4f;
+
+btVector3 bt(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+
+bool sameShape(const WorldShape& a, const WorldShape& b) {
+    return a.kind == b.kind && a.halfExtents == b.halfExtents && a.radius == b.radius &&
+           a.halfSegment == b.halfSegment && a.capsuleAxis == b.capsuleAxis;
+}
+
+std::unique_ptr<btCollisionShape> makeShape(const WorldShape& s) {
+    switch (s.kind) {
+        case ShapeKind::Box: {
+            // Bullet rounds a box's edges by its margin; a tiny margin keeps the shape the
+            // same box our ray casts see (box pairs use Bullet's exact box-box test anyway).
+            auto box = std::make_unique<btBoxShape>(btVector3(0, 0, 0));
+            box->setMargin(kBoxMargin);
+            box->setImplicitShapeDimensions(bt(s.halfExtents) -
+                                            btVector3(kBoxMargin, kBoxMargin, kBoxMargin));
+            return box;
+        }
+        case ShapeKind::Sphere:
+            return std::make_unique<btSphereShape>(s.radius);
+        case ShapeKind::Capsule:
+            if (s.capsuleAxis == 0)
+                return std::make_unique<btCapsuleShapeX>(s.radius, 2 * s.halfSegment);
+            if (s.capsuleAxis == 2)
+                return std::make_unique<btCapsuleShapeZ>(s.radius, 2 * s.halfSegment);
+            return std::make_unique<btCapsuleShape>(s.radius, 2 * s.halfSegment);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+struct PhysicsWorld::Bullet {
+    btDefaultCollisionConfiguration config;
+    AllPairsDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world{&dispatcher, &broadphase, &config};
+};
+
+struct PhysicsWorld::Body {
+    Collider* collider = nullptr;
+    WorldShape shape;
+    LayerMask layerBit = 1;
+    std::unique_ptr<btCollisionShape> btShape;
+    btCollisionObject object;
+};
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), bullet_(std::make_unique<Bullet>()) {
+    engine_.addHook(FramePhase::Physics, [this] { step(); });
+    // After tweens, before after-frame callbacks: late rays see this frame's poses.
+    engine_.addHook(
+        FramePhase::Tween, [this] { syncTransforms(); }, 1000);
+    engine_.addHook(FramePhase::SceneUnloading, [this] { contacts_.clear(); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& [c, b] : bodies_) bullet_->world.removeCollisionObject(&b->object);
+}
+
+btCollisionWorld& PhysicsWorld::bulletWorld() {
+    return bullet_->world;
+}
+
+std::vector<Collider*> PhysicsWorld::colliders() const {
+    std::vector<Collider*> out;
+    out.reserve(order_.size());
+    for (Body* b : order_) out.push_back(b->collider);
+    return out;
+}
+
+void PhysicsWorld::add(Collider& c) {
+    if (bodies_.count(&c)) return;
+    auto body = std::make_unique<Body>();
+    body->collider = &c;
+    body->shape = c.worldShape();  // throws on bad sizes, before anything is registered
+    body->btShape = makeShape(body->shape);
+    body->object.setCollisionShape(body->btShape.get());
+    body->object.setUserPointer(&c);  // the collider, so Bullet's own queries can name it
+    body->object.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    body->object.setActivationState(DISABLE_DEACTIVATION);
+    syncBody(*body);
+    bullet_->world.addCollisionObject(&body->object, btBroadphaseProxy::DefaultFilter,
+                                      btBroadphaseProxy::AllFilter);
+    c.sequence_ = nextSequence_++;
+    order_.push_back(body.get());
+    bodies_.emplace(&c, std::move(body));
+    bvhDirty_ = true;
+}
+
+void PhysicsWorld::remove(Collider& c) {
+    auto it = bodies_.find(&c);
+    if (it == bodies_.end()) return;
+    bullet_->world.removeCollisionObject(&it->second->object);
+    order_.erase(std::find(order_.begin(), order_.end(), it->second.get()));
+    bodies_.erase(it);
+    // Contacts end silently: no leave callback for a collider that left the world.
+    for (auto p = contacts_.begin(); p != contacts_.end();) {
+        if (p->a == &c || p->b == &c)
+            p = contacts_.erase(p);
+        else
+            ++p;
+    }
+    bvhDirty_ = true;
+}
+
+void PhysicsWorld::syncBody(Body& b) {
+    WorldShape s = b.collider->worldShape();
+    b.layerBit = layerBit(b.collider->gameObject().layer());
+    if (s.aabbMin == b.shape.aabbMin && s.aabbMax == b.shape.aabbMax &&
+        s.center == b.shape.center && sameShape(s, b.shape) && b.object.getBroadphaseHandle())
+        return;
+    bool reshape = !sameShape(s, b.shape);
+    b.shape = s;
+    btMatrix3x3 basis(s.axes[0].x, s.axes[1].x, s.axes[2].x, s.axes[0].y, s.axes[1].y, s.axes[2].y,
+                      s.axes[0].z, s.axes[1].z, s.axes[2].z);
+    b.object.setWorldTransform(btTransform(basis, bt(s.center)));
+    bvhDirty_ = true;
+    if (reshape && b.object.getBroadphaseHandle()) {
+        bullet_->world.removeCollisionObject(&b.object);
+        b.btShape = makeShape(s);
+        b.object.setCollisionShape(b.btShape.get());
+        bullet_->world.addCollisionObject(&b.object, btBroadphaseProxy::DefaultFilter,
+                                          btBroadphaseProxy::AllFilter);
+    }
+}
+
+void PhysicsWorld::syncTransforms() {
+    for (Body* b : order_) {
+        try {
+            syncBody(*b);
+        } catch (const std::exception& e) {
+            log::error("physics: {} (keeping its last shape)", e.what());
+        }
+    }
+}
+
+void PhysicsWorld::rebuildBvh() {
+    std::vector<RayBvh::Item> items;
+    items.reserve(order_.size());
+    bvhBodies_.assign(order_.begin(), order_.end());
+    for (int i = 0; i < static_cast<int>(bvhBodies_.size()); ++i)
+        items.push_back({bvhBodies_[i]->shape.aabbMin, bvhBodies_[i]->shape.aabbMax, i});
+    bvh_.build(std::move(items));
+    bvhDirty_ = false;
+}
+
+bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance,
+                           LayerMask layerMask, QueryTriggerInteraction triggers) {
+    float len = direction.magnitude();
+    if (!std::isfinite(len) || len <= 0)
+        throw std::invalid_argument("raycast: the direction must be finite and non-zero");
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z))
+        throw std::invalid_argument("raycast: the origin must be finite");
+    if (std::isnan(maxDistance))
+        throw std::invalid_argument("raycast: maxDistance is not a number");
+    if (maxDistance <= 0) return false;
+    if (bvhDirty_) rebuildBvh();
+    Vec3 d = direction / len;
+    bool withTriggers = triggers == QueryTriggerInteraction::Collide ||
+                        (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+    Body* best = nullptr;
+    ShapeHit bestHit;
+    bestHit.distance = maxDistance;
+    bvh_.raycast(origin, d, maxDistance, [&](int id, float limit) -> float {
+        Body& b = *bvhBodies_[id];
+        if (!(layerMask & b.layerBit)) return -1;
+        if (b.collider->isTrigger && !withTriggers) return -1;
+        ShapeHit sh;
+        if (!raycastShape(b.shape, origin, d, limit, sh)) return -1;
+        if (!best || sh.distance < bestHit.distance) best = &b, bestHit = sh;
+        return sh.distance;
+    });
+    if (!best) return false;
+    hit.distance = bestHit.distance;
+    hit.normal = bestHit.normal;
+    hit.point = origin + d * bestHit.distance;
+    hit.collider = best->collider;
+    hit.transform = &best->collider->transform();
+    return true;
+}
+
+void PhysicsWorld::step() {
+    syncTransforms();
+    bullet_->world.performDiscreteCollisionDetection();
+    std::unordered_set<PairKey, PairHash> now;
+    btDispatcher& disp = *bullet_->world.getDispatcher();
+    for (int i = 0; i < disp.getNumManifolds(); ++i) {
+        btPersistentManifold* m = disp.getManifoldByIndexInternal(i);
+        bool touching = false;
+        for (int k = 0; k < m->getNumContacts() && !touching; ++k)
+            touching = m->getContactPoint(k).getDistance() <= 0;
+        if (!touching) continue;
+        auto* a = static_cast<Collider*>(m->getBody0()->getUserPointer());
+        auto* b = static_cast<Collider*>(m->getBody1()->getUserPointer());
+        if (a->sequence() > b->sequence()) std::swap(a, b);
+        bool trigger = a->isTrigger || b->isTrigger;
+        if (!trigger && !a->getComponent<RigidBody>() && !b->getComponent<RigidBody>()) continue;
+        now.insert({a, b});
+    }
+    events_.clear();
+    for (const PairKey& p : contacts_)
+        if (!now.count(p)) events_.push_back({p, p.a->isTrigger || p.b->isTrigger, false});
+    for (const PairKey& p : now)
+        if (!contacts_.count(p)) events_.push_back({p, p.a->isTrigger || p.b->isTrigger, true});
+    // Leaves before enters, each in registration order, so runs repeat exactly.
+    std::sort(events_.begin(), events_.end(), [](const ContactEvent& x, const ContactEvent& y) {
+        if (x.enter != y.enter) return !x.enter;
+        if (x.pair.a->sequence() != y.pair.a->sequence())
+            return x.pair.a->sequence() < y.pair.a->sequence();
+        return x.pair.b->sequence() < y.pair.b->sequence();
+    });
+    contacts_ = std::move(now);
+    std::vector<ContactEvent> events;
+    events.swap(events_);
+    for (const ContactEvent& e : events) dispatch(e);
+    events_.swap(events);
+}
+
+void PhysicsWorld::dispatch(const ContactEvent& e) {
+    // An earlier callback may have switched either side off: its contacts went silently.
+    auto live = [&] {
+        return registered(e.pair.a) && registered(e.pair.b) && contacts_.count(e.pair);
+    };
+    if (e.enter && !live()) return;
+    if (!e.enter && (!registered(e.pair.a) || !registered(e.pair.b))) return;
+    const char* step = e.trigger ? (e.enter ? "onTriggerEnter" : "onTriggerExit")
+                                 : (e.enter ? "onCollisionEnter" : "onCollisionExit");
+    for (auto [self, other] : {std::pair{e.pair.a, e.pair.b}, std::pair{e.pair.b, e.pair.a}}) {
+        std::vector<Component*> targets;
+        for (auto& c : self->gameObject().components()) targets.push_back(c.get());
+        for (Component* c : targets) {
+            if (!registered(self) || !registered(other)) return;
+            if (!c->isActiveAndEnabled()) continue;
+            Scene::guarded(*c, step, [&] {
+                if (e.trigger)
+                    e.enter ? c->onTriggerEnter(*other) : c->onTriggerExit(*other);
+                else
+                    e.enter ? c->onCollisionEnter(*other) : c->onCollisionExit(*other);
+            });
+        }
+    }
+}
+
+}  // namespace host::physics

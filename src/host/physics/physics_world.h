@@ -1,0 +1,114 @@
+// PhysicsWorld: the physics service of a run. Keeps the enabled colliders of active objects
+// in Bullet's collision world (shapes, broadphase, overlaps) and answers ray casts with exact
+// analytic tests over a bounding-volume hierarchy of its own, which is several times cheaper
+// than Bullet's ray test and gives the same answers.
+//
+// Transforms are read at sync points: before each physics step, once per frame after the
+// per-frame callbacks, animators and tweens (so after-frame callbacks see where things
+// are), and whenever syncTransforms() is called. After each physics step it reports trigger
+// contacts (pairs where at least one collider is a trigger) and collision contacts (other
+// pairs with a RigidBody on one side) to every enabled component of both objects.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "host/core/math.h"
+#include "host/physics/layers.h"
+#include "host/physics/ray_bvh.h"
+#include "host/physics/world_shape.h"
+
+class btCollisionWorld;
+
+namespace host {
+class Engine;
+class Transform;
+}  // namespace host
+
+namespace host::physics {
+
+class Collider;
+
+struct RaycastHit {
+    Vec3 point;                      // world space
+    Vec3 normal;                     // world space, unit, facing the ray
+    float distance = 0;              // metres from the ray's origin
+    Collider* collider = nullptr;    // the collider hit
+    Transform* transform = nullptr;  // the hit collider's transform
+};
+
+class PhysicsWorld {
+public:
+    // Hooks into the engine's frame: the step after each fixed step, a sync after tweens.
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // Nearest hit along the ray within maxDistance metres, against colliders on the layers
+    // of layerMask. origin: world space; direction: world space, any non-zero length.
+    // A collider that contains the origin is not hit. Throws std::invalid_argument on a
+    // zero or non-finite direction or a non-finite origin.
+    [[nodiscard]] bool raycast(
+        Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
+        LayerMask layerMask = kDefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // Whether ray casts meet triggers when a call says UseGlobal (true by default).
+    bool queriesHitTriggers = true;
+
+    // Reads every collider's transform now.
+    void syncTransforms();
+    // One physics step: sync, overlaps, then contact callbacks. The engine calls it.
+    void step();
+
+    // The colliders in the world (enabled, on active objects), in registration order.
+    std::vector<Collider*> colliders() const;
+    std::size_t colliderCount() const { return bodies_.size(); }
+    // Bullet's world, for comparisons in tests and benchmarks; each object's user pointer
+    // is its Collider.
+    btCollisionWorld& bulletWorld();
+
+    // Called by colliders as they are enabled and disabled.
+    void add(Collider& c);
+    void remove(Collider& c);
+
+private:
+    struct Body;
+    struct PairKey {
+        Collider* a;  // lower sequence first
+        Collider* b;
+        bool operator==(const PairKey& o) const { return a == o.a && b == o.b; }
+    };
+    struct PairHash {
+        std::size_t operator()(const PairKey& k) const {
+            return std::hash<const void*>()(k.a) * 31 + std::hash<const void*>()(k.b);
+        }
+    };
+    struct ContactEvent {
+        PairKey pair;
+        bool trigger;
+        bool enter;
+    };
+
+    void syncBody(Body& b);
+    void rebuildBvh();
+    void dispatch(const ContactEvent& e);
+    bool registered(const Collider* c) const { return bodies_.count(const_cast<Collider*>(c)) > 0; }
+
+    Engine& engine_;
+    struct Bullet;
+    std::unique_ptr<Bullet> bullet_;
+    std::unordered_map<Collider*, std::unique_ptr<Body>> bodies_;
+    std::vector<Body*> order_;  // registration order
+    std::uint64_t nextSequence_ = 1;
+    RayBvh bvh_;
+    std::vector<Body*> bvhBodies_;
+    bool bvhDirty_ = true;
+    std::unordered_set<PairKey, PairHash> contacts_;  // touching pairs, trigger or collision
+    std::vector<ContactEvent> events_;
+};
+
+}  // namespace host::physics

@@ -1,0 +1,96 @@
+// A bounding-volume hierarchy over world-space boxes, for ray queries. Rebuilt whole when
+// the colliders move (a furnished room has tens of them, so a rebuild costs microseconds);
+// traversal visits the nearer child first and prunes by the nearest hit so far.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/core/math.h"
+
+namespace host::physics {
+
+class RayBvh {
+public:
+    struct Item {
+        Vec3 min, max;  // world-space bounds
+        int id;         // caller's index
+    };
+
+    void build(std::vector<Item> items);
+
+    // Calls test(id, maxDistance) for each item whose bounds the ray meets within the
+    // current limit; test returns the distance of its hit, or a negative value on a miss,
+    // and a hit shortens the limit. origin: world point; dir: unit direction.
+    template <class Test>
+    void raycast(Vec3 origin, Vec3 dir, float maxDistance, Test&& test) const;
+
+private:
+    struct Node {
+        Vec3 min, max;
+        int first;  // leaf: first item; inner: left child (right is left + 1)
+        int count;  // items in a leaf; 0 for an inner node
+    };
+    void buildInto(int node, int first, int count);
+    static bool slab(const Node& n, Vec3 o, Vec3 inv, float limit, float& tEnter);
+
+    std::vector<Node> nodes_;
+    std::vector<Item> items_;
+};
+
+inline bool RayBvh::slab(const Node& n, Vec3 o, Vec3 inv, float limit, float& tEnter) {
+    float t0 = 0, t1 = limit;
+    for (int i = 0; i < 3; ++i) {
+        float a = (n.min[i] - o[i]) * inv[i], b = (n.max[i] - o[i]) * inv[i];
+        if (a > b) std::swap(a, b);
+        // NaN from 0 * inf (origin on a slab plane, ray parallel) keeps the old bound.
+        t0 = a > t0 ? a : t0;
+        t1 = b < t1 ? b : t1;
+    }
+    tEnter = t0;
+    return t0 <= t1;
+}
+
+template <class Test>
+void RayBvh::raycast(Vec3 origin, Vec3 dir, float maxDistance, Test&& test) const {
+    if (nodes_.empty()) return;
+    Vec3 inv{1.0f / dir.x, 1.0f / dir.y, 1.0f / dir.z};
+    float limit = maxDistance;
+    int stack[64];
+    int top = 0;
+    float t;
+    if (!slab(nodes_[0], origin, inv, limit, t)) return;
+    stack[top++] = 0;
+    while (top > 0) {
+        const Node& n = nodes_[stack[--top]];
+        if (n.count > 0) {
+            for (int i = n.first; i < n.first + n.count; ++i) {
+                const Item& it = items_[i];
+                Node leaf{it.min, it.max, 0, 0};
+                if (!slab(leaf, origin, inv, limit, t)) continue;
+                float d = test(it.id, limit);
+                if (d >= 0 && d < limit) limit = d;
+            }
+            continue;
+        }
+        float ta, tb;
+        bool ha = slab(nodes_[n.first], origin, inv, limit, ta);
+        bool hb = slab(nodes_[n.first + 1], origin, inv, limit, tb);
+        if (ha && hb) {
+            // Push the farther one first so the nearer is visited first.
+            if (ta <= tb) {
+                stack[top++] = n.first + 1;
+                stack[top++] = n.first;
+            } else {
+                stack[top++] = n.first;
+                stack[top++] = n.first + 1;
+            }
+        } else if (ha) {
+            stack[top++] = n.first;
+        } else if (hb) {
+            stack[top++] = n.first + 1;
+        }
+    }
+}
+
+}  // namespace host::physics

@@ -1,0 +1,94 @@
+#include "host/render/mesh.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace host::render {
+
+namespace {
+template <class T>
+void checkPerVertex(const char* what, std::span<const T> values, std::size_t vertices,
+                    const std::string& mesh) {
+    if (values.size() != vertices)
+        throw std::invalid_argument(
+            fmt::format("mesh \"{}\": {} {} for {} vertices", mesh, values.size(), what, vertices));
+}
+}  // namespace
+
+void Mesh::clear() {
+    data_.vertices.clear();
+    data_.normals.clear();
+    data_.uvs.clear();
+    data_.colors.clear();
+    data_.triangles.clear();
+    changed();
+}
+
+void Mesh::setVertices(std::span<const Vec3> vertices) {
+    data_.vertices.assign(vertices.begin(), vertices.end());
+    const std::size_t n = vertices.size();
+    if (data_.normals.size() != n) data_.normals.clear();
+    if (data_.uvs.size() != n) data_.uvs.clear();
+    if (data_.colors.size() != n) data_.colors.clear();
+    changed();
+}
+
+void Mesh::setTriangles(std::span<const std::uint32_t> triangles) {
+    if (triangles.size() % 3 != 0)
+        throw std::invalid_argument(fmt::format(
+            "mesh \"{}\": {} triangle indices is not a multiple of 3", name(), triangles.size()));
+    for (std::size_t i = 0; i < triangles.size(); ++i)
+        if (triangles[i] >= data_.vertices.size())
+            throw std::invalid_argument(
+                fmt::format("mesh \"{}\": triangle index {} at {} is out of range of {} vertices",
+                            name(), triangles[i], i, data_.vertices.size()));
+    data_.triangles.assign(triangles.begin(), triangles.end());
+    changed();
+}
+
+void Mesh::setTriangles(std::span<const int> triangles) {
+    for (std::size_t i = 0; i < triangles.size(); ++i)
+        if (triangles[i] < 0)
+            throw std::invalid_argument(fmt::format("mesh \"{}\": negative triangle index {} at {}",
+                                                    name(), triangles[i], i));
+    std::vector<std::uint32_t> copy(triangles.begin(), triangles.end());
+    setTriangles(std::span<const std::uint32_t>(copy));
+}
+
+void Mesh::setNormals(std::span<const Vec3> normals) {
+    checkPerVertex("normals", normals, data_.vertices.size(), name());
+    data_.normals.assign(normals.begin(), normals.end());
+    changed();
+}
+
+void Mesh::setUvs(std::span<const Vec2> uvs) {
+    checkPerVertex("uvs", uvs, data_.vertices.size(), name());
+    data_.uvs.assign(uvs.begin(), uvs.end());
+    changed();
+}
+
+void Mesh::setColors(std::span<const Color> colors) {
+    checkPerVertex("colours", colors, data_.vertices.size(), name());
+    data_.colors.assign(colors.begin(), colors.end());
+    changed();
+}
+
+void Mesh::recalculateNormals() {
+    auto& v = data_.vertices;
+    auto& n = data_.normals;
+    n.assign(v.size(), Vec3::zero());
+    const auto& t = data_.triangles;
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        const Vec3 a = v[t[i]], b = v[t[i + 1]], c = v[t[i + 2]];
+        // Clockwise seen from the front in a left-handed frame: this cross points at the viewer.
+        const Vec3 face = Vec3::cross(b - a, c - a);
+        n[t[i]] += face;
+        n[t[i + 1]] += face;
+        n[t[i + 2]] += face;
+    }
+    for (Vec3& x : n) x = x.sqrMagnitude() > 1e-20f ? x.normalized() : Vec3::up();
+    changed();
+}
+
+}  // namespace host::render

@@ -1,0 +1,74 @@
+#include "host/render/render_model.h"
+
+#include "host/core/engine.h"
+#include "host/core/transform.h"
+#include "host/render/camera.h"
+#include "host/render/light.h"
+#include "host/render/mesh_filter.h"
+#include "host/render/mesh_renderer.h"
+#include "host/render/particle_system.h"
+#include "host/render/virtual_camera.h"
+
+namespace host::render {
+
+RenderModel& RenderModel::install(Engine& engine) {
+    auto model = std::make_shared<RenderModel>(engine);
+    engine.services().provide(model);
+    // The hook holds the model, so replacing the service never leaves it dangling.
+    engine.addHook(
+        FramePhase::Render, [model] { model->fill(); }, kWorldFillOrder);
+    return *model;
+}
+
+Camera* RenderModel::mainCamera() const {
+    for (Camera* c : cameras_)
+        if (c->isMain) return c;
+    return nullptr;
+}
+
+VirtualCamera* RenderModel::liveVirtualCamera() const {
+    VirtualCamera* live = nullptr;
+    for (VirtualCamera* v : virtualCameras_)
+        if (!live || v->priority >= live->priority) live = v;
+    return live;
+}
+
+void RenderModel::fill() {
+    DrawList& dl = drawList_;
+    dl.meshes.clear();
+    dl.billboards.clear();
+    dl.debugLines.clear();
+    drawnMeshes_.clear();
+    dl.camera = mainCamera() ? mainCamera()->toData() : CameraData{};
+    dl.light = lights_.empty() ? LightData{} : lights_.front()->toData();
+
+    for (MeshRenderer* r : renderers_) {
+        auto* filter = r->getComponent<MeshFilter>();
+        if (!filter) continue;
+        const std::shared_ptr<Mesh>& mesh = filter->mesh();
+        if (!mesh || mesh->triangles().empty()) continue;
+        MeshItem item;
+        item.mesh = &mesh->data();
+        item.world = r->transform().localToWorldMatrix();
+        if (const auto& m = r->sharedMaterial()) item.material = m->toData();
+        item.castsBlobShadow = r->castsBlobShadow;
+        item.shadowRadius = r->shadowRadius;
+        dl.meshes.push_back(std::move(item));
+        drawnMeshes_.push_back(mesh);
+    }
+
+    for (ParticleSystem* ps : particles_) {
+        std::shared_ptr<const Image> image = ps->texture ? ps->texture->image : nullptr;
+        for (const Particle& p : ps->particles()) {
+            BillboardItem b;
+            b.position = p.position;
+            const float s = ps->sizeAt(p);
+            b.size = {s, s};
+            b.color = ps->colorAt(p);
+            b.image = image;
+            dl.billboards.push_back(std::move(b));
+        }
+    }
+}
+
+}  // namespace host::render

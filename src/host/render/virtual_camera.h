@@ -1,0 +1,51 @@
+// VirtualCamera: a camera rig that follows a target at a world-space offset, smoothed, and
+// turns to look at a second target; the live one (highest priority, the latest enabled on a
+// tie) moves the main camera to its pose. Runs after the other after-frame callbacks, so it
+// sees where its targets ended up this frame; smoothing runs on scaled time (a paused game
+// holds the camera still).
+#pragma once
+
+#include "host/core/component.h"
+#include "host/core/transform.h"
+#include "host/data/registry.h"
+
+namespace host::render {
+
+class VirtualCamera final : public Component {
+    HOST_COMPONENT(VirtualCamera)
+
+    VirtualCamera();
+
+    Transform* follow() const { return follow_.get(); }
+    Transform* lookAt() const { return lookAt_.get(); }
+    // A new follow target is reached at once on the next update, then followed smoothly.
+    void setFollow(Transform* target);
+    void setLookAt(Transform* target) { lookAt_ = target; }
+
+    Vec3 followOffset{0, 12, -8};  // metres, world space, from the follow target
+    Vec3 lookAtOffset;             // metres, world space, added to the look-at target
+    float damping = 0.25f;         // seconds to close about two thirds of the gap; 0 is rigid
+    int priority = 10;
+
+    void onEnable() override;
+    void onDisable() override;
+    void lateUpdate() override;
+    // Moves the rig one step of dt scaled seconds toward its targets.
+    void advance(float dt);
+
+    static void reflect(host::data::ClassBuilder<VirtualCamera>& b) {
+        b.field("follow", &VirtualCamera::follow_)
+            .field("lookAt", &VirtualCamera::lookAt_)
+            .field("followOffset", &VirtualCamera::followOffset)
+            .field("lookAtOffset", &VirtualCamera::lookAtOffset)
+            .field("damping", &VirtualCamera::damping)
+            .field("priority", &VirtualCamera::priority);
+    }
+
+private:
+    Ref<Transform> follow_;
+    Ref<Transform> lookAt_;
+    bool snap_ = true;
+};
+
+}  // namespace host::render

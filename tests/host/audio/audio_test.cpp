@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "host/audio/audio_service.h"
+#include "host/audio/audio_source.h"
+#include "host/audio/trace_recorder.h"
+#include "host/core/engine.h"
+#include "host/core/log.h"
+
+using namespace host;
+using namespace host::audio;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// A minimal WAV file: header fields as given, then the data bytes.
+std::vector<std::uint8_t> wav(int format, int channels, int rate, int bits,
+                              std::vector<std::uint8_t> data) {
+    std::vector<std::uint8_t> out;
+    auto put = [&](const void* p, std::size_t n) {
+        auto* b = static_cast<const std::uint8_t*>(p);
+        out.insert(out.end(), b, b + n);
+    };
+    auto u32 = [&](std::uint32_t v) { put(&v, 4); };
+    auto u16 = [&](std::uint16_t v) { put(&v, 2); };
+    put("RIFF", 4);
+    u32(std::uint32_t(36 + data.size()));
+    put("WAVE", 4);
+    put("fmt ", 4);
+    u32(16);
+    u16(std::uint16_t(format));
+    u16(std::uint16_t(channels));
+    u32(std::uint32_t(rate));
+    u32(std::uint32_t(rate * channels * bits / 8));
+    u16(std::uint16_t(channels * bits / 8));
+    u16(std::uint16_t(bits));
+    put("data", 4);
+    u32(std::uint32_t(data.size()));
+    put(data.data(), data.size());
+    return out;
+}
+
+TEST(Wav, DecodesPcmEncodingsToSixteenBit) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> file;
+        std::vector<std::int16_t> samples;
+        int channels;
+    };
+    float half = 0.5f;
+    std::vector<std::uint8_t> floatBytes(4);
+    std::memcpy(floatBytes.data(), &half, 4);
+    const std::vector<Case> cases{
+        {"16-bit stereo", wav(1, 2, 8000, 16, {0x01, 0x00, 0xff, 0xff}), {1, -1}, 2},
+        {"8-bit unsigned", wav(1, 1, 8000, 8, {128, 255}), {0, 127 << 8}, 1},
+        {"24-bit keeps the top bytes", wav(1, 1, 8000, 24, {0x00, 0x34, 0x12}), {0x1234}, 1},
+        {"32-bit float", wav(3, 1, 8000, 32, floatBytes), {16383}, 1},
+    };
+    for (const auto& c : cases) {
+        auto clip = decodeWav(c.file, "scare");
+        EXPECT_EQ(clip->samples, c.samples) << c.what;
+        EXPECT_EQ(clip->channels, c.channels) << c.what;
+        EXPECT_EQ(clip->name(), "scare");
+    }
+}
+
+TEST(Wav, LengthFollowsFramesAndRate) {
+    auto clip = decodeWav(wav(1, 2, 4, 16, std::vector<std::uint8_t>(16, 0)), "x");
+    EXPECT_FLOAT_EQ(clip->length(), 1.0f);  // 4 stereo frames at 4 Hz
+}
+
+TEST(Wav, BadFilesAreNamedWithTheReason) {
+    auto truncated = wav(1, 1, 8000, 16, {1, 2, 3, 4});
+    truncated.resize(truncated.size() - 2);
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> file;
+        const char* reason;
+    };
+    const std::vector<Case> cases{
+        {"empty", {}, "not a WAV file"},
+        {"not RIFF", std::vector<std::uint8_t>(44, 'x'), "not a WAV file"},
+        {"compressed", wav(2, 1, 8000, 4, {0, 0}), "unsupported encoding"},
+        {"truncated data", truncated, "past the end"},
+        {"no channels", wav(1, 0, 8000, 16, {0, 0}), "zero channels"},
+    };
+    for (const auto& c : cases) {
+        try {
+            decodeWav(c.file, "sounds/angry.wav");
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const std::runtime_error& e) {
+            const std::string msg = e.what();
+            EXPECT_NE(msg.find("sounds/angry.wav"), std::string::npos) << msg;
+            EXPECT_NE(msg.find(c.reason), std::string::npos) << c.what << ": " << msg;
+        }
+    }
+}
+
+TEST(Wav, LoadsAFileNamedAfterItsStemAndReportsAMissingOne) {
+    auto path = std::filesystem::temp_directory_path() / "spook_wav_test_Poof.wav";
+    auto bytes = wav(1, 1, 8000, 16, {0, 0, 0, 0});
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    EXPECT_EQ(loadWav(path)->name(), "spook_wav_test_Poof");
+    std::filesystem::remove(path);
+    EXPECT_THROW(loadWav(path), std::runtime_error);
+}
+
+struct AudioFixture : ::testing::Test {
+    Engine engine;
+    AudioService& audio = AudioService::install(engine);
+    testing_support::TraceRecorder sounds{engine, "sound"};
+    AudioSource* source = engine.scene().createObject("HidePlace")->addComponent<AudioSource>();
+
+    static std::shared_ptr<AudioClip> clip(const char* name, float seconds) {
+        auto c = std::make_shared<AudioClip>();
+        c->assetName = name;
+        c->sampleRate = 100;
+        c->samples.resize(std::size_t(seconds * 100));
+        return c;
+    }
+};
+
+TEST_F(AudioFixture, EachPlayIsRecordedWithItsClipAndObject) {
+    source->setClip(clip("Scare", 0.5f));
+    source->play();
+    source->setClip(clip("Destroy", 0.5f));
+    source->stop();
+    source->play();
+    ASSERT_EQ(sounds.events.size(), 2u);
+    EXPECT_EQ(sounds.events[0]["clip"], "Scare");
+    EXPECT_EQ(sounds.events[1]["clip"], "Destroy");
+    EXPECT_EQ(sounds.events[1]["object"], "/HidePlace");
+}
+
+TEST_F(AudioFixture, PlayingEndsAfterTheClipLengthOfRealTimeEvenWhenPaused) {
+    source->setClip(clip("Angry", 0.25f));
+    source->play();
+    EXPECT_TRUE(source->isPlaying());
+    engine.setTimeScale(0);
+    for (int i = 0; i < 10; ++i) engine.step(kFrame);
+    EXPECT_TRUE(source->isPlaying());
+    for (int i = 0; i < 10; ++i) engine.step(kFrame);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioFixture, PlayAgainRestartsAndLoopKeepsPlaying) {
+    source->setClip(clip("Loop", 0.1f));
+    source->loop = true;
+    source->play();
+    source->play();
+    for (int i = 0; i < 30; ++i) engine.step(kFrame);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(sounds.events.size(), 2u);
+    source->stop();
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioFixture, NoClipOrDisabledSourcePlaysNothing) {
+    source->play();
+    source->setClip(clip("Scare", 1));
+    source->setEnabled(false);
+    log::Capture capture;
+    source->play();
+    EXPECT_TRUE(sounds.events.empty());
+    EXPECT_TRUE(capture.contains("disabled"));
+}
+
+TEST_F(AudioFixture, HidingTheObjectStopsItsSound) {
+    source->setClip(clip("Scare", 5));
+    source->play();
+    source->gameObject().setActive(false);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioFixture, ListenerVolumeIsClampedAndReported) {
+    audio.setListenerVolume(3);
+    EXPECT_FLOAT_EQ(audio.listenerVolume(), 1);
+    audio.setListenerVolume(-1);
+    EXPECT_FLOAT_EQ(audio.listenerVolume(), 0);
+    source->setClip(clip("Scare", 1));
+    source->play();
+    ASSERT_EQ(sounds.events.size(), 1u);
+    EXPECT_EQ(sounds.events[0]["listenerVolume"], 0.0);
+}
+
+TEST(AudioWithoutService, SourcesStaySilent) {
+    Engine engine;
+    auto* s = engine.scene().createObject("Mob")->addComponent<AudioSource>();
+    s->setClip(std::make_shared<AudioClip>());
+    s->play();
+    EXPECT_FALSE(s->isPlaying());
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// Transforms: local and world pose, parenting with and without keeping the world pose,
+// world-to-local points, sibling order and paths.
+#include <gtest/gtest.h>
+
+#include "host/core/engine.h"
+
+namespace {
+
+using host::Quat;
+using host::Scene;
+using host::Transform;
+using host::Vec3;
+
+void expectNear(Vec3 got, Vec3 want, float tol = 1e-4f) {
+    EXPECT_NEAR(got.x, want.x, tol);
+    EXPECT_NEAR(got.y, want.y, tol);
+    EXPECT_NEAR(got.z, want.z, tol);
+}
+
+struct Fixture {
+    host::Engine engine;
+    Scene& s = engine.templates();  // no callbacks needed
+    Transform& room = s.createObject("Room")->transform();
+    Transform& bed = s.createObject("Bed")->transform();
+    Fixture() {
+        room.setPosition({10, 0, 0});
+        room.setRotation(Quat::euler(0, 90, 0));
+        room.setLocalScale({2, 2, 2});
+        bed.setPosition({10, 0, 2});
+    }
+};
+
+TEST(Transform, WorldPoseComposesTheParentChain) {
+    Fixture f;
+    Transform& lamp = f.s.createObject("Lamp", &f.room)->transform();
+    lamp.setLocalPosition({0, 1, 1});
+    expectNear(lamp.position(), {12, 2, 0});  // scaled by 2, +z turned to +x
+    expectNear(lamp.forward(), {1, 0, 0});
+    expectNear(lamp.lossyScale(), {2, 2, 2});
+    expectNear(f.room.inverseTransformPoint({12, 2, 0}), {0, 1, 1});
+    expectNear(f.room.transformPoint({0, 1, 1}), {12, 2, 0});
+    lamp.setPosition({10, 4, 0});
+    expectNear(lamp.localPosition(), {0, 2, 0});
+}
+
+struct ParentCase {
+    bool worldPositionStays;
+    Vec3 position;  // world, after parenting
+    Vec3 localPosition;
+};
+
+class SetParentTest : public ::testing::TestWithParam<ParentCase> {};
+
+TEST_P(SetParentTest, KeepsTheWorldPoseOrTheLocalPoseAsAsked) {
+    Fixture f;
+    const ParentCase c = GetParam();
+    f.bed.setParent(&f.room, c.worldPositionStays);
+    EXPECT_EQ(f.bed.parent(), &f.room);
+    expectNear(f.bed.position(), c.position);
+    expectNear(f.bed.localPosition(), c.localPosition);
+    if (c.worldPositionStays) {
+        expectNear(f.bed.lossyScale(), {1, 1, 1});
+        expectNear(f.bed.forward(), Vec3::forward());
+    }
+    f.bed.setParent(nullptr, true);
+    expectNear(f.bed.position(), c.position);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SetParentTest,
+                         ::testing::Values(ParentCase{true, {10, 0, 2}, {-1, 0, 0}},
+                                           ParentCase{false, {14, 0, -20}, {10, 0, 2}}),
+                         [](const auto& info) {
+                             return std::string(info.param.worldPositionStays ? "KeepWorld"
+                                                                              : "KeepLocal");
+                         });
+
+TEST(Transform, ParentingUnderItsOwnDescendantIsAnError) {
+    Fixture f;
+    Transform& child = f.s.createObject("Child", &f.room)->transform();
+    EXPECT_THROW(f.room.setParent(&child), std::invalid_argument);
+    EXPECT_THROW(f.room.setParent(&f.room), std::invalid_argument);
+    EXPECT_EQ(f.room.parent(), nullptr);
+}
+
+TEST(Transform, SiblingIndexReadsAndMovesAmongChildrenAndRoots) {
+    Fixture f;
+    Transform* kids[3];
+    for (int i = 0; i < 3; ++i)
+        kids[i] = &f.s.createObject("k" + std::to_string(i), &f.room)->transform();
+    EXPECT_EQ(kids[2]->siblingIndex(), 2);
+    kids[2]->setSiblingIndex(0);
+    EXPECT_EQ(f.room.child(0), kids[2]);
+    EXPECT_EQ(kids[0]->siblingIndex(), 1);
+    kids[2]->setSiblingIndex(99);  // clamped: last
+    EXPECT_EQ(f.room.child(2), kids[2]);
+    EXPECT_THROW(f.room.child(3), std::out_of_range);
+    EXPECT_EQ(f.room.siblingIndex(), 0);
+    f.bed.setSiblingIndex(0);
+    EXPECT_EQ(f.bed.siblingIndex(), 0);
+    EXPECT_EQ(f.room.siblingIndex(), 1);
+}
+
+TEST(Transform, FindWalksAPathOfChildNames) {
+    Fixture f;
+    Transform& a = f.s.createObject("A", &f.room)->transform();
+    Transform& b = f.s.createObject("B", &a)->transform();
+    EXPECT_EQ(f.room.find("A/B"), &b);
+    EXPECT_EQ(f.room.find("A"), &a);
+    EXPECT_EQ(f.room.find("B"), nullptr);
+    EXPECT_EQ(f.room.find("A/C"), nullptr);
+    EXPECT_EQ(b.gameObject().path(), "/Room/A/B");
+    EXPECT_TRUE(b.isChildOf(f.room));
+    EXPECT_FALSE(f.room.isChildOf(b));
+    EXPECT_EQ(b.root(), &f.room);
+}
+
+TEST(Transform, EulerAnglesReadInZeroTo360) {
+    Fixture f;
+    f.bed.setEulerAngles({0, -90, 0});
+    expectNear(f.bed.eulerAngles(), {0, 270, 0}, 1e-3f);
+    f.bed.setParent(&f.room, true);
+    expectNear(f.bed.localEulerAngles(), {0, 180, 0}, 1e-3f);
+    f.bed.lookAt(f.bed.position() + Vec3{0, 0, -5});
+    expectNear(f.bed.forward(), Vec3::back());
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "host/nav/nav_fixture.h"
+#include "host/render/draw_list.h"
+
+namespace {
+
+using host::Vec3;
+using host::nav::NavMeshHit;
+using spook_test::NavScene;
+
+float flat(Vec3 a, Vec3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+TEST(NavBake, APathGoesAroundTheFurnitureAndArrivesExactly) {
+    NavScene s;
+    s.box("table", {0, 0.5f, 0}, {4, 1, 4});
+    s.surface->buildNavMesh();
+    ASSERT_FALSE(s.nav.mesh()->empty());
+    auto* a = s.agent({-6, 0, 0.3f});
+    ASSERT_TRUE(a->setDestination({6, 0, 0.3f}));
+    float widest = 0;
+    for (int i = 0; i < 600 && a->hasPath(); ++i) {
+        s.frames(1);
+        Vec3 p = a->transform().position();
+        widest = std::max(widest, std::fabs(p.z));
+        EXPECT_FALSE(std::fabs(p.x) < 2 && std::fabs(p.z) < 2)
+            << "walked through the table at " << p.x << "," << p.z;
+    }
+    EXPECT_GT(widest, 2.4f);  // around the table, at least the agent's radius clear of it
+    Vec3 end = a->transform().position();
+    EXPECT_NEAR(end.x, 6, 0.001f);
+    EXPECT_NEAR(end.z, 0.3f, 0.001f);
+    EXPECT_EQ(a->velocity().x, 0.0f);
+    EXPECT_EQ(a->velocity().z, 0.0f);
+    EXPECT_EQ(a->velocity().y, 0.0f);
+}
+
+TEST(NavBake, FurnitureTopsAndFootprintsAreNotWalkable) {
+    NavScene s;
+    s.box("table", {0, 0.4f, 0}, {4, 0.8f, 4});
+    s.surface->buildNavMesh();
+    NavMeshHit hit;
+    ASSERT_TRUE(s.nav.samplePosition({0, 0.8f, 0}, hit, 1000));
+    EXPECT_GE(flat(hit.position, {0, 0, 0}), 2.4f);  // table half size plus the agent radius
+    EXPECT_NEAR(hit.position.y, 0, 0.2f);
+}
+
+TEST(NavBake, TriggersAgentsAndExcludedLayersTakeNoPartInTheBake) {
+    NavScene s;
+    s.box("trigger", {0, 0.5f, 0}, {4, 1, 4})->isTrigger = true;
+    s.box("other layer", {5, 0.5f, 5}, {2, 1, 2})->gameObject().setLayer(9);
+    auto* mob = s.agent({-5, 0, -5});
+    mob->gameObject().addComponent<host::physics::CapsuleCollider>();
+    s.surface->layerMask = ~(1 << 9);
+    s.surface->buildNavMesh();
+    NavMeshHit hit;
+    for (Vec3 p : {Vec3{0, 0, 0}, Vec3{5, 0, 5}, Vec3{-5, 0, -5}}) {
+        ASSERT_TRUE(s.nav.samplePosition(p, hit, 0.5f)) << p.x << "," << p.z;
+        EXPECT_LT(flat(hit.position, p), 0.01f);
+    }
+}
+
+TEST(NavBake, ACarvingObstacleBlocksAndSwitchedOffAndRebakedFreesItsFootprint) {
+    NavScene s;
+    auto* place = s.box("hide place", {3, 0.75f, 0}, {2, 1.5f, 2});
+    place->isTrigger = true;
+    auto* obstacle = place->gameObject().addComponent<host::nav::NavigationObstacle>();
+    obstacle->size = {2, 1.5f, 2};
+    obstacle->setCarving(true);
+    s.surface->buildNavMesh();
+    NavMeshHit hit;
+    ASSERT_TRUE(s.nav.samplePosition({3, 0, 0}, hit, 1000));
+    EXPECT_GE(flat(hit.position, {3, 0, 0}), 1.4f);  // cut: half size plus radius, near enough
+    auto* a = s.agent({-5, 0, 0});
+    ASSERT_TRUE(a->setDestination({3, 0, 0}));
+    s.runToArrival(*a);
+    EXPECT_GE(flat(a->transform().position(), {3, 0, 0}), 1.4f);  // the path ends at the cut's edge
+    EXPECT_EQ(a->velocity(), Vec3{});
+
+    obstacle->setCarving(false);
+    s.surface->buildNavMesh();
+    ASSERT_TRUE(s.nav.samplePosition({3, 0, 0}, hit, 1000));
+    EXPECT_LT(flat(hit.position, {3, 0, 0}), 0.01f);
+    ASSERT_TRUE(a->setDestination({3, 0, 0}));
+    s.runToArrival(*a);
+    EXPECT_NEAR(a->transform().position().x, 3, 0.001f);
+    EXPECT_NEAR(a->transform().position().z, 0, 0.001f);
+}
+
+TEST(NavBake, ARebakeKeepsTheCutsOfObstaclesThatStillCarve) {
+    NavScene s;
+    auto* o = s.engine.scene().createObject("crate");
+    o->transform().setPosition({0, 0.5f, 0});
+    auto* obstacle = o->addComponent<host::nav::NavigationObstacle>();
+    obstacle->shape = host::nav::ObstacleShape::Cylinder;
+    obstacle->radius = 1;
+    obstacle->height = 1;
+    obstacle->setCarving(true);
+    s.surface->buildNavMesh();
+    s.surface->buildNavMesh();
+    NavMeshHit hit;
+    ASSERT_TRUE(s.nav.samplePosition({0, 0, 0}, hit, 1000));
+    EXPECT_GE(flat(hit.position, {0, 0, 0}), 1.2f);
+    obstacle->setCarving(false);  // without a re-bake the cut goes too
+    ASSERT_TRUE(s.nav.samplePosition({0, 0, 0}, hit, 1000));
+    EXPECT_LT(flat(hit.position, {0, 0, 0}), 0.01f);
+}
+
+TEST(NavSample, FindsTheNearestPointWithinTheRadiusAndAreaMask) {
+    NavScene s;
+    s.surface->buildNavMesh();
+    struct Case {
+        Vec3 source;
+        float radius;
+        int mask;
+        bool found;
+    };
+    for (const Case& c : {Case{{0, 0.5f, 0}, 1, host::nav::kAllAreas, true},
+                          Case{{0, 3, 0}, 1, -1, false}, Case{{0, 3, 0}, 4, -1, true},
+                          Case{{30, 0, 0}, 1000, -1, true}, Case{{30, 0, 0}, 5, -1, false},
+                          Case{{0, 0, 0}, 1, 0, false}, Case{{0, 0, 0}, 1, 1, true}}) {
+        NavMeshHit hit;
+        bool got = s.nav.samplePosition(c.source, hit, c.radius, c.mask);
+        EXPECT_EQ(got, c.found) << c.source.x << "," << c.source.y << " r " << c.radius << " mask "
+                                << c.mask;
+        EXPECT_EQ(hit.hit, got);
+        if (got) {
+            EXPECT_LE(hit.distance, c.radius);
+        }
+    }
+    NavMeshHit far;
+    ASSERT_TRUE(s.nav.samplePosition({30, 0, 1}, far, 1000));
+    EXPECT_NEAR(far.position.x, 9.5f, 0.2f);  // the floor's edge less the agent radius
+    EXPECT_NEAR(far.position.z, 1, 0.01f);
+}
+
+TEST(NavBake, BadSettingsAreAnErrorNamingTheSurface) {
+    NavScene s;
+    s.surface->agentRadius = 0;
+    try {
+        s.surface->buildNavMesh();
+        FAIL() << "a zero radius was accepted";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("radius"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("/surface"), std::string::npos) << e.what();
+    }
+}
+
+TEST(NavDebug, LinesShowTheMeshAndPathsOnlyWhenSwitchedOn) {
+    NavScene s;
+    s.surface->buildNavMesh();
+    host::render::DrawList list;
+    s.nav.drawDebug(list);
+    EXPECT_TRUE(list.debugLines.empty());
+    s.nav.debugDraw = true;
+    s.nav.drawDebug(list);
+    EXPECT_FALSE(list.debugLines.empty());
+    EXPECT_EQ(list.debugLines.size() % 2, 0u);
+}
+
+}  // namespace
