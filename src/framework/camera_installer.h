@@ -1,0 +1,54 @@
+// CameraInstaller: keeps the horizontal field of view the cameras had at the target
+// resolution on any screen shape (priority 10). It reaches the renderer's cameras through
+// `lens` (tests bind a stand-in).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "host/core/component.h"
+#include "host/core/math.h"
+#include "host/data/registry.h"
+
+namespace Orvane {
+
+class CameraInstaller : public host::Component {
+    HOST_COMPONENT(CameraInstaller)
+
+    struct Lens {
+        // Every active camera of the scene.
+        std::function<std::vector<host::Component*>(host::Scene&)> findAll;
+        std::function<bool(const host::Component&)> isOrthographic;
+        // Vertical field of view in degrees, or the orthographic size for such a camera.
+        std::function<float(const host::Component&)> value;
+        std::function<void(host::Component&, float)> setValue;
+    };
+    static Lens lens;
+
+    CameraInstaller() { setExecutionPriority(10); }
+    CameraInstaller(const CameraInstaller& o);
+
+    // Records every camera's set-up value, then resizes; a camera listed twice throws.
+    void start() override;
+    void AddCamera(host::Component& camera, bool autoResize);
+    void Resize();
+
+    static void reflect(host::data::ClassBuilder<CameraInstaller>& b);
+
+    bool scaleFOV = false;
+    bool allCameras = false;
+    bool clampAspectRatio = false;
+    std::vector<host::Ref<host::Component>> cameras;
+    host::Vec2 targetResolution{0, 0};  // width, height
+    host::Vec2 screenRatioClamp{0, 1};  // minimum, maximum
+    // Set-up value per camera, in recording order; empty until the start step.
+    std::optional<std::vector<std::pair<host::Ref<host::Component>, float>>> fovDictionary;
+
+private:
+    bool recorded(const host::Component& camera) const;
+    void record(host::Component& camera);
+};
+
+}  // namespace Orvane

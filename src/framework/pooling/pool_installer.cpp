@@ -1,0 +1,27 @@
+#include "framework/pooling/pool_installer.h"
+
+#include "framework/pooling/pooling_system.h"
+#include "host/core/engine.h"
+#include "host/core/log.h"
+
+namespace Orvane::Pooling {
+
+PoolInstaller::AssetSource PoolInstaller::assetSource;
+
+void PoolInstaller::awake() {
+    PoolingSystem::attach(engine());
+}
+
+void PoolInstaller::start() {
+    if (!usePooling) return;
+    if (!assetSource) {
+        host::log::error("Pooling is on but no pool asset source is set; no pools for \"{}\"",
+                         loadingPath);
+        return;
+    }
+    std::vector<std::shared_ptr<IPoolData>> datas;
+    for (auto& p : assetSource(engine(), loadingPath)) datas.push_back(p);
+    PoolingSystem::Init(datas, baseCapacity);
+}
+
+}  // namespace Orvane::Pooling

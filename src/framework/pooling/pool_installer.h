@@ -1,0 +1,41 @@
+// PoolInstaller: at scene start (priority 10) creates a pool for every Pool asset of the
+// resources folder loadingPath, when usePooling is set. The assets come from assetSource,
+// which the program sets to the data layer's loader (tests feed assets directly).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/pooling/pool_data.h"
+#include "host/core/component.h"
+#include "host/data/registry.h"
+
+namespace Orvane::Pooling {
+
+class PoolInstaller : public host::Component {
+    HOST_COMPONENT(PoolInstaller)
+
+    // Every Pool asset of a resources folder, given the engine and the folder name.
+    using AssetSource =
+        std::function<std::vector<std::shared_ptr<Pool>>(host::Engine&, const std::string& folder)>;
+    static AssetSource assetSource;
+
+    PoolInstaller() { setExecutionPriority(10); }
+
+    void awake() override;
+    void start() override;
+
+    static void reflect(host::data::ClassBuilder<PoolInstaller>& b) {
+        b.field("usePooling", &PoolInstaller::usePooling);
+        b.field("baseCapacity", &PoolInstaller::baseCapacity);
+        b.field("loadingPath", &PoolInstaller::loadingPath);
+    }
+
+    bool usePooling = false;
+    int baseCapacity = 0;
+    std::string loadingPath = "Pooling";
+};
+
+}  // namespace Orvane::Pooling

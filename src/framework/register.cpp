@@ -1,0 +1,49 @@
+#include "framework/register.h"
+
+#include "framework/bootstrap.h"
+#include "framework/camera_installer.h"
+#include "framework/collision_listener.h"
+#include "framework/egamestate.h"
+#include "framework/game_config.h"
+#include "framework/game_data.h"
+#include "framework/game_state_installer.h"
+#include "framework/game_state_setuper.h"
+#include "framework/game_system.h"
+#include "framework/injections_installer.h"
+#include "framework/player_data.h"
+#include "framework/player_data_installer.h"
+#include "framework/pooling/pool_installer.h"
+#include "framework/ui_manager.h"
+#include "framework/ui_screen.h"
+
+namespace Orvane {
+
+void registerClasses(host::data::Registry& r) {
+    r.addEnum<EGamestate>("EGamestate", {{"Loading", 1},
+                                         {"TapToStart", 2},
+                                         {"Game", 3},
+                                         {"Win", 4},
+                                         {"Tutorial", 5},
+                                         {"Lose", 10}});
+    r.addShared<PlayerData>("PlayerData");
+    r.addShared<GameData>("GameData");
+    r.addShared<LevelContainer>("LevelContainer");
+    r.addShared<GameConfig>("GameConfig");
+    r.addShared<Pooling::Pool>("Pool");
+    r.addComponent<LevelComponent>();
+    r.addComponent<GameSystem>("GameSystem");
+    r.addComponent<Bootstrap>();
+    r.addComponent<GameStateSetuper>();
+    r.addComponent<GameStateInstaller>();
+    r.addComponent<PlayerDataInstaller>();
+    r.addComponent<InjectionsInstaller>();
+    r.addComponent<UIScreen>();
+    r.addComponent<TapToStartScreen, UIScreen>();
+    r.addComponent<UIManager>();
+    r.addComponent<Pooling::PoolInstaller>();
+    r.addComponent<CameraInstaller>();
+    r.addComponent<CollisionListener>();
+    r.addComponent<CollisionListener2D>();
+}
+
+}  // namespace Orvane

@@ -1,0 +1,5 @@
+#include "host/input/register.h"
+
+namespace host::input {
+void registerClasses(host::data::Registry& /*registry*/) {}
+}  // namespace host::input

@@ -1,0 +1,174 @@
+#include "host/tween/tween_service.h"
+
+#include <algorithm>
+
+#include "host/core/engine.h"
+#include "host/core/transform.h"
+#include "host/tween/punch.h"
+
+namespace host::tween {
+
+using detail::Channel;
+using detail::TweenState;
+
+TweenService& TweenService::install(Engine& engine) {
+    auto& service = engine.services().emplace<TweenService>();
+    engine.addHook(FramePhase::Tween,
+                   [&engine, &service] { service.update(engine.time().deltaTime); });
+    engine.addHook(FramePhase::SceneUnloading, [&service] { service.killAll(); });
+    return service;
+}
+
+std::shared_ptr<TweenState> TweenService::add(Object& target, float duration, Ease ease) {
+    auto s = std::make_shared<TweenState>();
+    s->target = &target;
+    s->duration = std::max(0.0f, duration);
+    s->ease = ease;
+    tweens_.push_back(s);
+    return s;
+}
+
+const TweenState* TweenService::runningPunch(const Object& target, Channel channel) const {
+    for (auto& t : tweens_)
+        if (t->channel == channel && t->begun && !t->finished && t->target.object() == &target)
+            return t.get();
+    return nullptr;
+}
+
+Tween TweenService::punchScale(Transform& target, Vec3 punch, float duration, float vibrato,
+                               float elasticity) {
+    auto s = add(target, duration, Ease::Linear);
+    s->channel = Channel::PunchScale;
+    TweenState* self = s.get();
+    Ref<Transform> t = &target;
+    s->begin = [this, self, t] {
+        const TweenState* other = runningPunch(*t, Channel::PunchScale);
+        self->restVec = other ? other->restVec : t->localScale();
+    };
+    PunchShape shape{punch, vibrato, elasticity};
+    s->apply = [self, t, shape](float p) {
+        t->setLocalScale(self->restVec + punchOffset(shape, p));
+    };
+    return Tween(s);
+}
+
+Tween TweenService::punchRotation(Transform& target, Vec3 punchDegrees, float duration,
+                                  float vibrato, float elasticity) {
+    auto s = add(target, duration, Ease::Linear);
+    s->channel = Channel::PunchRotation;
+    TweenState* self = s.get();
+    Ref<Transform> t = &target;
+    s->begin = [this, self, t] {
+        const TweenState* other = runningPunch(*t, Channel::PunchRotation);
+        self->restQuat = other ? other->restQuat : t->localRotation();
+    };
+    PunchShape shape{punchDegrees, vibrato, elasticity};
+    s->apply = [self, t, shape](float p) {
+        if (p >= 1) {
+            t->setLocalRotation(self->restQuat);
+            return;
+        }
+        t->setLocalRotation(self->restQuat * Quat::euler(punchOffset(shape, p)));
+    };
+    return Tween(s);
+}
+
+Tween TweenService::rotateTo(Transform& target, Quat to, float duration, Space space) {
+    auto s = add(target, duration, Ease::OutQuad);
+    TweenState* self = s.get();
+    Ref<Transform> t = &target;
+    bool world = space == Space::World;
+    s->begin = [self, t, world] { self->restQuat = world ? t->rotation() : t->localRotation(); };
+    s->apply = [self, t, world, to](float p) {
+        Quat q = p >= 1 ? to : Quat::slerp(self->restQuat, to, p);
+        if (world) {
+            t->setRotation(q);
+        } else {
+            t->setLocalRotation(q);
+        }
+    };
+    return Tween(s);
+}
+
+Tween TweenService::fadeColor(Object& target, std::function<Color()> get,
+                              std::function<void(Color)> set, Color to, float duration) {
+    auto s = add(target, duration, Ease::OutQuad);
+    auto from = std::make_shared<Color>();
+    s->begin = [from, get] { *from = get(); };
+    s->apply = [from, set, to](float p) { set(p >= 1 ? to : Color::lerp(*from, to, p)); };
+    return Tween(s);
+}
+
+Tween TweenService::fadeAlpha(Object& target, std::function<Color()> get,
+                              std::function<void(Color)> set, float alpha, float duration) {
+    auto s = add(target, duration, Ease::OutQuad);
+    auto from = std::make_shared<Color>();
+    s->begin = [from, get] { *from = get(); };
+    s->apply = [from, get, set, alpha](float p) {
+        // Only alpha moves: the colour channels may be changed by others meanwhile.
+        Color c = get();
+        c.a = p >= 1 ? alpha : lerp(from->a, alpha, p);
+        set(c);
+    };
+    return Tween(s);
+}
+
+int TweenService::kill(const Object& target, bool complete) {
+    int n = 0;
+    // Notices may start or kill tweens; walk a snapshot.
+    auto snapshot = tweens_;
+    for (auto& s : snapshot) {
+        if (s->finished || s->target.object() != &target) continue;
+        Tween(s).kill(complete);
+        ++n;
+    }
+    return n;
+}
+
+void TweenService::killAll() {
+    for (auto& s : tweens_) s->finished = true;
+    tweens_.clear();
+}
+
+bool TweenService::isTweening(const Object& target) const {
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [&](auto& s) { return !s->finished && s->target.object() == &target; });
+}
+
+int TweenService::activeCount() const {
+    return static_cast<int>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](auto& s) { return !s->finished; }));
+}
+
+void TweenService::update(float scaledFrameDt) {
+    const float dt = scaledFrameDt * timeScale_;
+    // Tweens started by notices join the list and first move next frame.
+    const std::size_t count = tweens_.size();
+    for (std::size_t i = 0; i < count && i < tweens_.size(); ++i) {
+        std::shared_ptr<TweenState> s = tweens_[i];
+        if (s->finished) continue;
+        if (!s->target) {
+            s->end(false);
+            continue;
+        }
+        if (dt <= 0) continue;
+        float step = dt;
+        if (s->delay > 0) {
+            s->delay -= step;
+            if (s->delay > 0) continue;
+            step = -s->delay;
+            s->delay = 0;
+        }
+        if (!s->begun) {
+            if (s->begin) s->begin();
+            s->begun = true;
+        }
+        s->elapsed += step;
+        const bool done = s->duration <= 0 || s->elapsed >= s->duration;
+        s->apply(done ? 1.0f : evaluate(s->ease, s->elapsed / s->duration));
+        if (done) s->end(true);
+    }
+    std::erase_if(tweens_, [](auto& s) { return s->finished; });
+}
+
+}  // namespace host::tween

@@ -1,0 +1,130 @@
+#include "host/ui/canvas.h"
+
+#include <cmath>
+
+#include "host/core/engine.h"
+#include "host/ui/graphic.h"
+#include "host/ui/rect_transform.h"
+#include "host/ui/slider.h"
+#include "host/ui/tree_walk.h"
+#include "host/ui/ui_system.h"
+#include "host/ui/vertical_layout_group.h"
+
+namespace host::ui {
+
+void Canvas::reflect(data::ClassBuilder<Canvas>& b) {
+    b.field("renderMode", &Canvas::renderMode)
+        .field("referenceResolution", &Canvas::referenceResolution)
+        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .field("sortingOrder", &Canvas::sortingOrder);
+}
+
+bool Canvas::isRoot() const {
+    for (const GameObject* o = gameObject().parentObject(); o; o = o->parentObject())
+        if (o->getComponent<Canvas>()) return false;
+    return true;
+}
+
+float Canvas::scaleFactor() const {
+    if (renderMode == RenderMode::WorldSpace) return 1;
+    Vec2 screen = engine().screenSize();
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
+        return 1;
+    float m = clamp01(matchWidthOrHeight);
+    float lw = std::log2(screen.x / referenceResolution.x);
+    float lh = std::log2(screen.y / referenceResolution.y);
+    return std::exp2(lerp(lw, lh, m));
+}
+
+Vec2 Canvas::size() const {
+    if (renderMode == RenderMode::WorldSpace) return referenceResolution;
+    return engine().screenSize() / scaleFactor();
+}
+
+Vec2 Canvas::screenToCanvas(Vec2 px) const {
+    float s = scaleFactor();
+    float h = engine().screenSize().y;
+    return {px.x / s, (h - px.y) / s};
+}
+
+void Canvas::layout() {
+    detail::forEachActive(transform(), [](Transform& t) {
+        if (auto* g = t.gameObject().getComponent<VerticalLayoutGroup>(); g && g->enabled())
+            g->apply();
+        if (auto* s = t.gameObject().getComponent<Slider>(); s && s->enabled()) s->apply();
+    });
+}
+
+void Canvas::collect(render::DrawList& list, float unitScale) const {
+    bool world = renderMode == RenderMode::WorldSpace;
+    detail::forEachActive(transform(), [&](Transform& t) {
+        for (const auto& c : t.gameObject().components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (!g || !g->isActiveAndEnabled()) continue;
+            if (world) {
+                render::BillboardItem b;
+                if (g->toBillboard(b)) list.billboards.push_back(std::move(b));
+                continue;
+            }
+            RectTransform* rt = g->rectTransform();
+            if (!rt) continue;
+            Rect r = rt->worldRect();
+            r.min *= unitScale;
+            r.max *= unitScale;
+            render::UiItem item;
+            if (!g->toUiItem(r, item)) continue;
+            item.rotationDeg = rt->worldRotationDeg();
+            if (item.kind == render::UiItem::Kind::Text)
+                item.fontSize *= unitScale * rt->frame().scale.y;
+            list.ui.push_back(std::move(item));
+        }
+    });
+}
+
+void Canvas::ordered(Engine& engine, std::vector<Canvas*>& out) {
+    out.clear();
+    if (UiSystem* ui = engine.services().find<UiSystem>()) {
+        ui->canvases(out);
+    } else {
+        for (Canvas* c : engine.scene().findAll<Canvas>())
+            if (c->isActiveAndEnabled() && c->isRoot()) out.push_back(c);
+    }
+    // Stable insertion sort by sorting order: few canvases, no allocation.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j - 1]->sortingOrder > out[j]->sortingOrder; --j)
+            std::swap(out[j - 1], out[j]);
+}
+
+void Canvas::collectAll(Engine& engine, render::DrawList& list) {
+    if (UiSystem* ui = engine.services().find<UiSystem>()) return ui->collect(list);
+    std::vector<Canvas*> canvases;
+    ordered(engine, canvases);
+    collectOrdered(canvases, list);
+}
+
+void Canvas::collectOrdered(const std::vector<Canvas*>& canvases, render::DrawList& list) {
+    const Canvas* primary = nullptr;
+    for (Canvas* c : canvases)
+        if (c->renderMode == RenderMode::ScreenSpace) {
+            primary = c;
+            break;
+        }
+    if (primary) list.canvasSize = primary->size();
+    for (Canvas* c : canvases) {
+        c->layout();
+        float unitScale = primary && c->renderMode == RenderMode::ScreenSpace
+                              ? c->scaleFactor() / primary->scaleFactor()
+                              : 1;
+        c->collect(list, unitScale);
+    }
+}
+
+void Canvas::onEnable() {
+    if (UiSystem* ui = engine().services().find<UiSystem>()) ui->addCanvas(*this);
+}
+
+void Canvas::onDisable() {
+    if (UiSystem* ui = engine().services().find<UiSystem>()) ui->removeCanvas(*this);
+}
+
+}  // namespace host::ui

@@ -1,0 +1,108 @@
+#include "host/ui/rect_transform.h"
+
+#include <algorithm>
+
+#include "host/core/transform.h"
+#include "host/ui/canvas.h"
+
+namespace host::ui {
+
+namespace {
+Vec2 mul(Vec2 a, Vec2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+
+// The canvas that makes this object a root: a root canvas on the object itself.
+const Canvas* canvasOnSelf(const RectTransform& rt) {
+    const Canvas* c = rt.gameObject().getComponent<Canvas>();
+    return c && c->isRoot() ? c : nullptr;
+}
+}  // namespace
+
+void RectTransform::reflect(data::ClassBuilder<RectTransform>& b) {
+    b.field("anchorMin", &RectTransform::anchorMin)
+        .field("anchorMax", &RectTransform::anchorMax)
+        .field("pivot", &RectTransform::pivot)
+        .field("anchoredPosition", &RectTransform::anchoredPosition)
+        .field("sizeDelta", &RectTransform::sizeDelta);
+}
+
+void RectTransform::setOffsetMin(Vec2 v) {
+    Vec2 d = v - offsetMin();
+    sizeDelta -= d;
+    anchoredPosition += mul(d, Vec2{1 - pivot.x, 1 - pivot.y});
+}
+
+void RectTransform::setOffsetMax(Vec2 v) {
+    Vec2 d = v - offsetMax();
+    sizeDelta += d;
+    anchoredPosition += mul(d, pivot);
+}
+
+RectTransform* RectTransform::parentRect() const {
+    if (canvasOnSelf(*this)) return nullptr;
+    Transform* p = transform().parent();
+    return p ? p->gameObject().getComponent<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::rootCanvas() const {
+    for (const GameObject* o = &gameObject(); o; o = o->parentObject())
+        if (Canvas* c = o->getComponent<Canvas>(); c && c->isRoot()) return c;
+    return nullptr;
+}
+
+Rect RectTransform::rect() const {
+    Vec2 size = sizeDelta;
+    if (const Canvas* c = canvasOnSelf(*this); c && c->renderMode == RenderMode::ScreenSpace) {
+        size = c->size();
+    } else if (!c) {
+        if (RectTransform* p = parentRect())
+            size = mul(p->rect().size(), anchorMax - anchorMin) + sizeDelta;
+    }
+    Vec2 min = -mul(size, pivot);
+    return {min, min + size};
+}
+
+RectTransform::Frame RectTransform::frame() const {
+    Vec3 s3 = transform().localScale();
+    Vec2 ownScale{s3.x, s3.y};
+    if (const Canvas* c = canvasOnSelf(*this)) {
+        // A screen canvas's lower-left corner is the canvas origin; a world canvas is centred
+        // on its pivot, its objects placed in the world by their transforms.
+        if (c->renderMode == RenderMode::ScreenSpace) return {mul(c->size(), pivot), {1, 1}};
+        return {{0, 0}, {1, 1}};
+    }
+    RectTransform* p = parentRect();
+    if (!p) return {{0, 0}, ownScale};
+    Rect pr = p->rect();
+    Vec2 aMin = pr.min + mul(pr.size(), anchorMin);
+    Vec2 aMax = pr.min + mul(pr.size(), anchorMax);
+    Vec2 pivotInParent = aMin + mul(aMax - aMin, pivot) + anchoredPosition;
+    Frame pf = p->frame();
+    return {pf.origin + mul(pf.scale, pivotInParent), mul(pf.scale, ownScale)};
+}
+
+Rect RectTransform::worldRect() const {
+    Frame f = frame();
+    Rect r = rect();
+    Vec2 a = f.origin + mul(f.scale, r.min);
+    Vec2 b = f.origin + mul(f.scale, r.max);
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+Vec2 RectTransform::canvasToLocal(Vec2 p) const {
+    Frame f = frame();
+    Vec2 d = p - f.origin;
+    return {f.scale.x != 0 ? d.x / f.scale.x : 0, f.scale.y != 0 ? d.y / f.scale.y : 0};
+}
+
+float RectTransform::worldRotationDeg() const {
+    float deg = 0;
+    for (const RectTransform* r = this; r; r = r->parentRect()) {
+        float z = r->transform().localEulerAngles().z;
+        deg += z > 180 ? z - 360 : z;
+    }
+    return deg;
+}
+
+}  // namespace host::ui

@@ -1,0 +1,42 @@
+#include "host/ui/register.h"
+
+#include "host/ui/button.h"
+#include "host/ui/canvas.h"
+#include "host/ui/image.h"
+#include "host/ui/joystick.h"
+#include "host/ui/rect_transform.h"
+#include "host/ui/slider.h"
+#include "host/ui/sprite.h"
+#include "host/ui/text.h"
+#include "host/ui/vertical_layout_group.h"
+
+namespace host::ui {
+
+void registerClasses(data::Registry& r) {
+    r.addEnum<RenderMode>("RenderMode", {{"ScreenSpace", 0}, {"WorldSpace", 1}});
+    r.addEnum<ImageType>("ImageType", {{"Simple", 0}, {"Filled", 1}});
+    r.addEnum<FillMethod>("FillMethod", {{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}});
+    r.addEnum<ButtonRole>("ButtonRole", {{"None", 0}, {"Action", 1}, {"Pause", 2}});
+    r.addEnum<render::TextAlign>("TextAlign", {{"Left", 0}, {"Center", 1}, {"Right", 2}});
+    r.addEnum<ChildAlignment>("ChildAlignment", {{"UpperLeft", 0},
+                                                 {"UpperCenter", 1},
+                                                 {"UpperRight", 2},
+                                                 {"MiddleLeft", 3},
+                                                 {"MiddleCenter", 4},
+                                                 {"MiddleRight", 5},
+                                                 {"LowerLeft", 6},
+                                                 {"LowerCenter", 7},
+                                                 {"LowerRight", 8}});
+    r.addShared<Sprite>("Sprite");
+    r.addComponent<RectTransform>();
+    r.addComponent<Canvas>();
+    r.addComponent<Graphic>("Graphic");
+    r.addComponent<Image, Graphic>();
+    r.addComponent<Text, Graphic>();
+    r.addComponent<Button>();
+    r.addComponent<Slider>();
+    r.addComponent<VerticalLayoutGroup>();
+    r.addComponent<Joystick>();
+}
+
+}  // namespace host::ui
