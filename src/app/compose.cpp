@@ -2,17 +2,28 @@
 
 #include <cstdlib>
 
+#include "app/start_level.h"
+#include "framework/register.h"
+#include "host/anim/animation_service.h"
+#include "host/anim/register.h"
 #include "host/audio/audio_service.h"
 #include "host/audio/register.h"
 #include "host/data/data_store.h"
+#include "host/input/input.h"
+#include "host/input/register.h"
 #include "host/nav/navigation_world.h"
 #include "host/nav/register.h"
 #include "host/physics/physics_world.h"
 #include "host/physics/register.h"
+#include "host/prefs/preferences.h"
 #include "host/render/register.h"
 #include "host/render/render_model.h"
 #include "host/sdk/analytics.h"
 #include "host/sdk/social_sdk.h"
+#include "host/tween/register.h"
+#include "host/tween/tween_service.h"
+#include "host/ui/register.h"
+#include "host/ui/ui_system.h"
 
 namespace app {
 
@@ -24,6 +35,11 @@ void registerGameClasses(host::data::Registry& registry) {
     host::nav::registerClasses(registry);
     host::render::registerClasses(registry);
     host::audio::registerClasses(registry);
+    host::anim::registerClasses(registry);
+    host::tween::registerClasses(registry);
+    host::input::registerClasses(registry);
+    host::ui::registerClasses(registry);
+    Orvane::registerClasses(registry);
 }
 
 std::filesystem::path dataFolder(const RunOptions& options) {
@@ -42,10 +58,24 @@ void composeServices(host::Engine& engine, const RunOptions& options, PlatformBa
     services.emplace<host::data::DataStore>(engine, registry, options.assetsDir);
     services.emplace<host::physics::PhysicsWorld>(engine);
     services.emplace<host::nav::NavigationWorld>(engine);
-    host::render::RenderModel::install(engine);
+    host::anim::AnimationService::install(engine, &registry);
+    host::tween::TweenService::install(engine);
+    auto& model = host::render::RenderModel::install(engine);
+    auto& ui = host::ui::UiSystem::install(engine);
+    // The interface goes on top of the world part, each frame afresh.
+    engine.addHook(
+        host::FramePhase::Render,
+        [&model, &ui] {
+            model.drawList().ui.clear();
+            ui.collect(model.drawList());
+        },
+        host::render::RenderModel::kWorldFillOrder + 1);
     host::audio::AudioService::install(engine, std::move(backends.mixer));
     host::haptics::Haptics::install(engine, std::move(backends.haptics));
     std::filesystem::path data = dataFolder(options);
+    ui.input().setBindings(host::input::loadBindings((data / "controls.json").string()).bindings);
+    auto& prefs = services.emplace<host::prefs::Preferences>(data);
+    if (options.level) applyStartLevel(prefs, *options.level);
     host::sdk::Analytics::install(engine, data);
     host::sdk::SocialSdk::install(engine);
 }

@@ -14,6 +14,10 @@
 #include "app/trace_writer.h"
 #include "host/data/registry.h"
 
+#ifndef SPOOK_VERSION
+#define SPOOK_VERSION "0.0.0"
+#endif
+
 namespace app {
 
 namespace {
@@ -70,6 +74,12 @@ HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& option
         run.snapshotAt = options.dumpStateAt;
         run.snapshot = [&] { writeSnapshot(engine, options); };
     }
+    // With the trace on standard output, the run's own lines go to stderr.
+    std::FILE* status = options.traceFile == "-" ? stderr : stdout;
+    std::fprintf(status, "spookhide %s: headless run, seed %llu, up to %lld frames\n",
+                 SPOOK_VERSION, static_cast<unsigned long long>(options.seed),
+                 static_cast<long long>(run.frames));
+    std::fflush(status);  // before the log lines on stderr
     engine.loadScene(0);
     try {
         result.frames = runHeadless(engine, run);
@@ -80,6 +90,12 @@ HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& option
     if (engine.quitRequested() && result.exitCode == 0)
         result.exitCode = engine.quitCode() == 0 ? 0 : 3;
     if (trace) trace->summary(summary.figures());
+    trace.reset();
+    double levelTime = engine.time().levelTime;
+    engine.shutdown();
+    std::fprintf(status, "headless run: %lld frames, %.2f s of play%s\n",
+                 static_cast<long long>(result.frames), levelTime,
+                 engine.quitRequested() ? ", ended by a quit request" : "");
     return result;
 }
 

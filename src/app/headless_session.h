@@ -12,8 +12,9 @@ struct HeadlessResult {
     int exitCode = 0;  // 0, 2 (bad input), 3 (the game quit because of an error)
 };
 
-// Expects the services composed and the scene list set. Errors in the input script are
-// reported on stderr and give exit code 2 (before the first frame when the script is bad).
+// Expects the services composed and the scene list set; shuts the engine down at the end.
+// Errors in the input script are reported on stderr and give exit code 2 (before the first
+// frame when the script is bad).
 [[nodiscard]] HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& options);
 
 }  // namespace app

@@ -61,19 +61,7 @@ int main(int argc, char** argv) {
         if (windowed) {
             exitCode = app::runWindowed(engine, options, devices);
         } else {
-            // With the trace on standard output, the run's own lines go to stderr.
-            std::FILE* status = options.traceFile == "-" ? stderr : stdout;
-            std::fprintf(status, "spookhide %s: headless run, seed %llu, up to %lld frames\n",
-                         SPOOK_VERSION, static_cast<unsigned long long>(options.seed),
-                         static_cast<long long>(options.headlessFrames()));
-            std::fflush(status);  // before the log lines on stderr
-            app::HeadlessResult result = app::runHeadlessSession(engine, options);
-            double levelTime = engine.time().levelTime;
-            engine.shutdown();
-            std::fprintf(status, "headless run: %lld frames, %.2f s of play%s\n",
-                         static_cast<long long>(result.frames), levelTime,
-                         engine.quitRequested() ? ", ended by a quit request" : "");
-            exitCode = result.exitCode;
+            exitCode = app::runHeadlessSession(engine, options).exitCode;
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "spookhide: %s\n", e.what());

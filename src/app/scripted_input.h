@@ -10,6 +10,10 @@
 #include "app/input_script.h"
 #include "host/core/engine.h"
 
+namespace host::input {
+class Input;
+}
+
 namespace app {
 
 class ScriptedInput final : public ScriptTarget {
@@ -25,7 +29,10 @@ public:
     void minimise(bool hidden) override;
 
 private:
+    host::input::Input* input() const;
+
     host::Engine& engine_;
+    bool down_ = false;  // a press not yet released
 };
 
 }  // namespace app

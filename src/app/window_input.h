@@ -15,7 +15,8 @@ public:
 
 private:
     host::Engine& engine_;
-    bool pointerDown_ = false;  // moves are traced only while pressed, to keep the trace short
+    bool pointerDown_ = false;  // moves count only while pressed
+    host::Vec2 stick_;          // gamepad left stick, y up
 };
 
 }  // namespace app
