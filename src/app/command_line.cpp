@@ -5,9 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 #include "app/frontend/window_options.h"
 
+#ifndef SPOOK_SOURCE_ASSETS
+#define SPOOK_SOURCE_ASSETS "assets"
+#endif
 #ifndef SPOOK_VERSION
 #define SPOOK_VERSION "0.0.0"
 #endif
@@ -125,6 +129,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
                      text.c_str());
         return 2;
     };
+    // Run from anywhere during development: without ./assets, the source tree's folder.
+    if (!cli.count("--assets") && !std::filesystem::is_directory(o.assetsDir))
+        o.assetsDir = SPOOK_SOURCE_ASSETS;
     if (cli.count("--frames")) o.frames = frames;
     if (cli.count("--seconds")) o.seconds = secs;
     if (cli.count("--level")) o.level = level;
