@@ -68,8 +68,10 @@ void ScriptedInput::release(host::Vec2 canvasPos) {
 void ScriptedInput::key(const std::string& name, bool down) {
     engine_.trace().emit("input", {{"action", down ? "key_down" : "key_up"}, {"key", name}});
     if (auto* in = input()) {
-        if (down) in->inputDown(name);
-        else in->inputUp(name);
+        if (down)
+            in->inputDown(name);
+        else
+            in->inputUp(name);
     }
 }
 

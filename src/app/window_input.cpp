@@ -6,7 +6,6 @@
 
 namespace app {
 
-
 void WindowInput::handle(const frontend::InputEvent& e) {
     using T = frontend::InputEventType;
     auto at = nlohmann::json::array({e.canvas.x, e.canvas.y});
