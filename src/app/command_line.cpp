@@ -138,7 +138,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
     if (cli.count("--dump-state")) o.dumpStateAt = dumpAt;
     if (!window.empty()) {
         auto parsed = frontend::parseWindowSize(window);
-        if (!parsed.size) return bad("--window: " + parsed.error);
+        if (!parsed.size) return bad(parsed.error);
         o.windowWidth = parsed.size->width;
         o.windowHeight = parsed.size->height;
     }
