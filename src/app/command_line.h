@@ -1,0 +1,43 @@
+// The command line: every option of the program as plain values, checked before anything
+// starts so a bad option costs only a message and exit code 2.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+enum class RunMode { Auto, Headless, Windowed, CheckData };
+
+struct RunOptions {
+    RunMode mode = RunMode::Auto;  // Auto: a window when a display is present
+    bool demo = false;             // headless, the autoplayer plays
+    std::uint64_t seed = 1;
+    std::optional<std::int64_t> frames;  // headless length; default 600 frames
+    std::optional<double> seconds;       // headless length in seconds of frames
+    std::string assetsDir = "assets";
+    std::string dataDir;  // empty: the XDG data folder
+    std::string sceneFile;
+    std::optional<int> level;  // CurrentLevelIndex before the first scene start
+    std::string inputFile;
+    std::string traceFile;  // "-": standard output
+    std::optional<double> dumpStateAt;
+    std::string dumpStateFile;  // empty: standard error
+    // Window
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::string screenshot;
+    double screenshotAt = 0;
+    bool debugKeys = false;
+    bool vsync = true;
+
+    // Frames a headless run lasts at 1/60 s a frame.
+    std::int64_t headlessFrames() const;
+};
+
+// Fills options from argv. Returns the exit code when parsing ends the run (0 after --help
+// or --version, 2 for bad options with the message already printed), else nothing.
+[[nodiscard]] std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& options);
+
+}  // namespace app

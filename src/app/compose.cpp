@@ -1,0 +1,104 @@
+#include "app/compose.h"
+
+#include <cstdlib>
+
+#include "app/start_level.h"
+#include "framework/register.h"
+#include "host/anim/animation_service.h"
+#include "host/anim/register.h"
+#include "host/audio/audio_service.h"
+#include "host/audio/register.h"
+#include "host/data/data_store.h"
+#include "host/input/input.h"
+#include "host/input/register.h"
+#include "host/nav/navigation_world.h"
+#include "host/nav/register.h"
+#include "host/physics/physics_world.h"
+#include "host/physics/register.h"
+#include "host/prefs/preferences.h"
+#include "host/render/register.h"
+#include "host/render/render_model.h"
+#include "host/sdk/analytics.h"
+#include "host/sdk/social_sdk.h"
+#include "host/tween/register.h"
+#include "host/tween/tween_service.h"
+#include "host/ui/register.h"
+#include "host/ui/ui_system.h"
+
+namespace app {
+
+void registerGameClasses(host::data::Registry& registry) {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    host::physics::registerClasses(registry);
+    host::nav::registerClasses(registry);
+    host::render::registerClasses(registry);
+    host::audio::registerClasses(registry);
+    host::anim::registerClasses(registry);
+    host::tween::registerClasses(registry);
+    host::input::registerClasses(registry);
+    host::ui::registerClasses(registry);
+    Orvane::registerClasses(registry);
+}
+
+std::filesystem::path dataFolder(const RunOptions& options) {
+    if (!options.dataDir.empty()) return options.dataDir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "spookhide";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/spookhide";
+    return "spookhide-data";
+}
+
+void composeServices(host::Engine& engine, const RunOptions& options, PlatformBackends backends) {
+    auto& registry = host::data::Registry::global();
+    registerGameClasses(registry);
+    auto& services = engine.services();
+    services.emplace<host::data::DataStore>(engine, registry, options.assetsDir);
+    services.emplace<host::physics::PhysicsWorld>(engine);
+    services.emplace<host::nav::NavigationWorld>(engine);
+    host::anim::AnimationService::install(engine, &registry);
+    host::tween::TweenService::install(engine);
+    auto& model = host::render::RenderModel::install(engine);
+    auto& ui = host::ui::UiSystem::install(engine);
+    // The interface goes on top of the world part, each frame afresh.
+    engine.addHook(
+        host::FramePhase::Render,
+        [&model, &ui] {
+            model.drawList().ui.clear();
+            ui.collect(model.drawList());
+        },
+        host::render::RenderModel::kWorldFillOrder + 1);
+    host::audio::AudioService::install(engine, std::move(backends.mixer));
+    host::haptics::Haptics::install(engine, std::move(backends.haptics));
+    std::filesystem::path data = dataFolder(options);
+    ui.input().setBindings(host::input::loadBindings((data / "controls.json").string()).bindings);
+    auto& prefs = services.emplace<host::prefs::Preferences>(data);
+    if (options.level) applyStartLevel(prefs, *options.level);
+    host::sdk::Analytics::install(engine, data);
+    host::sdk::SocialSdk::install(engine);
+}
+
+host::data::SceneIndex sceneIndex(host::Engine& engine, const RunOptions& options) {
+    auto& store = engine.services().get<host::data::DataStore>();
+    host::data::SceneIndex index = host::data::readSceneIndex(store);
+    if (!options.sceneFile.empty()) {
+        std::string scene = host::data::sceneArgument(store, options.sceneFile);
+        if (index.scenes.empty())
+            index.scenes.push_back(scene);
+        else
+            index.scenes[0] = scene;
+    }
+    return index;
+}
+
+void loadSceneList(host::Engine& engine, const host::data::SceneIndex& index) {
+    auto& store = engine.services().get<host::data::DataStore>();
+    // Level data is checked in full before anything plays; a bad file stops here.
+    host::data::CheckReport report = host::data::checkAll(store, index);
+    if (!report.ok()) throw host::data::DataLoadError(report.errors);
+    engine.setSceneList(host::data::sceneBuilders(store, index));
+}
+
+}  // namespace app

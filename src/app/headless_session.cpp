@@ -1,0 +1,102 @@
+#include "app/headless_session.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "app/headless_runner.h"
+#include "app/input_script.h"
+#include "app/run_summary.h"
+#include "app/scripted_input.h"
+#include "app/state_dump.h"
+#include "app/trace_writer.h"
+#include "host/data/registry.h"
+
+#ifndef SPOOK_VERSION
+#define SPOOK_VERSION "0.0.0"
+#endif
+
+namespace app {
+
+namespace {
+
+void writeSnapshot(host::Engine& engine, const RunOptions& options) {
+    nlohmann::ordered_json doc;
+    doc["frame"] = engine.time().frameCount;
+    doc["t"] = std::round(engine.time().levelTime * 1e6) / 1e6;
+    doc["state"] = dumpState(engine.scene(), host::data::Registry::global());
+    std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (options.dumpStateFile.empty()) {
+        std::fprintf(stderr, "%s\n", text.c_str());
+        return;
+    }
+    std::ofstream out(options.dumpStateFile);
+    out << text << '\n';
+    if (!out) std::fprintf(stderr, "spookhide: cannot write %s\n", options.dumpStateFile.c_str());
+}
+
+}  // namespace
+
+HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& options) {
+    HeadlessResult result;
+    std::optional<InputScript> script;
+    if (!options.inputFile.empty()) {
+        try {
+            script = InputScript::load(options.inputFile);
+        } catch (const ScriptError& e) {
+            std::fprintf(stderr, "spookhide: %s\n", e.what());
+            result.exitCode = 2;
+            return result;
+        }
+    }
+    std::unique_ptr<TraceWriter> trace;
+    if (!options.traceFile.empty()) {
+        try {
+            trace = std::make_unique<TraceWriter>(engine, options.traceFile);
+        } catch (const std::runtime_error& e) {
+            std::fprintf(stderr, "spookhide: %s\n", e.what());
+            result.exitCode = 2;
+            return result;
+        }
+    }
+    RunSummary summary(engine, host::data::Registry::global());
+    ScriptedInput input(engine);
+
+    HeadlessOptions run;
+    run.frames = options.headlessFrames();
+    if (script) {
+        run.script = &*script;
+        run.target = &input;
+    }
+    if (options.dumpStateAt) {
+        run.snapshotAt = options.dumpStateAt;
+        run.snapshot = [&] { writeSnapshot(engine, options); };
+    }
+    // With the trace on standard output, the run's own lines go to stderr.
+    std::FILE* status = options.traceFile == "-" ? stderr : stdout;
+    std::fprintf(status, "spookhide %s: headless run, seed %llu, up to %lld frames\n",
+                 SPOOK_VERSION, static_cast<unsigned long long>(options.seed),
+                 static_cast<long long>(run.frames));
+    std::fflush(status);  // before the log lines on stderr
+    engine.loadScene(0);
+    try {
+        result.frames = runHeadless(engine, run);
+    } catch (const ScriptError& e) {
+        std::fprintf(stderr, "spookhide: %s\n", e.what());
+        result.exitCode = 2;
+    }
+    if (engine.quitRequested() && result.exitCode == 0)
+        result.exitCode = engine.quitCode() == 0 ? 0 : 3;
+    if (trace) trace->summary(summary.figures());
+    trace.reset();
+    double levelTime = engine.time().levelTime;
+    engine.shutdown();
+    std::fprintf(status, "headless run: %lld frames, %.2f s of play%s\n",
+                 static_cast<long long>(result.frames), levelTime,
+                 engine.quitRequested() ? ", ended by a quit request" : "");
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,20 @@
+// A whole headless run as the command line asks for it: the trace, the input script, the
+// state dump and the closing summary around the fixed-step loop.
+#pragma once
+
+#include "app/command_line.h"
+#include "host/core/engine.h"
+
+namespace app {
+
+struct HeadlessResult {
+    std::int64_t frames = 0;
+    int exitCode = 0;  // 0, 2 (bad input), 3 (the game quit because of an error)
+};
+
+// Expects the services composed and the scene list set; shuts the engine down at the end.
+// Errors in the input script are reported on stderr and give exit code 2 (before the first
+// frame when the script is bad).
+[[nodiscard]] HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& options);
+
+}  // namespace app

@@ -1,0 +1,132 @@
+#include "app/windowed_runner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "app/debug_overlay.h"
+#include "app/frontend/frame_clock.h"
+#include "app/frontend/gl_api.h"
+#include "app/frontend/gl_renderer.h"
+#include "app/frontend/screenshot.h"
+#include "app/frontend/window.h"
+#include "app/run_summary.h"
+#include "app/trace_writer.h"
+#include "app/window_input.h"
+#include "host/render/render_model.h"
+
+namespace app {
+
+namespace fe = frontend;
+
+namespace {
+
+double wallClock() {
+    return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
+
+// Mean, median and 95th percentile of the frames' work, without the first (uploads).
+void reportFrameTimes(std::vector<double> ms, const fe::Window& window) {
+    if (ms.size() < 2) return;
+    ms.erase(ms.begin());
+    std::sort(ms.begin(), ms.end());
+    double sum = 0;
+    for (double v : ms) sum += v;
+    std::fprintf(stderr,
+                 "frame time over %zu frames at %dx%d: mean %.2f ms, median %.2f ms, "
+                 "p95 %.2f ms\n",
+                 ms.size(), window.drawableWidth(), window.drawableHeight(), sum / ms.size(),
+                 ms[ms.size() / 2], ms[ms.size() * 95 / 100]);
+}
+
+}  // namespace
+
+int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices& devices) {
+    fe::Window window;
+    fe::WindowConfig config;
+    config.size = {options.windowWidth, options.windowHeight};
+    config.vsync = options.vsync;
+    if (!window.init(config)) {
+        std::fprintf(stderr, "spookhide: %s\n", window.error().c_str());
+        return 1;
+    }
+    fe::GlRenderer renderer;
+    std::string error;
+    if (!renderer.init({}, error)) {
+        std::fprintf(stderr, "spookhide: %s\n", error.c_str());
+        return 1;
+    }
+    engine.setScreenSize(window.drawableWidth(), window.drawableHeight());
+
+    std::unique_ptr<TraceWriter> trace;
+    if (!options.traceFile.empty())
+        trace = std::make_unique<TraceWriter>(engine, options.traceFile);
+    RunSummary summary(engine, host::data::Registry::global());
+    DebugOverlay overlay(engine);
+    WindowInput input(engine);
+    auto& model = engine.services().get<host::render::RenderModel>();
+
+    fe::FrameClock clock;
+    std::vector<fe::InputEvent> events;
+    std::vector<double> frameMs;
+    frameMs.reserve(4096);
+    int exitCode = 0;
+    bool running = true;
+    engine.loadScene(0);
+    while (running && !engine.quitRequested()) {
+        double dt = clock.advance(wallClock());
+        engine.setRealTime(clock.realTime());
+        events.clear();
+        window.pollEvents(model.drawList().canvasSize, events);
+        for (const fe::InputEvent& e : events) {
+            if (e.type == fe::InputEventType::Quit) running = false;
+            if (e.type == fe::InputEventType::Resized)
+                engine.setScreenSize(window.drawableWidth(), window.drawableHeight());
+            if (e.type == fe::InputEventType::KeyDown && !e.repeat) {
+                if (e.name == "F3") overlay.toggle();
+                if (options.debugKeys && e.name == "F5") engine.loadScene(0);
+            }
+            input.handle(e);
+        }
+        auto start = std::chrono::steady_clock::now();
+        engine.step(float(dt));
+        devices.rumble.frame(float(dt));
+
+        host::render::DrawList& list = model.drawList();
+        std::size_t uiBefore = list.ui.size(), linesBefore = list.debugLines.size();
+        overlay.append(list, frameMs.empty() ? 0.0f : float(frameMs.back()));
+        renderer.render(list, window.drawableWidth(), window.drawableHeight());
+        // The overlay is this frame's only; the game's own items stay as it left them.
+        list.ui.resize(uiBefore);
+        list.debugLines.resize(linesBefore);
+        glFinish();  // so the measured time includes the software rasteriser's work
+        frameMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+
+        if (!options.screenshot.empty() && clock.realTime() >= options.screenshotAt) {
+            if (!fe::saveScreenshot(options.screenshot, window.drawableWidth(),
+                                    window.drawableHeight(), error)) {
+                std::fprintf(stderr, "spookhide: %s\n", error.c_str());
+                exitCode = 1;
+            } else {
+                std::fprintf(stderr, "screenshot written to %s\n", options.screenshot.c_str());
+            }
+            running = false;
+        }
+        window.swap();
+    }
+    if (engine.quitRequested() && exitCode == 0) exitCode = engine.quitCode() == 0 ? 0 : 3;
+    if (trace) trace->summary(summary.figures());
+    reportFrameTimes(std::move(frameMs), window);
+    devices.rumble.stopAll();
+    renderer.shutdown();
+    window.shutdown();
+    return exitCode;
+}
+
+}  // namespace app

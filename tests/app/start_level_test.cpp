@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "app/start_level.h"
+
+namespace {
+
+struct Case {
+    const char* name;
+    std::optional<std::string> stored;
+    int level;
+    const char* expected;
+};
+
+class StartLevel : public ::testing::TestWithParam<Case> {};
+
+TEST_P(StartLevel, WritesTheIndexAndKeepsTheRestInPlace) {
+    const Case& c = GetParam();
+    EXPECT_EQ(app::withStartLevel(c.stored, c.level), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, StartLevel,
+    ::testing::Values(
+        Case{"NoRecord", std::nullopt, 2, R"({"CurrentLevelIndex":2})"},
+        Case{"Unreadable", std::string("not json"), 1, R"({"CurrentLevelIndex":1})"},
+        Case{"NotAnObject", std::string("[1,2]"), 1, R"({"CurrentLevelIndex":1})"},
+        Case{"FullRecord",
+             std::string(R"({"CurrentLevelIndex":0,"IsLevelRandom":false,"WasTutorial":true,)"
+                         R"("IsVibroOn":true,"IsSoundOn":false})"),
+             4,
+             R"({"CurrentLevelIndex":4,"IsLevelRandom":false,"WasTutorial":true,)"
+             R"("IsVibroOn":true,"IsSoundOn":false})"},
+        Case{"IndexMissing", std::string(R"({"WasTutorial":true})"), 3,
+             R"({"CurrentLevelIndex":3,"WasTutorial":true})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
