@@ -25,14 +25,17 @@ int NextLevelIndex(const LevelContainer& levels, PlayerData& player, host::Rando
     if (current == n - 1) player.IsLevelRandom = true;
     if (!player.IsLevelRandom) return current + 1;
 
-    auto playable = [&](int i) {
+    return WalkToPlayableLevel(levels, current, random.range(0, n));
+}
+
+int WalkToPlayableLevel(const LevelContainer& levels, int current, int draw) {
+    const int n = static_cast<int>(levels.Levels.size());
+    int i = draw;
+    for (int tried = 0; tried < n; ++tried, i = (i + 1) % n) {
         const LevelComponent* level = levels.Levels[i].get();
         if (!level) throw std::runtime_error(fmt::format("next level: level {} is not set", i));
-        return i != current && !level->IsTutorial;
-    };
-    int i = random.range(0, n);
-    for (int tried = 0; tried < n; ++tried, i = (i + 1) % n)
-        if (playable(i)) return i;
+        if (i != current && !level->IsTutorial) return i;
+    }
     return current;
 }
 

@@ -24,5 +24,8 @@ std::string LevelIndexProgression(const PlayerData& player);
 // no other non-tutorial level exists the current level is played again. Throws when the
 // list is empty or the current index lies outside it.
 int NextLevelIndex(const LevelContainer& levels, PlayerData& player, host::Random& random);
+// The random-mode walk from draw: the first index at or after it, wrapping past the end, that
+// is neither a tutorial level nor current; current when there is none.
+int WalkToPlayableLevel(const LevelContainer& levels, int current, int draw);
 
 }  // namespace Orvane

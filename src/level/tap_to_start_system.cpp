@@ -22,8 +22,12 @@ void TapToStartSystem::OnInit() {
 }
 
 void TapToStartSystem::OnTap() {
-    // The change waits for the punch: each tap asks for play when its own punch ends.
-    Punch().onComplete([] { Bootstrap::ChangeGameState(EGamestate::Game); });
+    // The change waits for the punch. Later taps pop the prompt too, but once play has
+    // started their punches ask nothing: a second request would leave and re-enter play.
+    Punch().onComplete([] {
+        if (Bootstrap::GetCurrentGamestate() == EGamestate::TapToStart)
+            Bootstrap::ChangeGameState(EGamestate::Game);
+    });
 }
 
 host::tween::Tween TapToStartSystem::Punch() {

@@ -37,7 +37,7 @@ namespace gameplay_test {
 inline void registerOnce() {
     static bool done = [] {
         auto& r = host::data::Registry::global();
-        Orvane::registerClasses(r);
+        if (!r.find("Bootstrap")) Orvane::registerClasses(r);  // a framework fixture may have
         Orvane::player::registerClasses(r);
         Orvane::level::registerClasses(r);
         Orvane::settings::registerClasses(r);
