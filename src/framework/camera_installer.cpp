@@ -6,10 +6,36 @@
 
 #include "host/core/engine.h"
 #include "host/core/log.h"
+#include "host/render/camera.h"
 
 namespace Orvane {
 
-CameraInstaller::Lens CameraInstaller::lens;
+namespace {
+// The renderer's cameras: the field of view for perspective ones, the size for orthographic.
+CameraInstaller::Lens renderCameras() {
+    using host::render::Camera;
+    CameraInstaller::Lens l;
+    l.findAll = [](host::Scene& scene) {
+        std::vector<host::Component*> out;
+        for (Camera* c : scene.findAll<Camera>()) out.push_back(c);
+        return out;
+    };
+    l.isOrthographic = [](const host::Component& c) {
+        return static_cast<const Camera&>(c).orthographic;
+    };
+    l.value = [](const host::Component& c) {
+        auto& cam = static_cast<const Camera&>(c);
+        return cam.orthographic ? cam.orthographicSize : cam.fieldOfView;
+    };
+    l.setValue = [](host::Component& c, float v) {
+        auto& cam = static_cast<Camera&>(c);
+        (cam.orthographic ? cam.orthographicSize : cam.fieldOfView) = v;
+    };
+    return l;
+}
+}  // namespace
+
+CameraInstaller::Lens CameraInstaller::lens = renderCameras();
 
 CameraInstaller::CameraInstaller(const CameraInstaller& o)
     : host::Component(o),

@@ -1,7 +1,6 @@
 // CameraInstaller: keeps the horizontal field of view the cameras had at the target
-// resolution on any screen shape (priority 10). The camera component belongs to the renderer;
-// the installer reaches it through `lens`, which the program binds to the real camera class
-// (tests bind a stand-in).
+// resolution on any screen shape (priority 10). It reaches the renderer's cameras through
+// `lens` (tests bind a stand-in).
 #pragma once
 
 #include <functional>

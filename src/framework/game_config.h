@@ -8,6 +8,7 @@
 
 #include "host/core/component.h"
 #include "host/data/registry.h"
+#include "host/render/material.h"
 
 namespace Orvane {
 
@@ -43,7 +44,7 @@ public:
 
     std::shared_ptr<Orvane::LevelContainer> LevelContainer;
     // The hide-place highlight material; its class is the renderer's material asset.
-    std::shared_ptr<host::data::Asset> HighlightingMaterial;
+    std::shared_ptr<host::render::Material> HighlightingMaterial;
 
     static void reflect(host::data::ClassBuilder<GameConfig>& b) {
         b.field("LevelContainer", &GameConfig::LevelContainer);

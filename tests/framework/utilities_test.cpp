@@ -8,6 +8,7 @@
 #include "framework/singleton.h"
 #include "framework/type_repository.h"
 #include "framework_fixture.h"
+#include "host/render/camera.h"
 
 namespace fwtest {
 namespace {
@@ -25,7 +26,7 @@ struct FakeCamera final : host::Component {
 
 class CameraInstallerTest : public FrameworkTest {
 protected:
-    CameraInstallerTest() {
+    CameraInstallerTest() : saved_(CameraInstaller::lens) {
         CameraInstaller::lens = {
             [](host::Scene& s) {
                 std::vector<host::Component*> out;
@@ -42,7 +43,8 @@ protected:
                 (f.orthographic ? f.size : f.fov) = v;
             }};
     }
-    ~CameraInstallerTest() override { CameraInstaller::lens = {}; }
+    ~CameraInstallerTest() override { CameraInstaller::lens = saved_; }
+    CameraInstaller::Lens saved_;
 
     CameraInstaller* start(int screenW, int screenH) {
         engine.setScreenSize(screenW, screenH);
@@ -208,3 +210,26 @@ TEST_F(FrameworkTest, EnumerationNamesAndMinMax) {
 
 }  // namespace
 }  // namespace fwtest
+
+namespace {
+
+TEST(CameraInstallerBinding, ResizesTheRenderersCamerasOutOfTheBox) {
+    host::log::Capture quiet;
+    host::Engine engine;
+    engine.setScreenSize(1080, 2400);
+    host::render::Camera* cam = nullptr;
+    engine.setSceneList({[&](host::Scene& s) {
+        cam = s.createObject("Main Camera")->addComponent<host::render::Camera>();
+        cam->fieldOfView = 60;
+        auto* installer = s.createObject("Installer")->addComponent<Orvane::CameraInstaller>();
+        installer->scaleFOV = true;
+        installer->allCameras = true;
+        installer->targetResolution = {1080, 1920};
+    }});
+    engine.loadScene(0);
+    engine.step(1.0f / 60);
+    // A taller screen than the target keeps the horizontal view by widening the vertical one.
+    EXPECT_GT(cam->fieldOfView, 60.0f);
+}
+
+}  // namespace

@@ -8,7 +8,10 @@
 namespace host::anim {
 
 void registerClasses(host::data::Registry& registry) {
-    registry.addShared<AnimatorSetup>("AnimatorSetup");
+    // A set-up that names unknown states or parameters stops the load, not the play.
+    registry.addShared<AnimatorSetup>("AnimatorSetup").validate = [](Shared& s) {
+        static_cast<AnimatorSetup&>(s).graph();
+    };
     registry.addShared<StateBehaviour>("StateBehaviour");
     registry.addComponent<Animator>();
 }

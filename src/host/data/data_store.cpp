@@ -153,6 +153,16 @@ std::shared_ptr<Asset> DataStore::readJsonAsset(const std::string& path, DataErr
         reader.readFields(
             doc["fields"], *cls, [raw](const ClassDesc& d) { return d.selfOfShared(raw); }, at);
     }
+    if (errors.empty()) {
+        for (const ClassDesc* c = cls; c; c = c->base) {
+            if (!c->validate) continue;
+            try {
+                c->validate(*made);
+            } catch (const std::exception& e) {
+                errors.add(at, name, e.what());
+            }
+        }
+    }
     return a;
 }
 

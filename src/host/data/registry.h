@@ -111,6 +111,9 @@ struct ClassDesc {
     std::function<void*(Component*)> selfOfComponent;
     std::function<void*(Shared*)> selfOfShared;
     std::vector<FieldDesc> fields;  // declared by this class, in declaration order
+    // Checks a freshly loaded asset of this class as a whole; throws with what is wrong, and
+    // the loader reports it as an error of the file.
+    std::function<void(Shared&)> validate;
 
     // Own fields then inherited ones are found by walking base.
     const FieldDesc* findField(std::string_view field) const;
