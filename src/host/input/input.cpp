@@ -31,6 +31,10 @@ void Input::releaseAll() {
     stick_ = {};
 }
 
+bool Input::isHeld(std::string_view inputName) const {
+    return std::find(held_.begin(), held_.end(), lowered(inputName)) != held_.end();
+}
+
 bool Input::held(Action a) const {
     for (const auto& h : held_)
         if (bindings_.bound(a, h)) return true;

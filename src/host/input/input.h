@@ -50,6 +50,8 @@ public:
     // True when an input bound to a was pressed since the last endFrame.
     bool pressed(Action a) const { return pressed_[static_cast<int>(a)]; }
     bool held(Action a) const;
+    // Whether the input of this name (as given to inputDown) is held now.
+    bool isHeld(std::string_view inputName) const;
     // Movement from keys, d-pad and stick: each axis -1..1, length at most 1 (0 inside the
     // stick's dead zone). x right, y up.
     Vec2 moveAxes() const;

@@ -1,0 +1,21 @@
+// SocialSdkSingleton: starts the social-network SDK once per run of the application (or reports
+// an app activation when it is already started) and freezes the game while the SDK hides it.
+#pragma once
+
+#include "framework/singleton.h"
+
+namespace Orvane {
+
+class SocialSdkSingleton : public DontDestroySingleton<SocialSdkSingleton> {
+    HOST_COMPONENT(SocialSdkSingleton)
+
+    SocialSdkSingleton() = default;
+    SocialSdkSingleton(const SocialSdkSingleton& o) : DontDestroySingleton(o) {}
+
+    void start() override;
+    void InitCallback();
+    // Time scale 1 when the game is shown again, 0 while it is hidden.
+    void OnHide(bool isGameShown);
+};
+
+}  // namespace Orvane

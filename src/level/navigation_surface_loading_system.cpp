@@ -1,0 +1,20 @@
+#include "level/navigation_surface_loading_system.h"
+
+#include <stdexcept>
+
+#include "framework/game_data.h"
+#include "host/core/scene.h"
+#include "host/nav/navigation_surface.h"
+
+namespace Orvane {
+
+void NavigationSurfaceLoadingSystem::OnInit() {
+    auto* surface = scene().findFirst<host::nav::NavigationSurface>();
+    if (!surface)
+        throw std::runtime_error(
+            "NavigationSurfaceLoadingSystem: the scene has no NavigationSurface");
+    surface->buildNavMesh();
+    game->NavigationSurface = surface;
+}
+
+}  // namespace Orvane

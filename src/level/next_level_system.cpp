@@ -1,0 +1,34 @@
+#include "level/next_level_system.h"
+
+#include <stdexcept>
+
+#include "framework/bootstrap.h"
+#include "framework/game_config.h"
+#include "framework/player_data.h"
+#include "host/core/engine.h"
+#include "host/sdk/analytics.h"
+#include "level/progression.h"
+
+namespace Orvane {
+
+void NextLevelSystem::OnInit() {
+    if (!NextLevelButton)
+        throw std::runtime_error("NextLevelSystem on " + gameObject().path() +
+                                 ": NextLevelButton is not set");
+    NextLevelButton->NextLevelButtonEvent.subscribe([this] { NextLevelButtonPressed(); });
+    engine().services().get<host::sdk::Analytics>().progressionEvent(
+        host::sdk::ProgressionStatus::Complete, LevelProgression(*player));
+}
+
+void NextLevelSystem::NextLevelButtonPressed() {
+    player->CurrentLevelIndex = GetNextLevel();
+    Bootstrap::GameRestart(0);
+}
+
+int NextLevelSystem::GetNextLevel() {
+    if (!config || !config->LevelContainer)
+        throw std::runtime_error("NextLevelSystem: the configuration has no LevelContainer");
+    return NextLevelIndex(*config->LevelContainer, *player, engine().random());
+}
+
+}  // namespace Orvane

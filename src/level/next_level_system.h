@@ -1,0 +1,26 @@
+// NextLevelSystem: on entering the win state, reports the level complete; the next-level
+// button then stores the next level index and restarts the scene.
+#pragma once
+
+#include "framework/game_system.h"
+#include "framework/system_roles.h"
+#include "level/next_level_button.h"
+
+namespace Orvane {
+
+class NextLevelSystem : public GameSystem, public IIniting {
+    HOST_COMPONENT(NextLevelSystem)
+    // Subscribes to the button, then sends the progression event Complete.
+    void OnInit() override;
+    void NextLevelButtonPressed();
+    // The progression rule (see NextLevelIndex); may switch on player.IsLevelRandom.
+    int GetNextLevel();
+
+    static void reflect(host::data::ClassBuilder<NextLevelSystem>& b) {
+        b.field("NextLevelButton", &NextLevelSystem::NextLevelButton);
+    }
+
+    host::Ref<Orvane::NextLevelButton> NextLevelButton;  // on the win screen; level data
+};
+
+}  // namespace Orvane

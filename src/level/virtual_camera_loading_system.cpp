@@ -1,0 +1,24 @@
+#include "level/virtual_camera_loading_system.h"
+
+#include <stdexcept>
+
+#include "framework/game_data.h"
+#include "host/core/scene.h"
+#include "host/render/virtual_camera.h"
+#include "player/player_component.h"
+
+namespace Orvane {
+
+void VirtualCameraLoadingSystem::OnInit() {
+    auto* camera = scene().findFirst<host::render::VirtualCamera>();
+    if (!camera)
+        throw std::runtime_error("VirtualCameraLoadingSystem: the scene has no VirtualCamera");
+    if (!game->Player)
+        throw std::logic_error("VirtualCameraLoadingSystem: no player loaded before it");
+    host::Transform& target = game->Player->transform();
+    camera->setLookAt(&target);
+    camera->setFollow(&target);
+    camera->transform().setParent(nullptr);
+}
+
+}  // namespace Orvane

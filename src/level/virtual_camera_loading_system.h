@@ -1,0 +1,16 @@
+// VirtualCameraLoadingSystem: points the virtual camera at the monster (look-at and follow)
+// and makes the camera a root object so nothing else carries it.
+#pragma once
+
+#include "framework/game_system.h"
+#include "framework/system_roles.h"
+
+namespace Orvane {
+
+class VirtualCameraLoadingSystem : public GameSystem, public IIniting {
+    HOST_COMPONENT(VirtualCameraLoadingSystem)
+    // Throws when there is no virtual camera or no player loaded yet.
+    void OnInit() override;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,18 @@
+#include "player/joystick_loading_system.h"
+
+#include <stdexcept>
+
+#include "framework/game_data.h"
+#include "host/core/transform.h"
+
+namespace Orvane {
+
+void JoystickLoadingSystem::OnInit() {
+    if (!joystick)
+        throw std::runtime_error("JoystickLoadingSystem on " + gameObject().path() +
+                                 ": joystick is not set");
+    game->Joystick = joystick.get();
+    game->JoystickSiblingIndex = joystick->transform().siblingIndex();
+}
+
+}  // namespace Orvane

@@ -1,0 +1,55 @@
+#include "player/player_movement_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "framework/game_data.h"
+#include "host/core/engine.h"
+#include "host/core/scene.h"
+#include "host/ui/joystick.h"
+#include "player/player_component.h"
+
+namespace Orvane {
+
+void PlayerMovementSystem::OnUpdate() {
+    PlayerComponent* player = game->Player.get();
+    if (!player)
+        throw std::logic_error("PlayerMovementSystem: no player loaded before the first frame");
+    // Hidden monsters neither move nor take a fresh joystick; IsMoving stays as it was.
+    if (!player->gameObject().activeSelf()) return;
+    if (game->ShouldReloadJoystick) ReloadJoystick();
+
+    host::ui::Joystick* joystick = game->Joystick.get();
+    if (!joystick) throw std::logic_error("PlayerMovementSystem: no joystick loaded");
+    const float h = joystick->horizontal();
+    const float v = joystick->vertical();
+    const host::Vec3 direction{h, 0, v};
+    if (h != 0 || v != 0) player->transform().setRotation(host::Quat::lookRotation(direction));
+
+    const float stick = std::sqrt(h * h + v * v);
+    const float speed = player->MaxSpeed() * std::clamp(stick, 0.0f, 1.0f);
+    if (speed != 0) {
+        player->IsMoving = true;
+        player->NavAgent()->move(direction.normalized() * speed * engine().time().deltaTime);
+    } else {
+        player->IsMoving = false;
+    }
+}
+
+void PlayerMovementSystem::ReloadJoystick() {
+    if (!JoystickTemplate || !JoystickScreen)
+        throw std::runtime_error("PlayerMovementSystem on " + gameObject().path() +
+                                 ": JoystickTemplate and JoystickScreen must be set");
+    if (host::ui::Joystick* old = game->Joystick.get()) scene().destroy(old->gameObject());
+    host::GameObject* fresh = scene().instantiate(*JoystickTemplate, JoystickScreen.get());
+    auto* widget = fresh->getComponentInChildren<host::ui::Joystick>(true);
+    if (!widget)
+        throw std::runtime_error("PlayerMovementSystem: JoystickTemplate " +
+                                 JoystickTemplate->path() + " holds no Joystick");
+    game->Joystick = widget;
+    fresh->transform().setSiblingIndex(game->JoystickSiblingIndex);
+    game->ShouldReloadJoystick = false;
+}
+
+}  // namespace Orvane

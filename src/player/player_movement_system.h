@@ -1,0 +1,30 @@
+// PlayerMovementSystem: each frame, turns the monster to face the stick's direction on the
+// ground plane (world axes) and moves it through its agent by MaxSpeed x stick length x frame
+// time. Serves ShouldReloadJoystick by putting a fresh joystick in the old one's place, in the
+// first frame the monster is active again.
+#pragma once
+
+#include "framework/game_system.h"
+#include "framework/system_roles.h"
+#include "host/core/game_object.h"
+#include "host/core/transform.h"
+
+namespace Orvane {
+
+class PlayerMovementSystem : public GameSystem, public IUpdating {
+    HOST_COMPONENT(PlayerMovementSystem)
+    void OnUpdate() override;
+
+    static void reflect(host::data::ClassBuilder<PlayerMovementSystem>& b) {
+        b.field("JoystickTemplate", &PlayerMovementSystem::JoystickTemplate)
+            .field("JoystickScreen", &PlayerMovementSystem::JoystickScreen);
+    }
+
+    host::Ref<host::GameObject> JoystickTemplate;  // holds a joystick widget; level data
+    host::Ref<host::Transform> JoystickScreen;     // parent of a fresh joystick; level data
+
+private:
+    void ReloadJoystick();
+};
+
+}  // namespace Orvane

@@ -1,0 +1,34 @@
+#include "settings/setting_buttons.h"
+
+#include "host/core/game_object.h"
+#include "settings/pause_buttons.h"
+
+namespace Orvane {
+
+SettingToggleButton::SettingToggleButton(const SettingToggleButton& o)
+    : host::Component(o), _onSprite(o._onSprite), _offSprite(o._offSprite), _isOn(o._isOn) {}
+
+void SettingToggleButton::InitializeValues(bool isOn) {
+    _buttonImage = &gameObject().requireComponent<host::ui::Image>();
+    ListenToButton(gameObject(), listener_, [this] { ButtonPressed(); });
+    _isOn = isOn;
+    _buttonImage->sprite = isOn ? _onSprite : _offSprite;
+}
+
+void SettingToggleButton::ButtonPressed() {
+    ChangeSpriteState();
+    RaisePressed();
+}
+
+void SettingToggleButton::ChangeSpriteState() {
+    if (_buttonImage) _buttonImage->sprite = _isOn ? _offSprite : _onSprite;
+    _isOn = !_isOn;
+}
+
+void SettingToggleButton::reflect(host::data::ClassBuilder<SettingToggleButton>& b) {
+    b.field("_onSprite", &SettingToggleButton::_onSprite)
+        .field("_offSprite", &SettingToggleButton::_offSprite)
+        .field("_isOn", &SettingToggleButton::_isOn);
+}
+
+}  // namespace Orvane

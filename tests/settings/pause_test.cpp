@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "host/ui/button.h"
+#include "host/ui/image.h"
+#include "level/flow_scene.h"
+#include "settings/pause_buttons.h"
+#include "settings/pause_system.h"
+#include "settings/setting_buttons.h"
+#include "settings/sound_systems.h"
+
+namespace {
+
+using namespace Orvane;
+
+class Pause : public gameplay_test::FlowScene {
+public:
+    Pause() {
+        on->assetName = "on";
+        off->assetName = "off";
+    }
+    void play(const std::string& saved = "") {
+        if (!saved.empty()) prefs->set("saveKey", saved);
+        run([this](host::Scene& s) {
+            auto* gameState = addState(s, EGamestate::Game, {}, true);
+            addSystem<SoundTurningLoading>(gameState, "SoundLoading");
+            auto* pause = addSystem<PauseSystem>(gameState, "Pause");
+            addSystem<SoundOnOffSystem>(gameState, "SoundOnOff");
+            auto button = [&](const char* name) {
+                auto* o = s.createObject(name);
+                o->addComponent<host::ui::Button>();
+                o->addComponent<host::ui::Image>();
+                return o;
+            };
+            pause->_pauseButton = button("PauseButton")->addComponent<PauseButton>();
+            auto* screen = s.createObject("PauseScreen");
+            pause->_pauseScreen = screen->addComponent<PauseScreen>();
+            pause->_closePauseButton = button("Close")->addComponent<ClosePauseButton>();
+            pause->_soundButton = button("Sound")->addComponent<SoundButton>();
+            pause->_vibroButton = button("Vibro")->addComponent<VibroButton>();
+            SettingToggleButton* toggles[] = {pause->_soundButton.get(), pause->_vibroButton.get()};
+            for (auto* toggle : toggles) {
+                toggle->_onSprite = on;
+                toggle->_offSprite = off;
+            }
+            addFramework(s, {EGamestate::Game});
+        });
+    }
+    void click(const char* name) {
+        engine.scene().findIncludingInactive(name)->getComponent<host::ui::Button>()->invokeClick();
+    }
+    bool shown(const char* name) {
+        return engine.scene().findIncludingInactive(name)->activeSelf();
+    }
+    std::string picture(const char* name) {
+        return engine.scene()
+            .findIncludingInactive(name)
+            ->getComponent<host::ui::Image>()
+            ->sprite->assetName;
+    }
+    PlayerData& record() { return *static_cast<PlayerData*>(Bootstrap::itemsToInject[0].get()); }
+
+    std::shared_ptr<host::ui::Sprite> on = std::make_shared<host::ui::Sprite>();
+    std::shared_ptr<host::ui::Sprite> off = std::make_shared<host::ui::Sprite>();
+};
+
+TEST_F(Pause, ANewRecordShowsBothSwitchesOnAndFullVolume) {
+    play();
+    EXPECT_FALSE(shown("PauseScreen"));
+    EXPECT_EQ(picture("Sound"), "on");
+    EXPECT_EQ(picture("Vibro"), "on");
+    EXPECT_FLOAT_EQ(audio.listenerVolume(), 1);
+}
+
+TEST_F(Pause, PauseFreezesTimeAndCloseResumesWhateverSetItBefore) {
+    play();
+    click("PauseButton");
+    EXPECT_TRUE(shown("PauseScreen"));
+    EXPECT_FALSE(shown("PauseButton"));
+    EXPECT_FLOAT_EQ(engine.time().timeScale, 0);
+    const double levelTime = engine.time().levelTime;
+    frame();
+    EXPECT_EQ(engine.time().levelTime, levelTime);
+
+    click("Close");
+    EXPECT_FALSE(shown("PauseScreen"));
+    EXPECT_TRUE(shown("PauseButton"));
+    EXPECT_FLOAT_EQ(engine.time().timeScale, 1);
+
+    engine.setTimeScale(0);  // another freeze (the tutorial's, the social overlay's)
+    click("PauseButton");
+    click("Close");
+    EXPECT_FLOAT_EQ(engine.time().timeScale, 1);
+}
+
+TEST_F(Pause, TheSoundSwitchMutesInTheNextFrameEvenWhilePausedAndTwiceRestores) {
+    play();
+    click("PauseButton");
+    click("Sound");
+    EXPECT_FALSE(record().IsSoundOn);
+    EXPECT_EQ(picture("Sound"), "off");
+    frame();
+    EXPECT_FLOAT_EQ(audio.listenerVolume(), 0);
+    click("Sound");
+    frame();
+    EXPECT_TRUE(record().IsSoundOn);
+    EXPECT_EQ(picture("Sound"), "on");
+    EXPECT_FLOAT_EQ(audio.listenerVolume(), 1);
+}
+
+TEST_F(Pause, SwitchesReachTheStoreOnTheNextRestartAndAreLostWithoutOne) {
+    play(R"({"CurrentLevelIndex":1})");
+    click("PauseButton");
+    click("Sound");
+    click("Vibro");
+    EXPECT_EQ(prefs->get("saveKey"), R"({"CurrentLevelIndex":1})")
+        << "closing the application now would lose the change";
+
+    click("Close");
+    Bootstrap::GameRestart(0);
+    EXPECT_EQ(
+        prefs->get("saveKey"),
+        R"({"CurrentLevelIndex":1,"IsLevelRandom":false,"WasTutorial":false,"IsVibroOn":false,"IsSoundOn":false})");
+    frame();  // the reload
+    EXPECT_EQ(picture("Sound"), "off");
+    EXPECT_EQ(picture("Vibro"), "off");
+    EXPECT_FLOAT_EQ(audio.listenerVolume(), 0);
+}
+
+TEST_F(Pause, ARefusedChangeReentersPlayWithoutDoublingTheButtons) {
+    play();
+    Bootstrap::ChangeGameState(EGamestate::Game);  // refused: Game allows nothing
+    ASSERT_TRUE(log.contains("Not allowed transition from Game to Game!"));
+    click("PauseButton");
+    EXPECT_TRUE(shown("PauseScreen")) << "one press opens once, not open-then-close";
+    click("Sound");
+    EXPECT_FALSE(record().IsSoundOn);
+    EXPECT_EQ(picture("Sound"), "off");
+}
+
+}  // namespace
