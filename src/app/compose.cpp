@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "analytics/register.h"
 #include "app/start_level.h"
+#include "framework/pooling/pool_installer.h"
 #include "framework/register.h"
 #include "host/anim/animation_service.h"
 #include "host/anim/register.h"
@@ -24,6 +26,10 @@
 #include "host/tween/tween_service.h"
 #include "host/ui/register.h"
 #include "host/ui/ui_system.h"
+#include "level/debug_state_keys.h"
+#include "level/register.h"
+#include "player/register.h"
+#include "settings/register.h"
 
 namespace app {
 
@@ -40,6 +46,11 @@ void registerGameClasses(host::data::Registry& registry) {
     host::input::registerClasses(registry);
     host::ui::registerClasses(registry);
     Orvane::registerClasses(registry);
+    // The game's own folders, after the framework they build on; the player before the level.
+    Orvane::player::registerClasses(registry);
+    Orvane::level::registerClasses(registry);
+    Orvane::settings::registerClasses(registry);
+    Orvane::analytics::registerClasses(registry);
 }
 
 std::filesystem::path dataFolder(const RunOptions& options) {
@@ -78,6 +89,14 @@ void composeServices(host::Engine& engine, const RunOptions& options, PlatformBa
     if (options.level) applyStartLevel(prefs, *options.level);
     host::sdk::Analytics::install(engine, data);
     host::sdk::SocialSdk::install(engine);
+    Orvane::DebugStateKeys::enabled = options.debugKeys;
+    // Pool assets come from their resources folder through the data store.
+    Orvane::Pooling::PoolInstaller::assetSource = [](host::Engine& e, const std::string& folder) {
+        std::vector<std::shared_ptr<Orvane::Pooling::Pool>> pools;
+        for (auto& a : e.services().get<host::data::DataStore>().loadAllOfClass(folder, "Pool"))
+            if (auto p = std::dynamic_pointer_cast<Orvane::Pooling::Pool>(a)) pools.push_back(p);
+        return pools;
+    };
 }
 
 host::data::SceneIndex sceneIndex(host::Engine& engine, const RunOptions& options) {
