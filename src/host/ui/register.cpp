@@ -1,5 +1,6 @@
 #include "host/ui/register.h"
 
+#include "host/data/asset_loader.h"
 #include "host/ui/button.h"
 #include "host/ui/canvas.h"
 #include "host/ui/image.h"
@@ -28,6 +29,18 @@ void registerClasses(data::Registry& r) {
                                                  {"LowerCenter", 7},
                                                  {"LowerRight", 8}});
     r.addShared<Sprite>("Sprite");
+    // Image files load as sprites of the whole picture (and serve as textures too).
+    r.addAssetLoader(".png", [](data::AssetLoadContext& c) -> std::shared_ptr<data::Asset> {
+        std::string bytes = c.readAll();
+        auto sprite = std::make_shared<Sprite>();
+        try {
+            sprite->image = render::decodeImage(
+                {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, c.path());
+        } catch (const std::exception& e) {
+            c.error(e.what());
+        }
+        return sprite;
+    });
     r.addComponent<RectTransform>();
     r.addComponent<Canvas>();
     r.addComponent<Graphic>("Graphic");

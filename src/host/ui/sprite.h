@@ -1,4 +1,5 @@
-// Sprite: a picture for interface images, a rectangle of a shared image.
+// Sprite: a picture for interface images, a rectangle of a shared image. A sprite is also a
+// texture, so one image file serves the interface and the materials alike.
 #pragma once
 
 #include <memory>
@@ -6,12 +7,12 @@
 #include "host/core/math.h"
 #include "host/data/registry.h"
 #include "host/render/draw_list.h"
+#include "host/render/texture.h"
 
 namespace host::ui {
 
-class Sprite : public host::data::Asset {
+class Sprite : public host::render::Texture {
 public:
-    std::shared_ptr<const host::render::Image> image;
     // x, y, width, height in 0..1 of the image.
     host::Vec4 rect{0, 0, 1, 1};
 

@@ -1,0 +1,63 @@
+// The shipped pictures and sounds load through the level-data store as the game asks for them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "host/audio/audio_clip.h"
+#include "host/audio/register.h"
+#include "host/core/engine.h"
+#include "host/data/data_store.h"
+#include "host/render/material.h"
+#include "host/render/register.h"
+#include "host/ui/register.h"
+#include "host/ui/sprite.h"
+
+namespace {
+
+class ShippedMedia : public ::testing::Test {
+protected:
+    ShippedMedia() {
+        host::render::registerClasses(registry);
+        host::audio::registerClasses(registry);
+        host::ui::registerClasses(registry);
+    }
+    std::filesystem::path assets =
+        std::filesystem::path(std::getenv("SPOOK_SOURCE_DIR")) / "assets";
+    host::Engine engine;
+    host::data::Registry registry;
+};
+
+TEST_F(ShippedMedia, APictureIsASpriteAndATextureAndASoundIsAClip) {
+    host::data::DataStore store(engine, registry, assets, "assets");
+    auto face = store.asset<host::ui::Sprite>("sprites/face_calm.png");
+    ASSERT_TRUE(face && face->image);
+    EXPECT_EQ(face->image->width, 128);
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<host::render::Texture>(store.asset("sprites/face_calm.png")),
+        face);
+    auto clip = store.asset<host::audio::AudioClip>("sounds/scare.wav");
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(clip->length(), 0.9f, 0.01f);
+}
+
+TEST_F(ShippedMedia, ABrokenPictureOrSoundIsAnErrorOfThatFile) {
+    auto root = std::filesystem::temp_directory_path() / "spook_media_test";
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "broken.png") << "not a picture";
+    std::ofstream(root / "broken.wav") << "not a sound";
+    host::data::DataStore store(engine, registry, root, "assets");
+    for (const char* file : {"broken.png", "broken.wav"}) {
+        try {
+            store.asset(file);
+            ADD_FAILURE() << file << " loaded";
+        } catch (const host::data::DataLoadError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("assets/") + file), std::string::npos)
+                << e.what();
+        }
+    }
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace
