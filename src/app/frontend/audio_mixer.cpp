@@ -48,7 +48,9 @@ bool AudioMixer::load(const std::string& name, std::span<const std::uint8_t> byt
         return false;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    // We close the stream ourselves: the mixer leaks it when decoding fails.
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!chunk) {
         error_ = "cannot decode sound '" + name + "': " + Mix_GetError();
         return false;

@@ -159,6 +159,7 @@ TEST(Joystick, AFreshCopyFromTheTemplateReadsNoInputInItsFirstFrame) {
     uitest::UiFixture f;
     Joystick* tmpl = buildJoystick(f, f.engine.templates(), nullptr);
     auto* first = f.engine.scene().instantiate(tmpl->gameObject(), &f.canvas->transform());
+    host::Ref<host::GameObject> firstRef = first;
     auto* r = f.engine.scene().createObject("Player")->addComponent<Replacer>();
     r->tmpl = &tmpl->gameObject();
     r->screen = &f.canvas->transform();
@@ -171,7 +172,7 @@ TEST(Joystick, AFreshCopyFromTheTemplateReadsNoInputInItsFirstFrame) {
     f.frame();
     EXPECT_EQ(r->read, (std::vector<Vec2>{{0, 0}, {1, 0}, {0, 0}, {1, 0}}));
     // The destroyed one is gone, the fresh one takes presses.
-    EXPECT_FALSE(first->alive());
+    EXPECT_FALSE(firstRef);
     f.press({300, 400});
     f.move({300, 550});
     f.frame();
