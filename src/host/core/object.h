@@ -69,7 +69,7 @@ public:
 protected:
     RefBase() = default;
     RefBase(const RefBase& o) : token_(o.token_) { RefRemapScope::record(this); }
-    ~RefBase() { RefRemapScope::forget(this); }
+    virtual ~RefBase() { RefRemapScope::forget(this); }
     RefBase& operator=(const RefBase& o) {
         token_ = o.token_;
         return *this;
