@@ -10,10 +10,18 @@ Component::Component(const Component& o)
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
-Scene& Component::scene() const { return owner_->scene(); }
-Engine& Component::engine() const { return owner_->scene().engine(); }
-const std::string& Component::name() const { return owner_->name(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+Scene& Component::scene() const {
+    return owner_->scene();
+}
+Engine& Component::engine() const {
+    return owner_->scene().engine();
+}
+const std::string& Component::name() const {
+    return owner_->name();
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;

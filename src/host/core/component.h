@@ -82,12 +82,14 @@ private:
 
 // Declares the clone and class name of a concrete component class. Put it first in the class
 // body; what follows it is public.
-#define HOST_COMPONENT(T)                                                             \
-public:                                                                               \
-    std::unique_ptr<::host::Component> clone() const override {                       \
-        return std::make_unique<T>(*this);                                            \
-    }                                                                                 \
-    const char* className() const override { return #T; }                             \
+#define HOST_COMPONENT(T)                                       \
+public:                                                         \
+    std::unique_ptr<::host::Component> clone() const override { \
+        return std::make_unique<T>(*this);                      \
+    }                                                           \
+    const char* className() const override {                    \
+        return #T;                                              \
+    }                                                           \
     static constexpr const char* kClassName = #T;
 
 #include "host/core/game_object.h"

@@ -12,7 +12,8 @@ namespace {
 std::string ownerText(const DeferredQueue::Item& item) {
     Object* o = item.owner ? item.owner->target : nullptr;
     if (auto* g = dynamic_cast<GameObject*>(o)) return " of " + g->path();
-    if (auto* c = dynamic_cast<Component*>(o)) return fmt::format(" of {} on {}", c->className(), c->gameObject().path());
+    if (auto* c = dynamic_cast<Component*>(o))
+        return fmt::format(" of {} on {}", c->className(), c->gameObject().path());
     return "";
 }
 }  // namespace
@@ -23,7 +24,9 @@ void DeferredQueue::post(Work work, const Object* owner) {
 
 std::uint64_t DeferredQueue::after(double seconds, Work work, const Object* owner) {
     std::uint64_t id = nextTimer_++;
-    Timer t{id, now_ + seconds, {std::move(work), owner ? owner->lifeToken() : nullptr, owner != nullptr}};
+    Timer t{id,
+            now_ + seconds,
+            {std::move(work), owner ? owner->lifeToken() : nullptr, owner != nullptr}};
     // Kept sorted by due time (ties in the order set), so a frame only takes the front.
     auto at = std::upper_bound(timers_.begin(), timers_.end(), t.due,
                                [](double due, const Timer& b) { return due < b.due; });
@@ -40,7 +43,8 @@ void DeferredQueue::run(double realTime) {
     if (!timers_.empty()) {
         auto firstLater = std::find_if(timers_.begin(), timers_.end(),
                                        [&](const Timer& t) { return t.due > realTime; });
-        for (auto it = timers_.begin(); it != firstLater; ++it) queue_.push_back(std::move(it->item));
+        for (auto it = timers_.begin(); it != firstLater; ++it)
+            queue_.push_back(std::move(it->item));
         timers_.erase(timers_.begin(), firstLater);
     }
     if (queue_.empty()) return;

@@ -38,6 +38,7 @@ public:
         std::shared_ptr<LifeToken> owner;
         bool owned;
     };
+
 private:
     struct Timer {
         std::uint64_t id;

@@ -15,14 +15,22 @@ Engine::~Engine() = default;
 
 const char* framePhaseName(FramePhase phase) {
     switch (phase) {
-        case FramePhase::SceneLoaded: return "SceneLoaded";
-        case FramePhase::Physics: return "Physics";
-        case FramePhase::Navigation: return "Navigation";
-        case FramePhase::Input: return "Input";
-        case FramePhase::Animation: return "Animation";
-        case FramePhase::Tween: return "Tween";
-        case FramePhase::Render: return "Render";
-        case FramePhase::SceneUnloading: return "SceneUnloading";
+        case FramePhase::SceneLoaded:
+            return "SceneLoaded";
+        case FramePhase::Physics:
+            return "Physics";
+        case FramePhase::Navigation:
+            return "Navigation";
+        case FramePhase::Input:
+            return "Input";
+        case FramePhase::Animation:
+            return "Animation";
+        case FramePhase::Tween:
+            return "Tween";
+        case FramePhase::Render:
+            return "Render";
+        case FramePhase::SceneUnloading:
+            return "SceneUnloading";
     }
     return "?";
 }
@@ -71,9 +79,11 @@ void Engine::runHooks(FramePhase phase) {
             Hook* h = list[i].hook.get();
             (*h)();
         } catch (const std::exception& e) {
-            log::error("Exception in engine service at frame phase {}: {}", framePhaseName(phase), e.what());
+            log::error("Exception in engine service at frame phase {}: {}", framePhaseName(phase),
+                       e.what());
         } catch (...) {
-            log::error("Unknown exception in engine service at frame phase {}", framePhaseName(phase));
+            log::error("Unknown exception in engine service at frame phase {}",
+                       framePhaseName(phase));
         }
     }
     if (--hookDepth_ == 0) compactHooks();
@@ -125,7 +135,8 @@ void Engine::step(float unscaledDt) {
         fixedAccumulator_ += time_.deltaTime;
         int steps = 0;
         // A small tolerance so 1/60 s frames land on 0.02 s steps without drift.
-        while (fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime && steps < options_.maxFixedStepsPerFrame) {
+        while (fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime &&
+               steps < options_.maxFixedStepsPerFrame) {
             fixedAccumulator_ -= time_.fixedDeltaTime;
             scene_.dispatchFixedUpdate();
             runHooks(FramePhase::Physics);

@@ -33,7 +33,16 @@
 
 namespace host {
 
-enum class FramePhase { SceneLoaded, Physics, Navigation, Input, Animation, Tween, Render, SceneUnloading };
+enum class FramePhase {
+    SceneLoaded,
+    Physics,
+    Navigation,
+    Input,
+    Animation,
+    Tween,
+    Render,
+    SceneUnloading
+};
 inline constexpr int kFramePhaseCount = 8;
 // "Physics", "Render", ...: for log lines.
 const char* framePhaseName(FramePhase phase);

@@ -14,7 +14,8 @@ GameObject::~GameObject() = default;
 
 void GameObject::setLayer(int layer) {
     if (layer < 0 || layer > 31)
-        throw std::out_of_range("layer " + std::to_string(layer) + " out of range 0..31 on " + path());
+        throw std::out_of_range("layer " + std::to_string(layer) + " out of range 0..31 on " +
+                                path());
     layer_ = layer;
 }
 
@@ -32,7 +33,8 @@ bool GameObject::survivesSceneLoad() const {
 
 std::string GameObject::path() const {
     std::string p = "/" + name_;
-    for (const Transform* t = transform_->parent(); t; t = t->parent()) p = "/" + t->gameObject().name() + p;
+    for (const Transform* t = transform_->parent(); t; t = t->parent())
+        p = "/" + t->gameObject().name() + p;
     return p;
 }
 
@@ -45,7 +47,9 @@ Component* GameObject::attach(std::unique_ptr<Component> c) {
     return raw;
 }
 
-bool GameObject::isDoomed(const Component& c) { return c.destroyRequested_ || !c.alive(); }
+bool GameObject::isDoomed(const Component& c) {
+    return c.destroyRequested_ || !c.alive();
+}
 
 GameObject* GameObject::parentObject() const {
     return transform_->parent() ? &transform_->parent()->gameObject() : nullptr;

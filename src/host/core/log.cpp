@@ -15,7 +15,9 @@ State& state() {
     static State s;
     return s;
 }
-bool stderrOn() { return state().toStderr; }
+bool stderrOn() {
+    return state().toStderr;
+}
 }  // namespace
 
 void write(Level level, std::string_view text) {
@@ -34,9 +36,13 @@ int addSink(Sink sink) {
     return id;
 }
 
-void removeSink(int id) { state().sinks.erase(id); }
+void removeSink(int id) {
+    state().sinks.erase(id);
+}
 
-void setStderr(bool on) { state().toStderr = on; }
+void setStderr(bool on) {
+    state().toStderr = on;
+}
 
 Capture::Capture() : hadStderr_(stderrOn()) {
     setStderr(false);

@@ -16,8 +16,12 @@ enum class Level { Info, Error };
 using Sink = std::function<void(Level, std::string_view)>;
 
 void write(Level level, std::string_view text);
-inline void info(std::string_view text) { write(Level::Info, text); }
-inline void error(std::string_view text) { write(Level::Error, text); }
+inline void info(std::string_view text) {
+    write(Level::Info, text);
+}
+inline void error(std::string_view text) {
+    write(Level::Error, text);
+}
 template <class... A>
 void info(fmt::format_string<A...> f, A&&... a) {
     write(Level::Info, fmt::format(f, std::forward<A>(a)...));

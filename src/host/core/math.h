@@ -70,8 +70,12 @@ struct Vec3 {
     static float distance(Vec3 a, Vec3 b) { return (a - b).magnitude(); }
     static Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
     static Vec3 scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-    static Vec3 min(Vec3 a, Vec3 b) { return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmin(a.z, b.z)}; }
-    static Vec3 max(Vec3 a, Vec3 b) { return {std::fmax(a.x, b.x), std::fmax(a.y, b.y), std::fmax(a.z, b.z)}; }
+    static Vec3 min(Vec3 a, Vec3 b) {
+        return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmin(a.z, b.z)};
+    }
+    static Vec3 max(Vec3 a, Vec3 b) {
+        return {std::fmax(a.x, b.x), std::fmax(a.y, b.y), std::fmax(a.z, b.z)};
+    }
     // Unsigned angle between two directions, degrees in [0, 180].
     static float angle(Vec3 from, Vec3 to);
     // Moves current toward target by at most maxDelta without overshooting.
@@ -115,8 +119,8 @@ struct Quat {
     constexpr Quat(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
     static constexpr Quat identity() { return {0, 0, 0, 1}; }
 
-    Quat operator*(const Quat& o) const;  // apply o, then this
-    Vec3 operator*(Vec3 v) const;         // rotate a vector
+    Quat operator*(const Quat& o) const;   // apply o, then this
+    Vec3 operator*(Vec3 v) const;          // rotate a vector
     bool operator==(const Quat& o) const;  // same rotation (q and -q are equal)
     Quat inverse() const { return {-x, -y, -z, w}; }
     Quat normalized() const;
@@ -133,7 +137,9 @@ struct Quat {
     static Quat fromToRotation(Vec3 from, Vec3 to);
     // Angle between two rotations, degrees in [0, 180].
     static float angle(const Quat& a, const Quat& b);
-    static float dot(const Quat& a, const Quat& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static float dot(const Quat& a, const Quat& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     static Quat slerp(const Quat& a, const Quat& b, float t);
     // Turns from toward to by at most maxDeg degrees.
     static Quat rotateTowards(const Quat& from, const Quat& to, float maxDeg);
@@ -152,9 +158,15 @@ struct Mat4 {
     Mat4 inverse() const;
 };
 
-inline float clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline float clamp01(float v) { return clamp(v, 0.0f, 1.0f); }
-inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline float clamp01(float v) {
+    return clamp(v, 0.0f, 1.0f);
+}
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 inline float moveTowards(float cur, float target, float maxDelta) {
     if (std::fabs(target - cur) <= maxDelta) return target;
     return cur + (target > cur ? maxDelta : -maxDelta);

@@ -15,11 +15,17 @@ Object::Object() : instanceId_(nextInstanceId++), token_(std::make_shared<LifeTo
 
 Object::Object(const Object&) : Object() {}
 
-Object::~Object() { token_->target = nullptr; }
+Object::~Object() {
+    token_->target = nullptr;
+}
 
-RefRemapScope::RefRemapScope() : previous_(activeScope) { activeScope = this; }
+RefRemapScope::RefRemapScope() : previous_(activeScope) {
+    activeScope = this;
+}
 
-RefRemapScope::~RefRemapScope() { activeScope = previous_; }
+RefRemapScope::~RefRemapScope() {
+    activeScope = previous_;
+}
 
 void RefRemapScope::record(RefBase* ref) {
     if (activeScope) activeScope->refs_.push_back(ref);

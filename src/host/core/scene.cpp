@@ -29,7 +29,9 @@ Scene::~Scene() {
     objects_.clear();
 }
 
-Engine& Scene::engine() const { return *engine_; }
+Engine& Scene::engine() const {
+    return *engine_;
+}
 
 void Scene::logCallbackError(const Component& c, const char* step, const char* what) {
     const char* cls = c.className();
@@ -76,7 +78,8 @@ GameObject* Scene::copyTree(const GameObject& src, Transform* parent,
         map[c.get()] = copy.get();
         o->attach(std::move(copy));
     }
-    for (Transform* child : src.transform_->children_) copyTree(child->gameObject(), &t, map, created);
+    for (Transform* child : src.transform_->children_)
+        copyTree(child->gameObject(), &t, map, created);
     return o;
 }
 
@@ -97,7 +100,8 @@ GameObject* Scene::instantiate(const GameObject& source, Transform* parent) {
     return root;
 }
 
-GameObject* Scene::instantiate(const GameObject& source, Vec3 position, Quat rotation, Transform* parent) {
+GameObject* Scene::instantiate(const GameObject& source, Vec3 position, Quat rotation,
+                               Transform* parent) {
     BuildScope build(*this);
     GameObject* o = instantiate(source, parent);
     o->transform().setPosition(position);
@@ -111,7 +115,8 @@ Scene::BuildScope::~BuildScope() {
     std::vector<Component*> batch;
     batch.swap(scene_.pendingAwake_);
     for (Component* c : batch)
-        if (c->alive() && !c->destroyRequested_ && c->gameObject().activeInHierarchy()) scene_.bringUp(*c);
+        if (c->alive() && !c->destroyRequested_ && c->gameObject().activeInHierarchy())
+            scene_.bringUp(*c);
 }
 
 void Scene::registerComponent(Component& c) {
@@ -190,7 +195,8 @@ void Scene::runPendingStarts() {
         // Join the per-frame lists first, so a start step that fails still leaves a live component.
         for (Component* c : startBatch_) {
             c->started_ = true;
-            behaviours_.insert(std::upper_bound(behaviours_.begin(), behaviours_.end(), c, byPriority), c);
+            behaviours_.insert(
+                std::upper_bound(behaviours_.begin(), behaviours_.end(), c, byPriority), c);
         }
         for (Component* c : startBatch_) {
             if (c->alive() && c->isActiveAndEnabled()) invoke(*c, "start", [&] { c->start(); });
@@ -226,7 +232,9 @@ void Scene::destroy(GameObject& object) {
     if (!live_) processDestroyed();
 }
 
-bool Scene::destroyRequested(const GameObject& object) { return object.destroyRequested_ || !object.alive(); }
+bool Scene::destroyRequested(const GameObject& object) {
+    return object.destroyRequested_ || !object.alive();
+}
 
 void Scene::markDestroyed(GameObject& o) {
     o.destroyRequested_ = true;
@@ -235,8 +243,8 @@ void Scene::markDestroyed(GameObject& o) {
 
 void Scene::destroy(Component& component) {
     if (&component == component.gameObject().transform_)
-        throw std::invalid_argument("cannot destroy the Transform of " + component.gameObject().path() +
-                                    "; destroy the object instead");
+        throw std::invalid_argument("cannot destroy the Transform of " +
+                                    component.gameObject().path() + "; destroy the object instead");
     if (component.destroyRequested_ || !component.alive()) return;
     componentDestroyQueue_.push_back(&component);
     if (!live_) processDestroyed();
@@ -276,7 +284,8 @@ void Scene::tearDown(Component& c) {
 }
 
 void Scene::setRootIndex(GameObject& root, int index) {
-    auto self = std::find_if(objects_.begin(), objects_.end(), [&](auto& o) { return o.get() == &root; });
+    auto self =
+        std::find_if(objects_.begin(), objects_.end(), [&](auto& o) { return o.get() == &root; });
     if (self == objects_.end()) return;
     std::unique_ptr<GameObject> owned = std::move(*self);
     objects_.erase(self);
@@ -284,7 +293,8 @@ void Scene::setRootIndex(GameObject& root, int index) {
     index = std::clamp(index, 0, static_cast<int>(roots.size()));
     auto at = objects_.end();
     if (index < static_cast<int>(roots.size()))
-        at = std::find_if(objects_.begin(), objects_.end(), [&](auto& o) { return o.get() == roots[index]; });
+        at = std::find_if(objects_.begin(), objects_.end(),
+                          [&](auto& o) { return o.get() == roots[index]; });
     objects_.insert(at, std::move(owned));
 }
 
@@ -336,7 +346,9 @@ void Scene::processDestroyed() {
     std::erase_if(pendingStart_, dead);
     std::erase_if(pendingAwake_, dead);
     for (auto& o : objects_)
-        if (o->alive()) std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });
+        if (o->alive())
+            std::erase_if(o->components_,
+                          [](const std::unique_ptr<Component>& c) { return !c->alive(); });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
 }
 

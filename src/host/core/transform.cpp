@@ -55,7 +55,9 @@ void Transform::lookAt(Vec3 worldTarget, Vec3 up) {
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     for (Transform* p = parent; p; p = p->parent_)
-        if (p == this) throw std::invalid_argument("setParent: " + gameObject().path() + " cannot be its own ancestor");
+        if (p == this)
+            throw std::invalid_argument("setParent: " + gameObject().path() +
+                                        " cannot be its own ancestor");
     Vec3 wp = position();
     Quat wr = rotation();
     Vec3 ws = lossyScale();
@@ -75,7 +77,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
 Transform* Transform::child(int index) const {
     if (index < 0 || index >= childCount())
         throw std::out_of_range("child index " + std::to_string(index) + " out of range on " +
-                                gameObject().path() + " (" + std::to_string(childCount()) + " children)");
+                                gameObject().path() + " (" + std::to_string(childCount()) +
+                                " children)");
     return children_[index];
 }
 

@@ -18,7 +18,8 @@ struct MeshData {
     std::vector<Vec3> normals;  // one per vertex, or empty (the renderer then draws flat)
     std::vector<Vec2> uvs;      // one per vertex, or empty
     std::vector<Color> colors;  // one per vertex, or empty (white)
-    std::vector<std::uint32_t> triangles;  // three indices per triangle, clockwise seen from the front
+    std::vector<std::uint32_t>
+        triangles;              // three indices per triangle, clockwise seen from the front
     std::uint64_t version = 0;  // bumped by whoever changes the arrays
 };
 
@@ -59,7 +60,7 @@ struct CameraData {
     Vec3 position{0, 10, -10};
     Quat rotation = Quat::identity();
     bool orthographic = false;
-    float fieldOfViewDeg = 60;  // vertical
+    float fieldOfViewDeg = 60;   // vertical
     float orthographicSize = 5;  // half the view height, metres
     float nearClip = 0.1f;
     float farClip = 200;
@@ -82,7 +83,7 @@ struct UiItem {
     Vec2 min;  // bottom-left corner
     Vec2 max;  // top-right corner
     Color color = Color::white();
-    float rotationDeg = 0;  // about the pivot
+    float rotationDeg = 0;   // about the pivot
     Vec2 pivot{0.5f, 0.5f};  // in 0..1 of the rectangle
     // Image
     std::shared_ptr<const Image> image;  // null: a plain coloured rectangle
