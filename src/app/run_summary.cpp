@@ -1,6 +1,8 @@
 #include "app/run_summary.h"
 
-#include "app/state_dump.h"
+#include "framework/bootstrap.h"
+#include "framework/game_data.h"
+#include "framework/player_data.h"
 
 namespace app {
 
@@ -17,16 +19,12 @@ RunSummary::~RunSummary() {
 
 nlohmann::json RunSummary::figures() const {
     nlohmann::json level = nullptr, scared = nullptr;
-    // The records live in the scene's fields; the dump finds them the same way a bug
-    // report would, so the summary needs no knowledge of the gameplay folders.
-    auto snapshot = dumpState(engine_.scene(), registry_);
-    for (const auto& [key, record] : snapshot["shared"].items()) {
-        if (!record.contains("fields")) continue;
-        const auto& fields = record["fields"];
-        if (record["class"] == "PlayerData" && fields.contains("CurrentLevelIndex"))
-            level = fields["CurrentLevelIndex"];
-        if (record["class"] == "GameData" && fields.contains("ScaredMobs"))
-            scared = fields["ScaredMobs"];
+    // The records this run of the scene injected into its systems: the live ones.
+    for (const auto& item : Orvane::Bootstrap::itemsToInject) {
+        if (auto* player = dynamic_cast<const Orvane::PlayerData*>(item.get()))
+            level = player->CurrentLevelIndex;
+        if (auto* game = dynamic_cast<const Orvane::GameData*>(item.get()))
+            scared = game->ScaredMobs;
     }
     return {{"level", level}, {"scared", scared}, {"state", state_}};
 }
