@@ -104,9 +104,9 @@ HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& option
     double levelTime = engine.time().levelTime;
     if (autoplayer) {
         if (!autoplayer->finished() && !autoplayer->gaveUp())
-            report->note("the run's time ran out while waiting for " + autoplayer->currentStep());
+            report->note("the run's time ran out in the step '" + autoplayer->currentStep() + "'");
         std::fprintf(status,
-                     "demo: %lld frames (%.1f s), %d levels played, last level %s, "
+                     "demo: %lld frames (%.1f s), levels played %d, last level %s, "
                      "final state %s%s\n",
                      static_cast<long long>(result.frames), double(result.frames) / 60.0,
                      report->levelsPlayed(), report->lastLevel().c_str(),

@@ -24,7 +24,7 @@ flow)
     has "$a" "click     TryAgainButton"
     [ "$(grep -c 'scene     scene 0 loaded' "$a")" -ge 3 ] || fail "no scene reloads:"$'\n'"$(cat "$a")"
     has "$a" "quit      the game asks to quit, code 0"
-    grep -q '^demo: .* 2 levels played' "$a" || fail "no closing summary: $(tail -n 1 "$a")"
+    grep -q '^demo: .* levels played 2' "$a" || fail "no closing summary: $(tail -n 1 "$a")"
     ;;
 same_seed)
     needs_game
