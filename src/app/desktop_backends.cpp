@@ -14,7 +14,8 @@ void put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
     out.push_back(std::uint8_t(v >> 8));
 }
 void tag(std::vector<std::uint8_t>& out, const char* t) {
-    out.insert(out.end(), t, t + 4);
+    // Byte by byte: g++ 12 misreads a range insert after reserve as an overflow.
+    for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(t[i]));
 }
 
 }  // namespace
