@@ -61,7 +61,7 @@ CLI::Validator seconds() {
 
 std::int64_t RunOptions::headlessFrames() const {
     if (seconds) return std::max<std::int64_t>(1, std::llround(*seconds * 60.0));
-    return frames.value_or(600);
+    return frames.value_or(demo ? 90 * 60 : 600);
 }
 
 std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
@@ -75,9 +75,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
 
     cli.add_flag("--headless", headless, "Run without a window, at a fixed 1/60 s frame time");
     cli.add_flag("--demo", o.demo, "Headless demo: the autoplayer plays and prints what happened");
-    auto* framesOpt = cli.add_option("--frames", frames, "Frames to run headless (default 600)")
-                          ->type_name("N")
-                          ->check(atLeast(1));
+    auto* framesOpt =
+        cli.add_option("--frames", frames, "Frames to run headless (default 600; the demo 90 s)")
+            ->type_name("N")
+            ->check(atLeast(1));
     cli.add_option("--seconds", secs, "Seconds of frames to run headless")
         ->type_name("S")
         ->check(seconds())
@@ -142,6 +143,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
         o.windowWidth = parsed.size->width;
         o.windowHeight = parsed.size->height;
     }
+    // The demo wins and loses through the debug keys, as a developer would.
+    if (o.demo) o.debugKeys = true;
     if (checkData)
         o.mode = RunMode::CheckData;
     else if (headless || o.demo)

@@ -14,10 +14,10 @@ struct RunOptions {
     RunMode mode = RunMode::Auto;  // Auto: a window when a display is present
     bool demo = false;             // headless, the autoplayer plays
     std::uint64_t seed = 1;
-    std::optional<std::int64_t> frames;  // headless length; default 600 frames
+    std::optional<std::int64_t> frames;  // headless length; default 600 frames (demo: 90 s)
     std::optional<double> seconds;       // headless length in seconds of frames
     std::string assetsDir = "assets";
-    std::string dataDir;  // empty: the XDG data folder
+    std::string dataDir;  // empty: the XDG data folder (demo: a temporary folder)
     std::string sceneFile;
     std::optional<int> level;  // CurrentLevelIndex before the first scene start
     std::string inputFile;

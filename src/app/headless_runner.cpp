@@ -10,6 +10,7 @@ std::int64_t runHeadless(host::Engine& engine, const HeadlessOptions& options) {
         // Time from the frame count, not a float sum, so script timing never drifts.
         double now = double(frames) / 60.0;
         if (options.script && options.target) options.script->playUntil(now, *options.target);
+        if (options.beforeFrame && !options.beforeFrame()) break;
         engine.step(kFrameTime);
         ++frames;
         if (!snapped && double(frames) / 60.0 >= *options.snapshotAt - 1e-9) {

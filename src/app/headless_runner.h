@@ -15,6 +15,8 @@ struct HeadlessOptions {
     std::int64_t frames = 600;
     InputScript* script = nullptr;  // with target, played by frame time since the run began
     ScriptTarget* target = nullptr;
+    // Called before each frame after the script; returning false ends the run.
+    std::function<bool()> beforeFrame;
     // Called once after the first frame that ends at or past this many seconds.
     std::optional<double> snapshotAt;
     std::function<void()> snapshot;

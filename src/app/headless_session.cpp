@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/autoplayer.h"
+#include "app/demo_report.h"
 #include "app/headless_runner.h"
 #include "app/input_script.h"
 #include "app/run_summary.h"
@@ -76,10 +78,17 @@ HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& option
     }
     // With the trace on standard output, the run's own lines go to stderr.
     std::FILE* status = options.traceFile == "-" ? stderr : stdout;
-    std::fprintf(status, "spookhide %s: headless run, seed %llu, up to %lld frames\n",
-                 SPOOK_VERSION, static_cast<unsigned long long>(options.seed),
-                 static_cast<long long>(run.frames));
+    std::fprintf(status, "spookhide %s: %s, seed %llu, up to %lld frames\n", SPOOK_VERSION,
+                 options.demo ? "headless demo" : "headless run",
+                 static_cast<unsigned long long>(options.seed), static_cast<long long>(run.frames));
     std::fflush(status);  // before the log lines on stderr
+    std::optional<DemoReport> report;
+    std::optional<Autoplayer> autoplayer;
+    if (options.demo) {
+        report.emplace(engine, status);
+        autoplayer.emplace(engine, input, *report);
+        run.beforeFrame = [&] { return autoplayer->beforeFrame(); };
+    }
     engine.loadScene(0);
     try {
         result.frames = runHeadless(engine, run);
@@ -89,13 +98,28 @@ HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& option
     }
     if (engine.quitRequested() && result.exitCode == 0)
         result.exitCode = engine.quitCode() == 0 ? 0 : 3;
+    if (autoplayer && autoplayer->gaveUp() && result.exitCode == 0) result.exitCode = 4;
     if (trace) trace->summary(summary.figures());
     trace.reset();
     double levelTime = engine.time().levelTime;
+    if (autoplayer) {
+        if (!autoplayer->finished() && !autoplayer->gaveUp())
+            report->note("the run's time ran out in the step '" + autoplayer->currentStep() + "'");
+        std::fprintf(status,
+                     "demo: %lld frames (%.1f s), levels played %d, last level %s, "
+                     "final state %s%s\n",
+                     static_cast<long long>(result.frames), double(result.frames) / 60.0,
+                     report->levelsPlayed(), report->lastLevel().c_str(),
+                     report->lastState().c_str(),
+                     autoplayer->gaveUp() ? ", the autoplayer gave up" : "");
+        autoplayer.reset();
+        report.reset();
+    }
     engine.shutdown();
-    std::fprintf(status, "headless run: %lld frames, %.2f s of play%s\n",
-                 static_cast<long long>(result.frames), levelTime,
-                 engine.quitRequested() ? ", ended by a quit request" : "");
+    if (!options.demo)
+        std::fprintf(status, "headless run: %lld frames, %.2f s of play%s\n",
+                     static_cast<long long>(result.frames), levelTime,
+                     engine.quitRequested() ? ", ended by a quit request" : "");
     return result;
 }
 

@@ -9,7 +9,8 @@ namespace app {
 
 struct HeadlessResult {
     std::int64_t frames = 0;
-    int exitCode = 0;  // 0, 2 (bad input), 3 (the game quit because of an error)
+    // 0, 2 (bad input), 3 (the game quit because of an error), 4 (the demo's autoplayer gave up)
+    int exitCode = 0;
 };
 
 // Expects the services composed and the scene list set; shuts the engine down at the end.

@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/compose.h"
@@ -28,6 +32,28 @@ int checkData(host::Engine& engine, const app::RunOptions& options) {
     return report.ok() ? 0 : 2;
 }
 
+// The demo's data folder: fresh, so the demo never touches the player's saved progress.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::random_device entropy;
+        auto base = std::filesystem::temp_directory_path();
+        do {
+            path_ = base / ("spookhide-demo-" + std::to_string(entropy()));
+        } while (!std::filesystem::create_directory(path_));
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    std::string path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,6 +62,8 @@ int main(int argc, char** argv) {
     if (options.mode == app::RunMode::Auto)
         options.mode = displayPresent() ? app::RunMode::Windowed : app::RunMode::Headless;
     bool windowed = options.mode == app::RunMode::Windowed;
+    std::optional<TemporaryFolder> demoData;
+    if (options.demo && options.dataDir.empty()) options.dataDir = demoData.emplace().path();
 
     // The devices outlive the engine, whose services hold adapters onto them.
     app::DesktopDevices devices;

@@ -1,0 +1,81 @@
+#include "app/demo_report.h"
+
+#include <fmt/format.h>
+
+#include "host/core/log.h"
+
+namespace app {
+
+namespace {
+
+std::string text(const nlohmann::json& f, const char* key) {
+    if (!f.contains(key)) return {};
+    const auto& v = f[key];
+    return v.is_string() ? v.get<std::string>() : v.dump();
+}
+
+}  // namespace
+
+DemoReport::DemoReport(host::Engine& engine, std::FILE* out) : engine_(engine), out_(out) {
+    traceListener_ = engine_.trace().listen([this](std::string_view type, const nlohmann::json& f) {
+        if (type == "state" && f.contains("to")) {
+            lastState_ = text(f, "to");
+            if (lastState_ == "Game") ++levelsPlayed_;
+        }
+        if (type == "analytics" && text(f, "status") == "Start")
+            lastLevel_ = text(f, "progression");
+        std::string what = describe(type, f);
+        if (what.empty()) return;
+        line(type == "input" ? "play" : type == "scene_load" ? "scene" : type, what);
+    });
+    // Errors belong in the account; the info lines stay in the trace.
+    logSink_ = host::log::addSink([this](host::log::Level level, std::string_view t) {
+        if (level == host::log::Level::Error) line("error", t);
+    });
+    host::log::setStderr(false);
+}
+
+DemoReport::~DemoReport() {
+    host::log::setStderr(true);
+    host::log::removeSink(logSink_);
+    engine_.trace().unlisten(traceListener_);
+    std::fflush(out_);
+}
+
+void DemoReport::note(std::string_view t) {
+    line("play", t);
+}
+
+std::string DemoReport::describe(std::string_view type, const nlohmann::json& f) {
+    if (type == "state") {
+        std::string s = text(f, "from") + " -> " + text(f, "to");
+        if (f.value("allowed", true) == false) s += " (not an allowed change)";
+        return s;
+    }
+    if (type == "scene_load") return "scene " + text(f, "index") + " loaded";
+    if (type == "click") return text(f, "object");
+    if (type == "sound") return text(f, "clip");
+    if (type == "haptic") return text(f, "kind");
+    if (type == "save") return "player record written (" + text(f, "key") + ")";
+    if (type == "quit") return "the game asks to quit, code " + text(f, "code");
+    if (type == "analytics") {
+        std::string kind = text(f, "kind");
+        if (kind == "design") return "design event " + text(f, "event");
+        if (kind == "progression") return text(f, "status") + " " + text(f, "progression");
+        return kind;
+    }
+    if (type == "input") {
+        std::string action = text(f, "action");
+        if (action == "tap") return "tap " + text(f, "object");
+        if (action == "key_down") return "key " + text(f, "key");
+        return {};  // the stick moves all the time; releases add nothing
+    }
+    return {};
+}
+
+void DemoReport::line(std::string_view kind, std::string_view t) {
+    double seconds = double(engine_.time().frameCount) / 60.0;
+    std::fputs(fmt::format("{:7.1f} s  {:<9} {}\n", seconds, kind, t).c_str(), out_);
+}
+
+}  // namespace app
