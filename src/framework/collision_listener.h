@@ -23,7 +23,7 @@ class CollisionListener : public host::Component {
     Event<host::Transform&> TriggetExitEvent;
 
 private:
-    static void relay(const Event<host::Transform&>& e, host::Component& other) {
+    static void relay(Event<host::Transform&>& e, host::Component& other) {
         if (e.hasSubscribers()) e.raise(other.transform());
     }
 };
@@ -43,7 +43,7 @@ class CollisionListener2D : public host::Component {
     Event<host::Transform&> TriggetExitEvent2D;
 
 private:
-    static void relay(const Event<host::Transform&>& e, host::Component& other) {
+    static void relay(Event<host::Transform&>& e, host::Component& other) {
         if (e.hasSubscribers()) e.raise(other.transform());
     }
 };

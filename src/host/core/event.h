@@ -30,6 +30,11 @@ public:
             if (h.id == id) h.removed = true;
         if (raising_ == 0) compact();
     }
+    // Drops every handler; ids are not reused afterwards.
+    void clear() {
+        for (auto& h : handlers_) h.removed = true;
+        if (raising_ == 0) compact();
+    }
     // True if a raise would call anyone.
     bool hasListeners() const {
         for (auto& h : handlers_)
