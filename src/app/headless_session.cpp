@@ -63,7 +63,7 @@ HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& option
             return result;
         }
     }
-    RunSummary summary(engine, host::data::Registry::global());
+    RunSummary summary(engine);
     ScriptedInput input(engine);
 
     HeadlessOptions run;

@@ -6,8 +6,7 @@
 
 namespace app {
 
-RunSummary::RunSummary(host::Engine& engine, const host::data::Registry& registry)
-    : engine_(engine), registry_(registry), state_(nullptr) {
+RunSummary::RunSummary(host::Engine& engine) : engine_(engine), state_(nullptr) {
     listener_ = engine_.trace().listen([this](std::string_view type, const nlohmann::json& f) {
         if (type == "state" && f.contains("to")) state_ = f["to"];
     });

@@ -1,5 +1,6 @@
 // RunSummary: the closing figures of a run (level index, scared mobs, final state), read
-// from the shared records the scene's components hold and from the last state change.
+// from the records the current run of the scene injected into its systems and from the last
+// state change.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -7,13 +8,12 @@
 #include <string>
 
 #include "host/core/engine.h"
-#include "host/data/registry.h"
 
 namespace app {
 
 class RunSummary {
 public:
-    RunSummary(host::Engine& engine, const host::data::Registry& registry);
+    explicit RunSummary(host::Engine& engine);
     ~RunSummary();
     RunSummary(const RunSummary&) = delete;
     RunSummary& operator=(const RunSummary&) = delete;
@@ -23,7 +23,6 @@ public:
 
 private:
     host::Engine& engine_;
-    const host::data::Registry& registry_;
     nlohmann::json state_;
     int listener_ = 0;
 };

@@ -65,7 +65,7 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
     std::unique_ptr<TraceWriter> trace;
     if (!options.traceFile.empty())
         trace = std::make_unique<TraceWriter>(engine, options.traceFile);
-    RunSummary summary(engine, host::data::Registry::global());
+    RunSummary summary(engine);
     DebugOverlay overlay(engine);
     WindowInput input(engine);
     auto& model = engine.services().get<host::render::RenderModel>();
