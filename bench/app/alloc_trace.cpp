@@ -38,6 +38,10 @@ void traceNextAllocations() {
     if (const char* n = std::getenv("SPOOK_ALLOC_TRACE")) toTrace = std::atoi(n);
 }
 
+void stopTracingAllocations() {
+    toTrace = 0;
+}
+
 void* operator new(std::size_t n) {
     count();
     if (void* p = std::malloc(n ? n : 1)) return p;

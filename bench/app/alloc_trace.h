@@ -7,3 +7,4 @@ long long heapAllocations();
 // With SPOOK_ALLOC_TRACE=N set, the next N allocations after this call print a backtrace
 // to stderr (read it with addr2line or a symbolising build); without it, does nothing.
 void traceNextAllocations();
+void stopTracingAllocations();

@@ -101,6 +101,7 @@ void BM_GameFrame(benchmark::State& state) {
         ++measured;
     }
     long long made = heapAllocations() - before;
+    stopTracingAllocations();
 
     bool stillInGame = inGame();
     engine.shutdown();
