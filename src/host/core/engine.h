@@ -12,7 +12,8 @@
 //  7. after-frame callbacks; 8. the deferred-work queue and expired real-time timers;
 //  9. Render hooks; then destruction of objects whose destruction was requested.
 // Start steps of components created during play run before their first callback.
-// An idle frame allocates nothing.
+// An idle frame allocates nothing: bench/core holds that over 1,000 components and
+// bench/app (game_bench) over the whole game standing still in play, counting heap allocations.
 #pragma once
 
 #include <cstdint>

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "host/core/engine.h"
 #include "host/core/log.h"
@@ -216,7 +218,9 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float m
 void PhysicsWorld::step() {
     syncTransforms();
     bullet_->world.performDiscreteCollisionDetection();
-    std::unordered_set<PairKey, PairHash> now;
+    // The touching pairs of this step, in a reused buffer: a steady contact costs no heap.
+    std::vector<PairKey>& now = touching_;
+    now.clear();
     btDispatcher& disp = *bullet_->world.getDispatcher();
     for (int i = 0; i < disp.getNumManifolds(); ++i) {
         btPersistentManifold* m = disp.getManifoldByIndexInternal(i);
@@ -229,11 +233,17 @@ void PhysicsWorld::step() {
         if (a->sequence() > b->sequence()) std::swap(a, b);
         bool trigger = a->isTrigger || b->isTrigger;
         if (!trigger && !a->getComponent<RigidBody>() && !b->getComponent<RigidBody>()) continue;
-        now.insert({a, b});
+        now.push_back({a, b});
     }
+    auto byPointers = [](const PairKey& x, const PairKey& y) {
+        return std::less<>()(x.a, y.a) || (x.a == y.a && std::less<>()(x.b, y.b));
+    };
+    std::sort(now.begin(), now.end(), byPointers);
+    now.erase(std::unique(now.begin(), now.end()), now.end());
     events_.clear();
     for (const PairKey& p : contacts_)
-        if (!now.count(p)) events_.push_back({p, p.a->isTrigger || p.b->isTrigger, false});
+        if (!std::binary_search(now.begin(), now.end(), p, byPointers))
+            events_.push_back({p, p.a->isTrigger || p.b->isTrigger, false});
     for (const PairKey& p : now)
         if (!contacts_.count(p)) events_.push_back({p, p.a->isTrigger || p.b->isTrigger, true});
     // Leaves before enters, each in registration order, so runs repeat exactly.
@@ -243,7 +253,13 @@ void PhysicsWorld::step() {
             return x.pair.a->sequence() < y.pair.a->sequence();
         return x.pair.b->sequence() < y.pair.b->sequence();
     });
-    contacts_ = std::move(now);
+    // contacts_ becomes this step's set: only pairs that left or entered change it.
+    for (const ContactEvent& e : events_) {
+        if (e.enter)
+            contacts_.insert(e.pair);
+        else
+            contacts_.erase(e.pair);
+    }
     std::vector<ContactEvent> events;
     events.swap(events_);
     for (const ContactEvent& e : events) dispatch(e);
@@ -259,11 +275,14 @@ void PhysicsWorld::dispatch(const ContactEvent& e) {
     if (!e.enter && (!registered(e.pair.a) || !registered(e.pair.b))) return;
     const char* step = e.trigger ? (e.enter ? "onTriggerEnter" : "onTriggerExit")
                                  : (e.enter ? "onCollisionEnter" : "onCollisionExit");
-    for (auto [self, other] : {std::pair{e.pair.a, e.pair.b}, std::pair{e.pair.b, e.pair.a}}) {
-        std::vector<Component*> targets;
+    // The component list is copied because callbacks may add or remove components; the copy
+    // reuses a spare buffer (a nested dispatch gets a fresh one).
+    std::vector<Component*> targets = std::exchange(spareTargets_, {});
+    auto toEach = [&](Collider* self, Collider* other) {
+        targets.clear();
         for (auto& c : self->gameObject().components()) targets.push_back(c.get());
         for (Component* c : targets) {
-            if (!registered(self) || !registered(other)) return;
+            if (!registered(self) || !registered(other)) return false;
             if (!c->isActiveAndEnabled()) continue;
             Scene::guarded(*c, step, [&] {
                 if (e.trigger)
@@ -272,7 +291,11 @@ void PhysicsWorld::dispatch(const ContactEvent& e) {
                     e.enter ? c->onCollisionEnter(*other) : c->onCollisionExit(*other);
             });
         }
-    }
+        return true;
+    };
+    if (toEach(e.pair.a, e.pair.b)) toEach(e.pair.b, e.pair.a);
+    targets.clear();
+    spareTargets_ = std::move(targets);
 }
 
 }  // namespace host::physics

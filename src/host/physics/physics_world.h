@@ -25,6 +25,7 @@ class btCollisionWorld;
 
 namespace host {
 class Engine;
+class Component;
 class Transform;
 }  // namespace host
 
@@ -109,6 +110,8 @@ private:
     bool bvhDirty_ = true;
     std::unordered_set<PairKey, PairHash> contacts_;  // touching pairs, trigger or collision
     std::vector<ContactEvent> events_;
+    std::vector<PairKey> touching_;         // step's scratch, kept for its capacity
+    std::vector<Component*> spareTargets_;  // dispatch's scratch, likewise
 };
 
 }  // namespace host::physics

@@ -1,0 +1,125 @@
+// Cost of a frame of the real game, composed headless as the program does, once the level
+// is in play: standing still, and with the stick held so the monster walks. Counts heap
+// allocations per frame (operator new replaced); standing still must make none.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "alloc_trace.h"
+#include "app/compose.h"
+#include "app/scripted_input.h"
+#include "framework/bootstrap.h"
+#include "host/core/engine.h"
+#include "host/input/input.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A data folder of its own, so the benchmark never touches a player's saved progress.
+class ScratchFolder {
+public:
+    ScratchFolder()
+        : path_(std::filesystem::temp_directory_path() /
+                ("spookhide-bench-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    std::string path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+bool inGame() {
+    return Orvane::Bootstrap::currentState &&
+           Orvane::Bootstrap::GetCurrentGamestate() == Orvane::EGamestate::Game;
+}
+
+// Composes, loads scene 0 and taps the start button until the level is in play. Returns
+// false (with the state's error set) when it never gets there.
+bool startGame(host::Engine& engine, app::ScriptedInput& input, const ScratchFolder& data,
+               benchmark::State& state) {
+    app::RunOptions options;
+    options.mode = app::RunMode::Headless;
+    options.assetsDir = SPOOK_SOURCE_ASSETS;
+    options.dataDir = data.path();
+    app::composeServices(engine, options, app::PlatformBackends{});
+    app::loadSceneList(engine, app::sceneIndex(engine, options));
+    engine.loadScene(0);
+    for (int frame = 0; frame < 60 * 30 && !inGame(); ++frame) {
+        // A tap a second once the prompt is up, as a player would.
+        if (frame % 60 == 59 && Orvane::Bootstrap::currentState &&
+            Orvane::Bootstrap::GetCurrentGamestate() == Orvane::EGamestate::TapToStart)
+            input.tap("TapToStartButton", 0);
+        engine.step(kFrame);
+    }
+    if (!inGame()) {
+        state.SkipWithError("the game never reached the Game state");
+        return false;
+    }
+    return true;
+}
+
+void BM_GameFrame(benchmark::State& state) {
+    const bool walking = state.range(0) != 0;
+    ScratchFolder data;
+    host::EngineOptions engineOptions;
+    engineOptions.headless = true;
+    host::Engine engine(engineOptions);
+    app::ScriptedInput input(engine);
+    if (!startGame(engine, input, data, state)) return;
+    // Held straight on, the monster soon stands against a wall: it turns back each second.
+    auto* in = engine.services().find<host::input::Input>();
+    host::Vec2 stick{0.6f, 0.8f};
+    std::int64_t frames = 0;
+    auto frame = [&] {
+        if (walking && in && frames % 60 == 0) {
+            float a = 1.75f * float(frames / 60);
+            in->setLeftStick(stick = {std::cos(a), std::sin(a)});
+        }
+        engine.step(kFrame);
+        ++frames;
+    };
+    for (int i = 0; i < 60 * 3; ++i) frame();  // settle: tweens, pools, lists
+
+    traceNextAllocations();
+    long long before = heapAllocations();
+    std::int64_t measured = 0;
+    for (auto _ : state) {
+        frame();
+        ++measured;
+    }
+    long long made = heapAllocations() - before;
+    stopTracingAllocations();
+
+    bool stillInGame = inGame();
+    engine.shutdown();
+
+    state.counters["allocs_per_frame"] = measured ? double(made) / double(measured) : 0.0;
+    state.SetItemsProcessed(measured);
+    if (!stillInGame)
+        state.SkipWithError("the level left the Game state while measured");
+    else if (!walking && made != 0)
+        state.SkipWithError("the idle game frame allocated on the heap");
+}
+BENCHMARK(BM_GameFrame)
+    ->ArgName("walking")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1200)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
