@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "alloc_trace.h"
+#include "alloc_counter.h"
 #include "app/compose.h"
 #include "app/scripted_input.h"
 #include "framework/bootstrap.h"
