@@ -78,19 +78,25 @@ bool DataStore::readJson(const std::string& path, json& out, DataErrors& errors,
     return true;
 }
 
-std::shared_ptr<Asset> DataStore::loadAsset(std::string_view path, DataErrors& errors,
-                                            std::string& problem) {
+std::string DataStore::startLoad(std::string_view path, DataErrors& errors, std::string& problem) {
     std::string norm = normalise(path, problem);
-    if (norm.empty()) return nullptr;
-    if (auto it = assets_.find(norm); it != assets_.end()) return it->second;
+    if (norm.empty()) return norm;
     if (auto it = failed_.find(norm); it != failed_.end()) {
         errors.append(it->second);
-        return nullptr;
+        return {};
     }
     if (loading_.count(norm)) {
         problem = "refers back to itself through " + display(norm);
-        return nullptr;
+        return {};
     }
+    return norm;
+}
+
+std::shared_ptr<Asset> DataStore::loadAsset(std::string_view path, DataErrors& errors,
+                                            std::string& problem) {
+    std::string norm = startLoad(path, errors, problem);
+    if (norm.empty()) return nullptr;
+    if (auto it = assets_.find(norm); it != assets_.end()) return it->second;
     std::error_code ec;
     if (!fs::is_regular_file(fileOf(norm), ec)) {
         problem = "file not found: " + display(norm);

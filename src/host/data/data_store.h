@@ -65,6 +65,10 @@ public:
     // ---- for the readers of this folder ----------------------------------------------
     // A normalised path, or empty with problem set when it is absolute or leaves the folder.
     std::string normalise(std::string_view path, std::string& problem) const;
+    // The checks every load of a file starts with: a clean path, an earlier failure (its
+    // errors are added again), a load that refers back to itself. The normalised path, or
+    // empty when the load stops here.
+    std::string startLoad(std::string_view path, DataErrors& errors, std::string& problem);
     std::string display(std::string_view path) const;
     std::filesystem::path fileOf(std::string_view path) const;
     // Null when the asset cannot be had: problem says why to the referring place (missing

@@ -25,17 +25,9 @@ bool parseText(std::string_view text, json& out, const std::string& shown, DataE
 }  // namespace
 
 GameObject* DataStore::loadPrefab(std::string_view path, DataErrors& errors, std::string& problem) {
-    std::string norm = normalise(path, problem);
+    std::string norm = startLoad(path, errors, problem);
     if (norm.empty()) return nullptr;
     if (auto it = prefabs_.find(norm); it != prefabs_.end()) return it->second;
-    if (auto it = failed_.find(norm); it != failed_.end()) {
-        errors.append(it->second);
-        return nullptr;
-    }
-    if (loading_.count(norm)) {
-        problem = "refers back to itself through " + display(norm);
-        return nullptr;
-    }
     DataErrors own;
     json doc;
     if (!readJson(norm, doc, own, problem)) {
