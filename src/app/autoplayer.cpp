@@ -8,7 +8,7 @@
 #include "host/core/game_object.h"
 #include "host/nav/navigation_world.h"
 #include "host/ui/rect_transform.h"
-#include "player/player_component.h"
+#include "components/player_component.h"
 
 namespace app {
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "analytics/register.h"
+#include "components/register.h"
 #include "app/start_level.h"
 #include "framework/pooling/pool_installer.h"
 #include "framework/register.h"
@@ -47,6 +48,7 @@ void registerGameClasses(host::data::Registry& registry) {
     host::ui::registerClasses(registry);
     Orvane::registerClasses(registry);
     // The game's own folders, after the framework they build on; the player before the level.
+    Orvane::components::registerClasses(registry);
     Orvane::player::registerClasses(registry);
     Orvane::level::registerClasses(registry);
     Orvane::settings::registerClasses(registry);

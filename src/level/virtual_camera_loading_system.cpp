@@ -5,7 +5,7 @@
 #include "framework/game_data.h"
 #include "host/core/scene.h"
 #include "host/render/virtual_camera.h"
-#include "player/player_component.h"
+#include "components/player_component.h"
 
 namespace Orvane {
 

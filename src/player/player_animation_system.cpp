@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "framework/game_data.h"
-#include "player/player_component.h"
+#include "components/player_component.h"
 
 namespace Orvane {
 

@@ -4,8 +4,8 @@
 
 #include "framework/game_data.h"
 #include "host/core/scene.h"
-#include "player/hideable_component.h"
-#include "player/player_component.h"
+#include "components/hideable_component.h"
+#include "components/player_component.h"
 
 namespace Orvane {
 

@@ -8,7 +8,7 @@
 #include "host/core/engine.h"
 #include "host/core/scene.h"
 #include "host/ui/joystick.h"
-#include "player/player_component.h"
+#include "components/player_component.h"
 
 namespace Orvane {
 

@@ -1,20 +1,14 @@
 #include "player/register.h"
 
 #include "framework/game_system.h"
-#include "player/hideable_component.h"
 #include "player/joystick_loading_system.h"
-#include "player/player_anim_component.h"
 #include "player/player_animation_system.h"
-#include "player/player_component.h"
 #include "player/player_loading_system.h"
 #include "player/player_movement_system.h"
 
 namespace Orvane::player {
 
 void registerClasses(host::data::Registry& r) {
-    r.addComponent<HideableComponent>();
-    r.addComponent<PlayerAnimComponent>();
-    r.addComponent<PlayerComponent>();
     r.addComponent<PlayerLoadingSystem, GameSystem>();
     r.addComponent<PlayerAnimationLoadingSystem, GameSystem>();
     r.addComponent<JoystickLoadingSystem, GameSystem>();

@@ -7,7 +7,7 @@
 #include "host/core/component.h"
 #include "host/data/registry.h"
 #include "host/nav/navigation_agent.h"
-#include "player/player_anim_component.h"
+#include "components/player_anim_component.h"
 
 namespace Orvane {
 

@@ -1,4 +1,4 @@
-#include "player/player_component.h"
+#include "components/player_component.h"
 
 #include "host/core/game_object.h"
 

@@ -1,0 +1,15 @@
+#include "components/register.h"
+
+#include "components/hideable_component.h"
+#include "components/player_anim_component.h"
+#include "components/player_component.h"
+
+namespace Orvane::components {
+
+void registerClasses(host::data::Registry& r) {
+    r.addComponent<HideableComponent>();
+    r.addComponent<PlayerAnimComponent>();
+    r.addComponent<PlayerComponent>();
+}
+
+}  // namespace Orvane::components
