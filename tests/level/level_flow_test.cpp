@@ -138,4 +138,20 @@ TEST_F(LevelFlow, TryAgainKeepsTheIndexAndRandomModeAndResetsTheCount) {
     EXPECT_EQ(engine.scene().findAll<LevelComponent>()[0]->gameObject().name(), "Level2");
 }
 
+// A state entered twice (its OnInit run again) must not make one click restart twice.
+TEST_F(LevelFlow, AButtonWiredTwiceStillRestartsOncePerClick) {
+    int restarts = 0;
+    engine.trace().listen([&](std::string_view type, const nlohmann::json&) {
+        if (type == "restart") ++restarts;
+    });
+    play(EGamestate::Win);
+    Bootstrap::GetSystem<NextLevelSystem>().OnInit();
+    click("NextLevel");
+    EXPECT_EQ(restarts, 1);
+    play(EGamestate::Lose);
+    Bootstrap::GetSystem<TryAgainSystem>().OnInit();
+    click("TryAgain");
+    EXPECT_EQ(restarts, 2);
+}
+
 }  // namespace
