@@ -3,7 +3,7 @@
 # Usage: headless_e2e.sh CASE SPOOKHIDE ASSETS SCRIPT OUT_DIR
 set -u
 case_name=$1 bin=$2 assets=$3 script=$4 out=$5
-mkdir -p "$out"
+rm -rf "$out" && mkdir -p "$out"
 export XDG_DATA_HOME="$out/xdg"
 fail() { echo "FAIL: $*"; exit 1; }
 run() { "$bin" --headless --assets "$assets" --seed 7 --frames 60 "$@"; }

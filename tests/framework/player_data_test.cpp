@@ -2,7 +2,8 @@
 #include <fstream>
 
 #include "framework/save_extension.h"
-#include "framework_fixture.h"
+#include "support/framework_fixture.h"
+#include "support/temp_folder.h"
 
 namespace fwtest {
 namespace {
@@ -134,7 +135,8 @@ namespace fwtest {
 namespace {
 
 TEST_F(PlayerDataTest, AStoreThatRefusesTheWriteIsLoggedAndTheRestartGoesOn) {
-    auto blocker = std::filesystem::temp_directory_path() / "spook-prefs-blocked-file";
+    testing_support::TempFolder folder("spook-prefs");
+    auto blocker = folder / "blocked-file";
     std::ofstream(blocker) << "not a folder";
     engine.services().emplace<host::prefs::Preferences>(blocker / "data");
     load();
@@ -142,7 +144,6 @@ TEST_F(PlayerDataTest, AStoreThatRefusesTheWriteIsLoggedAndTheRestartGoesOn) {
     EXPECT_EQ(log.texts(host::log::Level::Error).size(), 1u);
     frame();  // the reload still happens
     EXPECT_NE(engine.scene().findFirst<Orvane::PlayerDataInstaller>(), nullptr);
-    std::filesystem::remove(blocker);
 }
 
 }  // namespace

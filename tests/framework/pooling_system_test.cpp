@@ -1,6 +1,6 @@
 #include "framework/pooling/pooling_system.h"
 #include "framework/pooling/pool_installer.h"
-#include "framework_fixture.h"
+#include "support/framework_fixture.h"
 
 namespace fwtest {
 namespace {

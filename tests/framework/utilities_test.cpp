@@ -10,8 +10,8 @@
 #include "framework/statics.h"
 #include "framework/type_repository.h"
 #include "framework/ui_manager.h"
-#include "framework_fixture.h"
 #include "host/render/camera.h"
+#include "support/framework_fixture.h"
 
 namespace fwtest {
 namespace {

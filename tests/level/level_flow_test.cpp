@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "flow_scene.h"
 #include "host/ui/button.h"
 #include "level/level_loading_system.h"
 #include "level/next_level_button.h"
 #include "level/next_level_system.h"
 #include "level/try_again_button.h"
 #include "level/try_again_system.h"
+#include "support/flow_scene.h"
 
 namespace {
 
