@@ -103,6 +103,11 @@ struct ReentryCase {
     Strings expected;
 };
 
+void PrintTo(const ReentryCase& c, std::ostream* os) {
+    *os << (c.restarting ? "restarting" : "not restarting") << ", expects "
+        << ::testing::PrintToString(c.expected);
+}
+
 class ReentryTest : public BootstrapTest, public ::testing::WithParamInterface<ReentryCase> {};
 
 TEST_P(ReentryTest, LeavingAndEnteringAgainFollowsTheRestartingFlag) {

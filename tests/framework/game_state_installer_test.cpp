@@ -13,6 +13,10 @@ struct FailureCase {
     std::function<void(GameStateInstallerTest&, host::Scene&)> build;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class InstallerFailure : public GameStateInstallerTest,
                          public ::testing::WithParamInterface<FailureCase> {};
 

@@ -73,6 +73,10 @@ struct UnreadableCase {
     bool sound;
 };
 
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.name << ": " << c.stored;
+}
+
 class UnreadableRecord : public PlayerDataTest,
                          public ::testing::WithParamInterface<UnreadableCase> {};
 
@@ -98,6 +102,10 @@ struct RangeCase {
     int stored;
     int loaded;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << "stored " << c.stored << ", loaded " << c.loaded;
+}
 
 class LevelRange : public PlayerDataTest, public ::testing::WithParamInterface<RangeCase> {};
 

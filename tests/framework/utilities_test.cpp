@@ -158,6 +158,11 @@ struct PushCase {
     std::vector<int> after;
 };
 
+void PrintTo(const PushCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.list) << " max " << c.maxCount << " -> "
+        << ::testing::PrintToString(c.after);
+}
+
 class Push : public ::testing::TestWithParam<PushCase> {};
 
 TEST_P(Push, KeepsTheMostRecentItemsOldestFirst) {

@@ -80,6 +80,12 @@ struct WinCase {
     bool nextRandom;
 };
 
+void PrintTo(const WinCase& c, std::ostream* os) {
+    *os << c.name << ": saved " << (*c.saved ? c.saved : "(nothing)") << ", next "
+        << (c.nextIndex >= 0 ? std::to_string(c.nextIndex) : std::string("any other"))
+        << (c.nextRandom ? ", random" : "");
+}
+
 class LevelFlowWin : public LevelFlow, public ::testing::WithParamInterface<WinCase> {};
 
 TEST_P(LevelFlowWin, ReportsCompleteThenNextLevelStoresTheIndexAndRestarts) {

@@ -92,6 +92,11 @@ struct StickCase {
     bool wantMoving;
 };
 
+void PrintTo(const StickCase& c, std::ostream* os) {
+    *os << c.name << ": stick " << c.stick << ", max speed " << c.maxSpeed << " -> yaw "
+        << c.wantYaw << ", offset " << c.wantOffset;
+}
+
 class PlayerMovementStick : public PlayerMovement,
                             public ::testing::WithParamInterface<StickCase> {};
 
