@@ -10,6 +10,7 @@
 // poses.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
