@@ -1,0 +1,40 @@
+// MobEmotionComponent: the icon that pops up over a mob when it reacts (anger, a question,
+// fear, passing out). It faces the camera and hides after _emotionDuration seconds.
+#pragma once
+
+#include <memory>
+
+#include "host/core/component.h"
+#include "host/core/math.h"
+#include "host/data/registry.h"
+#include "host/ui/image.h"
+#include "host/ui/sprite.h"
+
+namespace Orvane {
+
+class MobEmotionComponent : public host::Component {
+    HOST_COMPONENT(MobEmotionComponent)
+
+    // Hides the icon; called from the mob's InitializeVariables.
+    void InitializeValues();
+    void ShowAngryEmotion();
+    void ShowQuestionEmotion();
+    void ShowScaryEmotion();
+    void ShowPassOutEmotion();
+
+    void lateUpdate() override;  // faces the camera, hides after the duration
+
+    static void reflect(host::data::ClassBuilder<MobEmotionComponent>& b);
+
+    host::Ref<host::ui::Image> _emotionImage;           // level data
+    std::shared_ptr<host::ui::Sprite> _angrySprite;     // level data
+    std::shared_ptr<host::ui::Sprite> _questionSprite;  // level data
+    std::shared_ptr<host::ui::Sprite> _scarySprite;     // level data
+    std::shared_ptr<host::ui::Sprite> _passOutSprite;   // level data
+    float _emotionDuration = 0;                         // level data, seconds
+    float _startEmotionTime = -1;                       // level clock; -1: no icon shown
+    float _appearDuration = 0;                          // level data, seconds
+    host::Vec3 _punch{};                                // level data
+};
+
+}  // namespace Orvane

@@ -1,0 +1,73 @@
+// PeacefulMobComponent: a person in the house. Owns the reactions to the monster (flee,
+// be scared and pass out, get angry and wreck a hide place) and switches between them and
+// wandering. Speeds are scene units per second, angles degrees.
+#pragma once
+
+#include <memory>
+
+#include "components/mob_emotion_component.h"
+#include "components/peaceful_mob_anim_component.h"
+#include "components/random_movement_component.h"
+#include "components/visability_component.h"
+#include "framework/link.h"
+#include "host/audio/audio_clip.h"
+#include "host/audio/audio_source.h"
+#include "host/core/component.h"
+#include "host/core/math.h"
+#include "host/data/registry.h"
+#include "host/nav/navigation_agent.h"
+#include "host/physics/rigid_body.h"
+
+namespace Orvane {
+
+class HidePlaceComponent;
+
+class PeacefulMobComponent : public host::Component {
+    HOST_COMPONENT(PeacefulMobComponent)
+
+    // Binds the mob's parts on its own object and resets every reaction flag.
+    void InitializeVariables();
+    void StartRunning(host::Vec3 destinationPosition);
+    void BecomeScared();
+    void RotateToTransform(host::Transform& target);
+    void PassOut();
+    void BecomeAngry(HidePlaceComponent* hidePlaceToDestroy);
+    void StoppedAngryAnimation();
+    void DestroyHidePlace(HidePlaceComponent& hidePlace);
+    void StoppedDestroyingAnimation();
+    void SetIsSoundOn(bool isSoundOn) { _isSoundOn = isSoundOn; }
+    void SetIsVibroOn(bool isVibroOn) { _isVibroOn = isVibroOn; }
+
+    float MaxRunDistance() const { return _maxRunDistance; }
+    bool IsRunning() const { return _isRunning; }
+    bool IsPassedOut() const { return _isPassedOut; }
+
+    void update() override;  // ends a flight once the agent stands still
+    void onTriggerEnter(host::Component& otherCollider) override;
+
+    static void reflect(host::data::ClassBuilder<PeacefulMobComponent>& b);
+
+    std::shared_ptr<host::audio::AudioClip> _angryAudioClip;  // level data
+    host::Ref<host::audio::AudioSource> _audioSouce;
+    Link<HidePlaceComponent> hidePlaceToDestroy;
+    bool _isSoundOn = false;
+    bool _isVibroOn = false;
+    host::Ref<MobEmotionComponent> _emotionComponent;  // level data
+    float _runningSpeed = 0;                           // level data
+    float _maxRunDistance = 100;                       // level data
+    float _walkSpeed = 0;
+    bool _isRunning = false;
+    bool _isPassedOut = false;
+
+    host::Ref<host::nav::NavigationAgent> NavigationAgent;
+    host::Ref<Orvane::RandomMovementComponent> RandomMovementComponent;
+    host::Ref<PeacefulMobAnimComponent> AnimComponent;
+    host::Ref<host::physics::RigidBody> PhysicsBody;
+    host::Ref<Orvane::VisabilityComponent> VisabilityComponent;
+    bool IsAngry = false;
+    bool IsBecameAngry = false;
+    bool IsGoToDestroy = false;
+    bool IsScared = false;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,28 @@
+// ScareScreen: the screen shown while the monster hides: the scare button and the timing
+// slider. The scare itself hangs on the button's click.
+#pragma once
+
+#include "components/scare_slider.h"
+#include "framework/event.h"
+#include "host/core/component.h"
+#include "host/data/registry.h"
+#include "host/ui/button.h"
+
+namespace Orvane {
+
+class ScareScreen : public host::Component {
+    HOST_COMPONENT(ScareScreen)
+
+    void TappedToScare() { TappedToScareEvent.raise(); }
+
+    static void reflect(host::data::ClassBuilder<ScareScreen>& b) {
+        b.field("ScareSlider", &ScareScreen::ScareSlider)
+            .field("ScareButton", &ScareScreen::ScareButton);
+    }
+
+    host::Ref<Orvane::ScareSlider> ScareSlider;  // level data
+    host::Ref<host::ui::Button> ScareButton;     // level data
+    Event<> TappedToScareEvent;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,43 @@
+// ScareSlider: the timing slider of the scare screen. Its value swings between 0 and 1 on
+// the level clock; the track is red below _greenRedSlider and green from it up.
+#pragma once
+
+#include "host/core/component.h"
+#include "host/core/math.h"
+#include "host/data/registry.h"
+#include "host/ui/rect_transform.h"
+#include "host/ui/slider.h"
+
+namespace Orvane {
+
+class ScareSlider : public host::Component {
+    HOST_COMPONENT(ScareSlider)
+
+    // Finds the slider on _sliderRT's object, stops it at 0, and lays out the red and
+    // green parts of the track for _greenRedSlider.
+    void InitializeValues();
+    void StartSliderMove();
+    void DoStartSliderAnimation();
+    void StopSliderMove();
+    bool IsInGreenZone() const;
+    float Value() const;
+    bool IsMoving() const { return _isMoving; }
+
+    void update() override;  // the swing
+
+    static void reflect(host::data::ClassBuilder<ScareSlider>& b);
+
+    host::Ref<host::ui::RectTransform> _sliderRT;         // level data
+    host::Ref<host::ui::RectTransform> _greenBackground;  // level data
+    host::Ref<host::ui::RectTransform> _redBackground;    // level data
+    float _sliderSpeed = 0;                               // level data, radians per second
+    bool _isMoving = false;
+    host::Ref<host::ui::Slider> _slider;
+    float _startTime = 0;       // level clock
+    float _greenRedSlider = 0;  // level data: where the green zone begins
+    float _appearDuration = 0;  // level data, seconds
+    host::Vec3 _appearScale{};  // level data
+    int _appearVibrations = 0;  // level data
+};
+
+}  // namespace Orvane
