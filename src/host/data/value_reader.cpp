@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "host/core/json_text.h"
 #include "host/data/data_store.h"
 
 namespace host::data {
@@ -50,9 +51,7 @@ std::string ValueReader::quote(const json& value) {
     if (value.is_object()) return "an object";
     if (value.is_array())
         return value.empty() ? "an empty array" : "an array of " + std::to_string(value.size());
-    std::string text = value.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return text;
+    return host::json::quote(value);
 }
 
 std::string ValueReader::expected(const TypeDesc& type) {

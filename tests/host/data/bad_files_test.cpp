@@ -175,5 +175,28 @@ TEST_F(DataFiles, ObjectsNestedWithoutEndAreRefused) {
               std::string::npos);
 }
 
+TEST_F(DataFiles, DeeplyNestedValuesAreRefusedBeforeAnythingWalksThem) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string field = R"({"class": "AllFields", "fields": {"numbers": )" + deep + "}}";
+    write("scenes/deep.json", R"({"objects": [{"name": "A", "components": [)" + field + "]}]}");
+    write("prefabs/deep.json", R"({"root": {"name": "A", "components": [)" + field + "]}}");
+    write("config/deep.json", R"({"class": "Tuning", "fields": {"speed": )" + deep + "}}");
+    EXPECT_EQ(errorOf([&] { store->loadScene(engine.scene(), "scenes/deep.json"); }),
+              "assets/scenes/deep.json: invalid JSON: nested deeper than 256 levels at line 1, "
+              "column 338");
+    EXPECT_EQ(errorOf([&] { store->prefab("prefabs/deep.json"); }),
+              "assets/prefabs/deep.json: invalid JSON: nested deeper than 256 levels at line 1, "
+              "column 335");
+    EXPECT_EQ(errorOf([&] { store->asset("config/deep.json"); }),
+              "assets/config/deep.json: invalid JSON: nested deeper than 256 levels at line 1, "
+              "column 295");
+    EXPECT_NE(errorOf([&] {
+                  store->loadSceneText(engine.scene(), R"({"objects": )" + deep + "}",
+                                       "scenes/text.json");
+              }).find("nested deeper than 256 levels"),
+              std::string::npos);
+    EXPECT_EQ(engine.scene().objectCount(), 0u);
+}
+
 }  // namespace
 }  // namespace datatest
