@@ -1,8 +1,12 @@
 #include "components/register.h"
 
 #include "components/hideable_component.h"
+#include "components/mob_emotion_component.h"
+#include "components/peaceful_mob_anim_component.h"
 #include "components/player_anim_component.h"
 #include "components/player_component.h"
+#include "components/random_movement_component.h"
+#include "components/random_movement_destination_component.h"
 
 namespace Orvane::components {
 
@@ -10,6 +14,11 @@ void registerClasses(host::data::Registry& r) {
     r.addComponent<HideableComponent>();
     r.addComponent<PlayerAnimComponent>();
     r.addComponent<PlayerComponent>();
+    r.addComponent<RandomMovementComponent>();
+    r.addComponent<RandomMovementDestinationComponent>();
+    r.addComponent<RouteDestinationComponent>();
+    r.addComponent<PeacefulMobAnimComponent>();
+    r.addComponent<MobEmotionComponent>();
 }
 
 }  // namespace Orvane::components
