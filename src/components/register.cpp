@@ -7,6 +7,7 @@
 #include "components/player_component.h"
 #include "components/random_movement_component.h"
 #include "components/random_movement_destination_component.h"
+#include "components/vision_draw_component.h"
 
 namespace Orvane::components {
 
@@ -14,6 +15,7 @@ void registerClasses(host::data::Registry& r) {
     r.addComponent<HideableComponent>();
     r.addComponent<PlayerAnimComponent>();
     r.addComponent<PlayerComponent>();
+    r.addComponent<VisionDrawComponent>();
     r.addComponent<RandomMovementComponent>();
     r.addComponent<RandomMovementDestinationComponent>();
     r.addComponent<RouteDestinationComponent>();
