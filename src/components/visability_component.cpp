@@ -1,5 +1,7 @@
 #include "components/visability_component.h"
 
+#include <stdexcept>
+
 #include "components/player_component.h"
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
@@ -41,11 +43,39 @@ bool VisabilityComponent::CanFeel(const host::Transform& target) const {
     return hit.transform == &target;
 }
 
+void VisabilityComponent::DrawVisions() {
+    draw(_feelDrawComponent, "_feelDrawComponent").DrawVision(360 - _visionAngle, _feelDistance);
+    draw(_visionDrawComponent, "_visionDrawComponent").DrawVision(_visionAngle, _visionDistance);
+}
+
+void VisabilityComponent::TurnOffDraws() {
+    draw(_visionDrawComponent, "_visionDrawComponent").gameObject().setActive(false);
+    draw(_feelDrawComponent, "_feelDrawComponent").gameObject().setActive(false);
+}
+
+void VisabilityComponent::TurnOnDraws() {
+    draw(_visionDrawComponent, "_visionDrawComponent").gameObject().setActive(true);
+    draw(_feelDrawComponent, "_feelDrawComponent").gameObject().setActive(true);
+}
+
+void VisabilityComponent::start() {
+    DrawVisions();
+}
+
+VisionDrawComponent& VisabilityComponent::draw(const host::Ref<VisionDrawComponent>& which,
+                                               const char* field) const {
+    if (!which)
+        throw std::runtime_error("VisabilityComponent on " + gameObject().path() + ": " + field +
+                                 " is not set");
+    return *which;
+}
+
 void VisabilityComponent::reflect(host::data::ClassBuilder<VisabilityComponent>& b) {
     b.field("_visionDistance", &VisabilityComponent::_visionDistance)
         .field("_visionAngle", &VisabilityComponent::_visionAngle)
-        .field("_feelDistance", &VisabilityComponent::_feelDistance);
-    // The two draw components join the fields with the vision-cone component.
+        .field("_feelDistance", &VisabilityComponent::_feelDistance)
+        .field("_visionDrawComponent", &VisabilityComponent::_visionDrawComponent)
+        .field("_feelDrawComponent", &VisabilityComponent::_feelDrawComponent);
 }
 
 }  // namespace Orvane
