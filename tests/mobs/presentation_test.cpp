@@ -118,17 +118,19 @@ class MobAnimation : public MobScene {
 public:
     MobAnimation() {
         auto* mob = scene().createObject("Mob");
-        animator = mob->addComponent<host::anim::Animator>();
-        animator->setup = host::anim::AnimatorSetupBuilder("Mob")
-                              .boolParameter("walk")
-                              .boolParameter("run")
-                              .trigger("angry1")
-                              .trigger("angry2")
-                              .trigger("destroy")
-                              .trigger("scared")
-                              .trigger("coma")
-                              .state("idle", host::anim::ClipKind::Idle, 1, true)
-                              .build();
+        auto made = std::make_unique<host::anim::Animator>();
+        made->setup = host::anim::AnimatorSetupBuilder("Mob")
+                          .boolParameter("walk")
+                          .boolParameter("run")
+                          .trigger("angry1")
+                          .trigger("angry2")
+                          .trigger("destroy")
+                          .trigger("scared")
+                          .trigger("coma")
+                          .state("idle", host::anim::ClipKind::Idle, 1, true)
+                          .build();
+        animator = made.get();
+        mob->addComponent(std::move(made));
         anim = mob->addComponent<PeacefulMobAnimComponent>();
         anim->_walkBoolName = "walk";
         anim->_runBoolName = "run";
@@ -200,6 +202,7 @@ TEST_F(MobAnimation, WithoutInitialisationTheOperationsSaySo) {
     auto* fresh = scene().createObject("Fresh")->addComponent<PeacefulMobAnimComponent>();
     EXPECT_THROW(fresh->StartWalkAnim(), std::logic_error);
     EXPECT_THROW(fresh->InitializeVariables(), std::runtime_error) << "no animator on it";
+    EXPECT_TRUE(errors().empty());
 }
 
 }  // namespace
