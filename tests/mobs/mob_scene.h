@@ -8,30 +8,16 @@
 
 #include "components/random_movement_component.h"
 #include "components/random_movement_destination_component.h"
-#include "components/register.h"
 #include "host/nav/navigation_agent.h"
-#include "level/gameplay_scene.h"
+#include "support/gameplay_scene.h"
 
 namespace mobs_test {
-
-inline void registerOnce() {
-    static bool done = [] {
-        gameplay_test::registerOnce();
-        auto& r = host::data::Registry::global();
-        if (!r.find("RandomMovementComponent")) Orvane::components::registerClasses(r);
-        return true;
-    }();
-    (void)done;
-}
 
 inline constexpr float kFrame = 0.25f;
 
 class MobScene : public gameplay_test::GameplayScene {
 public:
-    MobScene() {
-        registerOnce();
-        floorWithSurface()->buildNavMesh();
-    }
+    MobScene() { floorWithSurface()->buildNavMesh(); }
 
     void frames(int n = 1) {
         for (int i = 0; i < n; ++i) engine.step(kFrame);
