@@ -93,7 +93,8 @@ std::string CheckReport::text() const {
     if (ok())
         return "ok: " + plural(scenes, "scene") + ", " + plural(objects, "object") + ", " +
                plural(prefabs, "prefab") + ", " + plural(assets, "asset");
-    return errors.joined() + "\n" + plural(errors.size(), "error") + " in the level data";
+    return errors.joined(DataErrors::kShown) + "\n" + plural(errors.size(), "error") +
+           " in the level data";
 }
 
 }  // namespace host::data

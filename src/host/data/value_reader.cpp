@@ -1,5 +1,8 @@
 #include "host/data/value_reader.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -40,6 +43,12 @@ std::string enumNames(const EnumDesc& e) {
     std::string out;
     for (auto& [name, value] : e.values) out += (out.empty() ? "" : ", ") + name;
     return out;
+}
+
+// Numbers as written, an array of them in full when short: the one out of range shows.
+std::string quoteNumbers(const json& value) {
+    if (!value.is_array()) return host::json::quote(value);
+    return host::json::quote(value, 80);
 }
 
 }  // namespace
@@ -272,6 +281,22 @@ void ValueReader::readShared(const json& value, const TypeDesc& type, void* addr
     }
 }
 
+bool ValueReader::inRange(const json& value, const NumberRange& range, const Location& at,
+                          const std::string& where) {
+    auto fits = [&](const json& n) {
+        if (!n.is_number()) return true;  // the type check says what is wrong
+        double d = n.get<double>();
+        return (d >= range.min && d <= range.max) || (range.orZero && d == 0);
+    };
+    bool ok = value.is_array() ? std::all_of(value.begin(), value.end(), fits) : fits(value);
+    if (!ok)
+        errors_.add(at, where,
+                    fmt::format("expected {} from {} to {}{}, got {}",
+                                value.is_array() ? "numbers" : "a number", range.min, range.max,
+                                range.orZero ? " (or 0)" : "", quoteNumbers(value)));
+    return ok;
+}
+
 void ValueReader::readFields(const json& fields, const ClassDesc& cls, const SelfOf& selfOf,
                              const Location& at, const std::string& prefix,
                              std::vector<const FieldDesc*>* given) {
@@ -287,6 +312,7 @@ void ValueReader::readFields(const json& fields, const ClassDesc& cls, const Sel
             errors_.add(at, where, "no such field in " + cls.name);
             continue;
         }
+        if (f->range && !inRange(v, *f->range, at, where)) continue;
         // A field is reached through the part of the object of the class that declared it.
         read(v, *f->type, f->address(selfOf(*cls.declaringClassOf(*f))), at, where);
         if (given) given->push_back(f);

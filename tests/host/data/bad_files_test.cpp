@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/data/data_fixture.h"
 
 namespace datatest {
@@ -173,6 +175,24 @@ TEST_F(DataFiles, ObjectsNestedWithoutEndAreRefused) {
                   store->loadScene(engine.scene(), "scenes/deep.json");
               }).find("objects nested deeper than 64"),
               std::string::npos);
+}
+
+TEST_F(DataFiles, AFileFullOfBadValuesShowsTheFirstAndCountsTheRest) {
+    std::string objects;
+    for (int i = 0; i < 100000; ++i)
+        objects += std::string(i ? "," : "") + R"({"name": "M)" + std::to_string(i) +
+                   R"(", "components": [{"class": "Mob", "fields": {"_runningSpeed": "x"}}]})";
+    try {
+        store->loadSceneText(engine.scene(), R"({"objects": [)" + objects + "]}", "scenes/b.json");
+        ADD_FAILURE() << "loaded";
+    } catch (const host::data::DataLoadError& e) {
+        EXPECT_EQ(e.errors().size(), 100000u);
+        std::string what = e.what();
+        EXPECT_EQ(std::count(what.begin(), what.end(), '\n'), 50);
+        EXPECT_EQ(what.substr(what.rfind('\n') + 1), "... and 99950 more errors");
+        EXPECT_EQ(what.substr(0, what.find('\n')),
+                  "assets/scenes/b.json: /M0 Mob._runningSpeed: expected a number, got \"x\"");
+    }
 }
 
 TEST_F(DataFiles, DeeplyNestedValuesAreRefusedBeforeAnythingWalksThem) {

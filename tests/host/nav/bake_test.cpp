@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <stdexcept>
 
 #include "host/nav/nav_fixture.h"
@@ -161,6 +163,92 @@ TEST(NavDebug, LinesShowTheMeshAndPathsOnlyWhenSwitchedOn) {
     s.nav.drawDebug(list);
     EXPECT_FALSE(list.debugLines.empty());
     EXPECT_EQ(list.debugLines.size() % 2, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+struct BakeFailure {
+    const char* name;
+    std::function<void(spook_test::NavScene&)> setUp;
+    const char* says;
+};
+
+void PrintTo(const BakeFailure& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NavBakeFailure : public ::testing::TestWithParam<BakeFailure> {};
+
+// Each once crashed the bake, overflowed its grids or played on without navigation.
+TEST_P(NavBakeFailure, IsAnErrorThatStopsTheRunAndKeepsNothing) {
+    spook_test::NavScene s;
+    GetParam().setUp(s);
+    try {
+        s.surface->buildNavMesh();
+        ADD_FAILURE() << "baked";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().says), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("(NavigationSurface on /surface)"), std::string::npos);
+    }
+    EXPECT_EQ(s.nav.mesh(), nullptr);
+    EXPECT_TRUE(s.engine.quitRequested());
+    EXPECT_EQ(s.engine.quitCode(), host::nav::NavigationSurface::kBakeFailedExitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, NavBakeFailure,
+    ::testing::Values(
+        BakeFailure{"HugeAgentRadius", [](auto& s) { s.surface->agentRadius = 1e30f; },
+                    "agent radius must be above 0 and at most 100 m"},
+        BakeFailure{"TinyCells", [](auto& s) { s.surface->cellSize = 1e-6f; },
+                    "an agent radius of 0.5 m is 500001 cells of 1e-06 m; at most 48"},
+        BakeFailure{"FloorScaledAMillionTimes",
+                    [](auto& s) {
+                        s.box("huge floor", {0, -0.1f, 0}, {2e7f, 0.2f, 2e7f});
+                    },
+                    "the level spans 2e+07 x 2e+07 m"},
+        BakeFailure{"TallTower",
+                    [](auto& s) {
+                        s.box("tower", {0, 5e3f, 0}, {1, 1e4f, 1});
+                    },
+                    "the level is 10002.2 m tall, 120027 cells of 0.0833333 m; at most 8191"},
+        BakeFailure{"TallAgent",
+                    [](auto& s) {
+                        s.surface->cellSize = 0.01f;
+                        s.surface->agentRadius = 0.3f;
+                        s.surface->agentHeight = 2;
+                    },
+                    "an agent height of 2 m is 401 cells of 0.005 m; at most 255"},
+        BakeFailure{"NonFiniteCollider",
+                    [](auto& s) {
+                        s.box("far", {0, 0, 0}, {4, 4, 4})
+                            ->gameObject()
+                            .transform()
+                            .setLocalScale({3e38f, 3e38f, 3e38f});
+                    },
+                    "a collider's corner is not a finite point"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST(NavBake, AnObstacleOutsideTheTilesOrNotFiniteCutsNothing) {
+    spook_test::NavScene s;
+    s.surface->buildNavMesh();
+    for (host::Vec3 at : {host::Vec3{1e30f, 0, 0}, host::Vec3{0, 0, -1e9f}}) {
+        auto* o = s.engine.scene().createObject("far obstacle");
+        o->transform().setPosition(at);
+        o->addComponent<host::nav::NavigationObstacle>()->setCarving(true);
+    }
+    EXPECT_EQ(s.nav.mesh()->addBox({0, 0, 0}, {1, 1, 1}, std::nanf("")), 0u);
+    EXPECT_EQ(s.nav.mesh()->addCylinder({0, std::numeric_limits<float>::infinity(), 0}, 1, 1), 0u);
+    s.frames(2);
+    host::nav::NavMeshHit hit;
+    ASSERT_TRUE(s.nav.samplePosition({0, 0, 0}, hit, 0.5f));  // the floor is whole
+    EXPECT_LT(flat(hit.position, {0, 0, 0}), 0.01f);
 }
 
 }  // namespace
