@@ -2,8 +2,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 
@@ -39,6 +45,7 @@ CLI::Validator atLeast(long long min) {
         "");  // the option's type name says it
 }
 
+// Seconds of frames, at most kMaxSeconds, so a frame count never overflows.
 CLI::Validator seconds() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
@@ -52,9 +59,51 @@ CLI::Validator seconds() {
             if (used == 0 || used != text.size() || !std::isfinite(v))
                 return "expected seconds, got '" + text + "'";
             if (v < 0) return "must not be negative, got " + text;
+            if (v > kMaxSeconds)
+                return "must be at most " + std::to_string(std::int64_t(kMaxSeconds)) +
+                       " seconds, got " + text;
             return {};
         },
         "");
+}
+
+// Any value of the seed's type: a whole number from 0 to 2^64 - 1.
+CLI::Validator seedNumber() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            auto allDigits = [](std::string_view t) {
+                return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) {
+                    return std::isdigit(static_cast<unsigned char>(c));
+                });
+            };
+            if (text.size() > 1 && text[0] == '-' && allDigits(text.substr(1)))
+                return "must be at least 0, got " + text;
+            if (!allDigits(text)) return "expected a whole number, got '" + text + "'";
+            try {
+                (void)std::stoull(text);
+            } catch (const std::exception&) {
+                return "must be at most 18446744073709551615, got " + text;
+            }
+            return {};
+        },
+        "");
+}
+
+// Why a file cannot be written at path, or "" when it looks writable: checked before the run,
+// so a typo in a folder costs a message, not a whole run.
+std::string outputProblem(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path file(path);
+    if (fs::is_directory(file, ec)) return path + " is a folder";
+    fs::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    if (!fs::exists(folder, ec)) return "the folder " + folder.string() + " does not exist";
+    if (!fs::is_directory(folder, ec)) return folder.string() + " is not a folder";
+    if (fs::exists(file, ec) ? ::access(file.c_str(), W_OK) != 0
+                             : ::access(folder.c_str(), W_OK) != 0)
+        return std::strerror(errno);
+    return {};
 }
 
 }  // namespace
@@ -85,7 +134,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
         ->excludes(framesOpt);
     cli.add_option("--seed", o.seed, "Seed of the random source (default 1)")
         ->type_name("N")
-        ->check(atLeast(0));
+        ->check(seedNumber());
     cli.add_option("--assets", o.assetsDir, "The assets folder")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory);
@@ -133,6 +182,13 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
     // Run from anywhere during development: without ./assets, the source tree's folder.
     if (!cli.count("--assets") && !std::filesystem::is_directory(o.assetsDir))
         o.assetsDir = SPOOK_SOURCE_ASSETS;
+    for (auto [option, path] : {std::pair<const char*, const std::string*>{"--trace", &o.traceFile},
+                                {"--dump-state-to", &o.dumpStateFile},
+                                {"--screenshot", &o.screenshot}}) {
+        if (path->empty() || *path == "-") continue;
+        if (std::string why = outputProblem(*path); !why.empty())
+            return bad(std::string(option) + ": cannot write " + *path + ": " + why);
+    }
     if (cli.count("--frames")) o.frames = frames;
     if (cli.count("--seconds")) o.seconds = secs;
     if (cli.count("--level")) o.level = level;

@@ -10,6 +10,9 @@ namespace app {
 
 enum class RunMode { Auto, Headless, Windowed, CheckData };
 
+// The longest run or moment an option may name, in seconds of frames.
+inline constexpr double kMaxSeconds = 1e9;
+
 struct RunOptions {
     RunMode mode = RunMode::Auto;  // Auto: a window when a display is present
     bool demo = false;             // headless, the autoplayer plays
@@ -37,7 +40,9 @@ struct RunOptions {
 };
 
 // Fills options from argv. Returns the exit code when parsing ends the run (0 after --help
-// or --version, 2 for bad options with the message already printed), else nothing.
+// or --version, 2 for bad options with the message already printed), else nothing. Output
+// files (--trace, --dump-state-to, --screenshot) are checked here: a missing folder, a folder
+// in the way or no permission is a bad option.
 [[nodiscard]] std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& options);
 
 }  // namespace app

@@ -1,8 +1,9 @@
 #include "app/headless_session.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -24,19 +25,24 @@ namespace app {
 
 namespace {
 
-void writeSnapshot(host::Engine& engine, const RunOptions& options) {
+// False, with the reason printed, when the snapshot could not be written whole.
+bool writeSnapshot(host::Engine& engine, const RunOptions& options) {
     nlohmann::ordered_json doc;
     doc["frame"] = engine.time().frameCount;
     doc["t"] = std::round(engine.time().levelTime * 1e6) / 1e6;
     doc["state"] = dumpState(engine.scene(), host::data::Registry::global());
     std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (options.dumpStateFile.empty()) {
-        std::fprintf(stderr, "%s\n", text.c_str());
-        return;
-    }
-    std::ofstream out(options.dumpStateFile);
-    out << text << '\n';
-    if (!out) std::fprintf(stderr, "spookhide: cannot write %s\n", options.dumpStateFile.c_str());
+    text += '\n';
+    const bool toStderr = options.dumpStateFile.empty();
+    std::FILE* out = toStderr ? stderr : std::fopen(options.dumpStateFile.c_str(), "w");
+    bool ok = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    ok = out && std::fflush(out) == 0 && ok;
+    if (out && !toStderr) ok = std::fclose(out) == 0 && ok;
+    if (!ok)
+        std::fprintf(stderr, "spookhide: cannot write the state dump to %s: %s\n",
+                     toStderr ? "standard error" : options.dumpStateFile.c_str(),
+                     std::strerror(errno));
+    return ok;
 }
 
 }  // namespace
@@ -65,6 +71,7 @@ HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& option
     }
     RunSummary summary(engine);
     ScriptedInput input(engine);
+    bool outputFailed = false;  // a file the run writes could not be written whole
 
     HeadlessOptions run;
     run.frames = options.headlessFrames();
@@ -74,7 +81,9 @@ HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& option
     }
     if (options.dumpStateAt) {
         run.snapshotAt = options.dumpStateAt;
-        run.snapshot = [&] { writeSnapshot(engine, options); };
+        run.snapshot = [&] {
+            if (!writeSnapshot(engine, options)) outputFailed = true;
+        };
     }
     // With the trace on standard output, the run's own lines go to stderr.
     std::FILE* status = options.traceFile == "-" ? stderr : stdout;
@@ -99,8 +108,15 @@ HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& option
     if (engine.quitRequested() && result.exitCode == 0)
         result.exitCode = engine.quitCode() == 0 ? 0 : 3;
     if (autoplayer && autoplayer->gaveUp() && result.exitCode == 0) result.exitCode = 4;
-    if (trace) trace->summary(summary.figures());
-    trace.reset();
+    if (trace) {
+        trace->summary(summary.figures());
+        if (std::string error = trace->finish(); !error.empty()) {
+            std::fprintf(stderr, "spookhide: %s\n", error.c_str());
+            outputFailed = true;
+        }
+        trace.reset();
+    }
+    if (outputFailed && result.exitCode == 0) result.exitCode = 1;
     double levelTime = engine.time().levelTime;
     if (autoplayer) {
         if (!autoplayer->finished() && !autoplayer->gaveUp())

@@ -121,7 +121,13 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
         window.swap();
     }
     if (engine.quitRequested() && exitCode == 0) exitCode = engine.quitCode() == 0 ? 0 : 3;
-    if (trace) trace->summary(summary.figures());
+    if (trace) {
+        trace->summary(summary.figures());
+        if (std::string error = trace->finish(); !error.empty()) {
+            std::fprintf(stderr, "spookhide: %s\n", error.c_str());
+            if (exitCode == 0) exitCode = 1;
+        }
+    }
     reportFrameTimes(std::move(frameMs), window);
     devices.rumble.stopAll();
     renderer.shutdown();
