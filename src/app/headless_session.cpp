@@ -103,6 +103,7 @@ HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& option
         result.frames = runHeadless(engine, run);
     } catch (const ScriptError& e) {
         std::fprintf(stderr, "spookhide: %s\n", e.what());
+        result.frames = engine.time().frameCount;  // the frames run before the bad action
         result.exitCode = 2;
     }
     if (engine.quitRequested() && result.exitCode == 0)
