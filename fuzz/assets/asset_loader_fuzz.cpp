@@ -36,6 +36,13 @@ struct Setup {
                 std::filesystem::create_directory_symlink(entry.path(),
                                                           root / entry.path().filename(), ec);
     }
+    ~Setup() {
+        std::error_code ec;
+        // The links first, so nothing can reach the shipped folders.
+        for (auto& entry : std::filesystem::directory_iterator(root, ec))
+            if (entry.is_symlink()) std::filesystem::remove(entry.path(), ec);
+        std::filesystem::remove_all(root, ec);
+    }
 };
 
 }  // namespace

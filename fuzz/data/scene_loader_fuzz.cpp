@@ -35,6 +35,10 @@ struct Setup {
                               .string();
         app::registerGameClasses(host::data::Registry::global());
     }
+    ~Setup() {
+        std::error_code ec;
+        std::filesystem::remove_all(options.dataDir, ec);
+    }
 };
 
 // A bake that fails is an error the level reports; it must not crash.

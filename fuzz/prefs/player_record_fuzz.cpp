@@ -31,6 +31,10 @@ struct Setup {
         host::log::setStderr(false);
         app::registerGameClasses(host::data::Registry::global());
     }
+    ~Setup() {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
 };
 
 }  // namespace
