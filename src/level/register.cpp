@@ -1,6 +1,6 @@
 #include "level/register.h"
 
-#include "framework/game_system.h"
+#include "framework/system_registration.h"
 #include "level/debug_state_keys.h"
 #include "level/level_loading_system.h"
 #include "level/mobs_showing_screen.h"
@@ -24,15 +24,15 @@ void registerClasses(host::data::Registry& r) {
     r.addComponent<ScreenAnimatedAppearing>();
     r.addComponent<DebugStateKeys>();
     r.addComponent<MobsShowingScreen>();
-    r.addComponent<LevelLoadingSystem, GameSystem>();
-    r.addComponent<NavigationSurfaceLoadingSystem, GameSystem>();
-    r.addComponent<VirtualCameraLoadingSystem, GameSystem>();
-    r.addComponent<NextLevelSystem, GameSystem>();
-    r.addComponent<TryAgainSystem, GameSystem>();
-    r.addComponent<TapToStartSystem, GameSystem>();
-    r.addComponent<WinCheckingSystem, GameSystem>();
-    r.addComponent<ShowTimerSystem, GameSystem>();
-    r.addComponent<ScaredMobsShowingSystem, GameSystem>();
+    addSystem<LevelLoadingSystem>(r);
+    addSystem<NavigationSurfaceLoadingSystem>(r);
+    addSystem<VirtualCameraLoadingSystem>(r);
+    addSystem<NextLevelSystem>(r);
+    addSystem<TryAgainSystem>(r);
+    addSystem<TapToStartSystem>(r);
+    addSystem<WinCheckingSystem>(r);
+    addSystem<ShowTimerSystem>(r);
+    addSystem<ScaredMobsShowingSystem>(r);
 }
 
 }  // namespace Orvane::level

@@ -12,7 +12,7 @@
 #include "host/ui/rect_transform.h"
 #include "host/ui/text.h"
 #include "host/ui/vertical_layout_group.h"
-#include "level/gameplay_scene.h"
+#include "support/gameplay_scene.h"
 #include "level/mobs_showing_screen.h"
 #include "level/scared_mobs_showing_system.h"
 #include "level/show_timer_system.h"

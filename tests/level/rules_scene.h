@@ -8,7 +8,7 @@
 
 #include "components/hideable_component.h"
 #include "components/player_component.h"
-#include "flow_scene.h"
+#include "support/flow_scene.h"
 #include "host/haptics/haptics.h"
 
 namespace gameplay_test {
