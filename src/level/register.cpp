@@ -3,6 +3,7 @@
 #include "framework/system_registration.h"
 #include "level/debug_state_keys.h"
 #include "level/level_loading_system.h"
+#include "level/lose_check_system.h"
 #include "level/mobs_showing_screen.h"
 #include "level/navigation_surface_loading_system.h"
 #include "level/next_level_button.h"
@@ -31,6 +32,7 @@ void registerClasses(host::data::Registry& r) {
     addSystem<TryAgainSystem>(r);
     addSystem<TapToStartSystem>(r);
     addSystem<WinCheckingSystem>(r);
+    addSystem<LoseCheckSystem>(r);
     addSystem<ShowTimerSystem>(r);
     addSystem<ScaredMobsShowingSystem>(r);
 }

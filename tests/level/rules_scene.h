@@ -8,8 +8,10 @@
 
 #include "components/hideable_component.h"
 #include "components/player_component.h"
-#include "support/flow_scene.h"
 #include "host/haptics/haptics.h"
+#include "host/nav/navigation_world.h"
+#include "host/physics/physics_world.h"
+#include "support/flow_scene.h"
 
 namespace gameplay_test {
 
@@ -47,6 +49,9 @@ public:
         return out;
     }
 
+    host::physics::PhysicsWorld& physics =
+        engine.services().emplace<host::physics::PhysicsWorld>(engine);
+    host::nav::NavigationWorld& nav = engine.services().emplace<host::nav::NavigationWorld>(engine);
     host::haptics::Haptics& hapticsService = host::haptics::Haptics::install(engine);
     testing_support::TraceRecorder hapticTrace{engine, "haptic"};
     Orvane::LevelComponent* level = nullptr;
