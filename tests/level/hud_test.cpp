@@ -12,10 +12,10 @@
 #include "host/ui/rect_transform.h"
 #include "host/ui/text.h"
 #include "host/ui/vertical_layout_group.h"
-#include "support/gameplay_scene.h"
 #include "level/mobs_showing_screen.h"
 #include "level/scared_mobs_showing_system.h"
 #include "level/show_timer_system.h"
+#include "support/gameplay_scene.h"
 
 namespace {
 
@@ -32,7 +32,9 @@ struct TimerCase {
     const char* text;
 };
 
-void PrintTo(const TimerCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TimerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TimerTexts : public ::testing::TestWithParam<TimerCase> {};
 

@@ -46,7 +46,9 @@ struct WinCase {
     bool wins;
 };
 
-void PrintTo(const WinCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WinCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WinCases : public WinChecking, public ::testing::WithParamInterface<WinCase> {};
 
