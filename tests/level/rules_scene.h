@@ -8,6 +8,7 @@
 
 #include "components/hideable_component.h"
 #include "components/player_component.h"
+#include "host/anim/animation_service.h"
 #include "host/haptics/haptics.h"
 #include "host/nav/navigation_world.h"
 #include "host/physics/physics_world.h"
@@ -52,6 +53,7 @@ public:
     host::physics::PhysicsWorld& physics =
         engine.services().emplace<host::physics::PhysicsWorld>(engine);
     host::nav::NavigationWorld& nav = engine.services().emplace<host::nav::NavigationWorld>(engine);
+    host::anim::AnimationService& animation = host::anim::AnimationService::install(engine);
     host::haptics::Haptics& hapticsService = host::haptics::Haptics::install(engine);
     testing_support::TraceRecorder hapticTrace{engine, "haptic"};
     Orvane::LevelComponent* level = nullptr;
