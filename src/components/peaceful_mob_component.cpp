@@ -34,6 +34,7 @@ void PeacefulMobComponent::InitializeVariables() {
     _walkSpeed = NavigationAgent->speed;
     emotion().InitializeValues();
     PhysicsBody->isKinematic = true;
+    _touchingPlaces.reserve(4);  // contacts during play then take no allocation
     _isRunning = false;
     _isPassedOut = false;
     IsAngry = false;
