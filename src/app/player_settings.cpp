@@ -13,7 +13,7 @@ namespace app {
 namespace {
 
 // A number from 0 to 1; anything else names the member.
-float fraction(const nlohmann::json& value, const std::string& name) {
+float fraction(const nlohmann::ordered_json& value, const std::string& name) {
     if (!value.is_number() || value.get<double>() < 0 || value.get<double>() > 1)
         throw std::runtime_error(name + " must be a number from 0 to 1, got " + value.dump() +
                                  "; using " + name + " 1");
@@ -24,9 +24,9 @@ float fraction(const nlohmann::json& value, const std::string& name) {
 
 LoadedSettings parseSettings(std::string_view text) {
     LoadedSettings out;
-    nlohmann::json doc;
+    nlohmann::ordered_json doc;  // errors in the order the file has its members
     try {
-        doc = nlohmann::json::parse(text);
+        doc = nlohmann::ordered_json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         out.errors.push_back(std::string("not valid JSON (") + e.what() + "); using the defaults");
         return out;

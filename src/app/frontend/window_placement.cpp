@@ -1,7 +1,6 @@
 #include "app/frontend/window_placement.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace app::frontend {
 
@@ -14,9 +13,17 @@ ScreenRect placeWindow(WindowSize wanted, ScreenRect usable, WindowFrame frame, 
     const int roomW = usable.w - frame.left - frame.right;
     const int roomH = usable.h - frame.top - frame.bottom;
     if (shrink && roomW > 0 && roomH > 0 && (w > roomW || h > roomH)) {
-        double scale = std::min(double(roomW) / w, double(roomH) / h);
-        w = std::max(kSmallestSide, int(std::floor(w * scale)));
-        h = std::max(kSmallestSide, int(std::floor(h * scale)));
+        // Whole numbers, so the limiting side fills its room exactly.
+        const long long wantW = w, wantH = h;
+        if (wantW * roomH <= wantH * roomW) {
+            h = roomH;
+            w = int(wantW * roomH / wantH);
+        } else {
+            w = roomW;
+            h = int(wantH * roomW / wantW);
+        }
+        w = std::max(kSmallestSide, w);
+        h = std::max(kSmallestSide, h);
     }
     // A window larger than the area starts at its top left corner, never off the screen.
     return {usable.x + frame.left + std::max(0, (roomW - w) / 2),
