@@ -36,6 +36,14 @@ fresh_folders() {
         XDG_RUNTIME_DIR="$out/xdg/runtime" TMPDIR="$out/gametmp"
 }
 listing() { (cd "$1" && find . | sort); }
+# Waits up to 30 s for the game's log (stderr, written at once) to hold the text.
+log_says() {
+    for _ in $(seq 300); do
+        grep -qF -- "$1" "$out/game.log" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
 
 if [ "${DESKTOP_E2E_DISPLAY:-}" != 1 ] && [ "${DESKTOP_E2E_USER:-}" != 1 ]; then
     rm -rf "$out" && mkdir -p "$out"
@@ -95,14 +103,15 @@ readonly_home)
     pid=$!
     wid=$(window_of "$pid")
     [ -n "$wid" ] || { kill "$pid"; fail "the window did not appear"; }
-    sleep 1
+    # The game's own log lines say when each screen is up; a busy machine is slow to get there.
+    log_says "State changed to TapToStart!" || { kill "$pid"; fail "the start screen never came"; }
     xdotool windowfocus --sync "$wid" 2>/dev/null || true
     xdotool key --window "$wid" space
-    sleep 1.5
+    log_says "State changed to Game!" || { kill "$pid"; fail "the start key did not start the game"; }
     xdotool key --window "$wid" Escape
     sleep 0.3
     xdotool key --window "$wid" p
-    sleep 0.5
+    sleep 1
     kill -TERM "$pid"  # as a desktop session ends a program
     wait "$pid" || fail "the game exited with status $? after SIGTERM"
     grep -q '"type":"click","object":"TapToStartButton"' "$out/trace.jsonl" || fail "the start key did not arrive"
@@ -159,14 +168,18 @@ small_screen)
     wait "$pid" || fail "exit code $?"
     "$check" "$out/window.png" "$WIDTH" "$HEIGHT" || fail "the screenshot is not the scene at ${WIDTH}x${HEIGHT}"
 
-    "$bin" --screenshot "$out/fullscreen.png" --screenshot-at 3 >"$out/game.log" 2>&1 &
+    # The picture is taken well after F11 so that a busy machine still shows the full screen.
+    "$bin" --screenshot "$out/fullscreen.png" --screenshot-at 6 >"$out/game.log" 2>&1 &
     pid=$!
     wid=$(window_of "$pid")
     [ -n "$wid" ] || { kill "$pid"; fail "the window did not appear"; }
     sleep 1
     xdotool key --window "$wid" F11
-    sleep 0.5
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    for _ in $(seq 50); do
+        eval "$(xdotool getwindowgeometry --shell "$wid")"
+        [ "$WIDTH" -eq 1366 ] && break
+        sleep 0.1
+    done
     wait "$pid" || fail "exit code $?"
     [ "$WIDTH" -eq 1366 ] && [ "$HEIGHT" -eq 768 ] || fail "F11 left the window at ${WIDTH}x${HEIGHT}"
     "$check" "$out/fullscreen.png" 1366 768 || fail "the fullscreen screenshot is not the scene"
