@@ -19,8 +19,8 @@ struct RunOptions {
     std::uint64_t seed = 1;
     std::optional<std::int64_t> frames;  // headless length; default 600 frames (demo: 90 s)
     std::optional<double> seconds;       // headless length in seconds of frames
-    std::string assetsDir = "assets";
-    std::string dataDir;  // empty: the XDG data folder (demo: a temporary folder)
+    std::string assetsDir;  // parsing fills it: --assets, else found beside the program
+    std::string dataDir;    // empty: the XDG folders (a run without a window: a temporary one)
     std::string sceneFile;
     std::optional<int> level;  // CurrentLevelIndex before the first scene start
     std::string inputFile;
@@ -30,6 +30,7 @@ struct RunOptions {
     // Window
     int windowWidth = 540;
     int windowHeight = 960;
+    bool exactWindowSize = false;  // --window: as given, not fitted to the screen
     std::string screenshot;
     double screenshotAt = 0;
     bool debugKeys = false;
@@ -40,9 +41,9 @@ struct RunOptions {
 };
 
 // Fills options from argv. Returns the exit code when parsing ends the run (0 after --help
-// or --version, 2 for bad options with the message already printed), else nothing. Output
-// files (--trace, --dump-state-to, --screenshot) are checked here: a missing folder, a folder
-// in the way or no permission is a bad option.
+// or --version, 2 for bad options or assets that cannot be found, with the message already
+// printed), else nothing. Output files (--trace, --dump-state-to, --screenshot) are checked
+// here: a missing folder, a folder in the way or no permission is a bad option.
 [[nodiscard]] std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& options);
 
 }  // namespace app
