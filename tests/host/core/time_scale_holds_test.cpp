@@ -44,8 +44,8 @@ TEST(TimeScaleHolds, TheEngineAppliesEachChangeAndTracesIt) {
     EXPECT_FLOAT_EQ(engine.time().timeScale, 0) << "the overlay still holds the game";
     engine.releaseTimeScale("overlay");
     EXPECT_FLOAT_EQ(engine.time().timeScale, 1);
-    EXPECT_EQ(seen, (std::vector<std::string>{"pause+0.0", "overlay+0.0", "pause-0.0",
-                                              "overlay-1.0"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"pause+0.0", "overlay+0.0", "pause-0.0", "overlay-1.0"}));
 }
 
 TEST(TimeScaleHolds, AHoldWhoseOwnerDiedIsDroppedAtTheStartOfTheNextFrame) {
