@@ -31,6 +31,7 @@
 #include "level/register.h"
 #include "player/register.h"
 #include "settings/register.h"
+#include "tutorial/register.h"
 
 namespace app {
 
@@ -52,6 +53,7 @@ void registerGameClasses(host::data::Registry& registry) {
     Orvane::player::registerClasses(registry);
     Orvane::level::registerClasses(registry);
     Orvane::settings::registerClasses(registry);
+    Orvane::tutorial::registerClasses(registry);
     Orvane::analytics::registerClasses(registry);
 }
 
