@@ -171,12 +171,12 @@ void PhysicsWorld::syncTransforms() {
 }
 
 void PhysicsWorld::rebuildBvh() {
-    std::vector<RayBvh::Item> items;
-    items.reserve(order_.size());
+    std::vector<RayBvh::Item>& items = bvhItems_;
+    items.clear();
     bvhBodies_.assign(order_.begin(), order_.end());
     for (int i = 0; i < static_cast<int>(bvhBodies_.size()); ++i)
         items.push_back({bvhBodies_[i]->shape.aabbMin, bvhBodies_[i]->shape.aabbMax, i});
-    bvh_.build(std::move(items));
+    bvh_.build(items);
     bvhDirty_ = false;
 }
 
@@ -192,6 +192,7 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float m
     if (maxDistance <= 0) return false;
     if (bvhDirty_) rebuildBvh();
     Vec3 d = direction / len;
+    if (rayLog_) rayLog_->push_back({origin, d, maxDistance, layerMask});
     bool withTriggers = triggers == QueryTriggerInteraction::Collide ||
                         (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
     Body* best = nullptr;

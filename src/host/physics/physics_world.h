@@ -41,6 +41,14 @@ struct RaycastHit {
     Transform* transform = nullptr;  // the hit collider's transform
 };
 
+// One ray as a cast asked for it, for replaying the same rays elsewhere.
+struct RecordedRay {
+    Vec3 origin;            // world space
+    Vec3 direction;         // world space, unit
+    float maxDistance = 0;  // metres
+    LayerMask layerMask = kAllLayers;
+};
+
 class PhysicsWorld {
 public:
     // Hooks into the engine's frame: the step after each fixed step, a sync after tweens.
@@ -59,6 +67,9 @@ public:
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Whether ray casts meet triggers when a call says UseGlobal (true by default).
     bool queriesHitTriggers = true;
+    // Appends every ray cast from now on to log (null stops it), so a benchmark can time
+    // the very rays a piece of game code casts against another ray test.
+    void recordRays(std::vector<RecordedRay>* log) { rayLog_ = log; }
 
     // Reads every collider's transform now.
     void syncTransforms();
@@ -107,6 +118,8 @@ private:
     std::uint64_t nextSequence_ = 1;
     RayBvh bvh_;
     std::vector<Body*> bvhBodies_;
+    std::vector<RayBvh::Item> bvhItems_;  // rebuild's scratch, kept for its capacity
+    std::vector<RecordedRay>* rayLog_ = nullptr;
     bool bvhDirty_ = true;
     std::unordered_set<PairKey, PairHash> contacts_;  // touching pairs, trigger or collision
     std::vector<ContactEvent> events_;

@@ -4,8 +4,8 @@
 
 namespace host::physics {
 
-void RayBvh::build(std::vector<Item> items) {
-    items_ = std::move(items);
+void RayBvh::build(std::vector<Item>& items) {
+    items_.swap(items);
     nodes_.clear();
     if (items_.empty()) return;
     nodes_.reserve(items_.size() * 2);

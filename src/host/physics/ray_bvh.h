@@ -17,7 +17,9 @@ public:
         int id;         // caller's index
     };
 
-    void build(std::vector<Item> items);
+    // Takes the items, handing the previous build's storage back in items, so a caller that
+    // rebuilds every frame with the same number of colliders allocates nothing.
+    void build(std::vector<Item>& items);
 
     // Calls test(id, maxDistance) for each item whose bounds the ray meets within the
     // current limit; test returns the distance of its hit, or a negative value on a miss,

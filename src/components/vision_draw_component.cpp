@@ -1,0 +1,177 @@
+#include "components/vision_draw_component.h"
+
+#include <cmath>
+#include <span>
+
+#include "host/core/engine.h"
+#include "host/core/game_object.h"
+#include "host/core/transform.h"
+#include "host/physics/physics_world.h"
+
+namespace Orvane {
+
+namespace {
+
+using host::Vec3;
+
+// Single-precision pi / 180, the factor the sector's angles are converted with.
+constexpr float kDegToRad = 0.0174532924f;
+// Squared length below which a point counts as the origin (the engine's vector equality).
+constexpr float kZeroSqrLength = 9.99999944e-11f;
+
+bool isZero(Vec3 p) {
+    return p.sqrMagnitude() < kZeroSqrLength;
+}
+
+Vec3 direction(float angleDeg) {
+    const double r = static_cast<double>(angleDeg * kDegToRad);
+    return {static_cast<float>(std::sin(r)), 0, static_cast<float>(std::cos(r))};
+}
+
+// Rays across the sector: the product rounded to the nearest integer, halves to the even
+// neighbour (the default rounding mode). A product no int holds, or NaN, draws nothing, as a
+// negative one does.
+int stepCount(float product) {
+    const float rounded = std::nearbyint(product);
+    if (!(rounded >= 0.0f && rounded < 2147483648.0f)) return -1;
+    return static_cast<int>(rounded);
+}
+
+}  // namespace
+
+VisionDrawComponent::VisionDrawComponent(const VisionDrawComponent& o)
+    : Component(o),
+      _visionAngle(o._visionAngle),
+      _visionDistance(o._visionDistance),
+      _meshResolution(o._meshResolution),
+      _edgeResolveIterations(o._edgeResolveIterations),
+      _edgeDistanceThreshold(o._edgeDistanceThreshold),
+      _obstacleLayer(o._obstacleLayer) {}
+
+void VisionDrawComponent::InitializeValues() {
+    _visionMeshFilter = &gameObject().requireComponent<host::render::MeshFilter>();
+    _visionMesh = std::make_shared<host::render::Mesh>("Vision Mesh");
+    _visionMeshFilter->setMesh(_visionMesh);
+}
+
+void VisionDrawComponent::DrawVision(float visionAngle, float visionDistance) {
+    if (!_visionMesh) InitializeValues();
+    _visionAngle = visionAngle;
+    _visionDistance = visionDistance;
+
+    const int count = stepCount(_meshResolution * visionAngle);
+    points_.clear();
+    if (count >= 0) {
+        host::physics::PhysicsWorld& world = physics();
+        const Vec3 origin = transform().position();
+        // With no steps the single ray's angle is NaN; cast() reads that as a miss.
+        const float step = _visionAngle / static_cast<float>(count);
+        const float heading = transform().eulerAngles().y;
+        // Grouped as written: the sector's start first, then the step added to it.
+        const float start = heading + (-0.5f * _visionAngle);
+        VisionCastInfo old;
+        for (int i = 0; i <= count; ++i) {
+            const float angle = step * static_cast<float>(i) + start;
+            const VisionCastInfo ray = cast(world, origin, angle);
+            if (i > 0 && (old.WasHit != ray.WasHit ||
+                          (old.WasHit && ray.WasHit &&
+                           std::fabs(old.Distance - ray.Distance) > _edgeDistanceThreshold))) {
+                const EdgeInfo edge = findEdge(world, origin, old, ray);
+                if (!isZero(edge.PointA)) points_.push_back(edge.PointA);
+                if (!isZero(edge.PointB)) points_.push_back(edge.PointB);
+            }
+            points_.push_back(ray.Point);
+            old = ray;
+        }
+    }
+
+    const host::Mat4 toLocal = transform().worldToLocalMatrix();
+    vertices_.clear();
+    vertices_.push_back(Vec3::zero());
+    for (const Vec3& p : points_) vertices_.push_back(toLocal.multiplyPoint(p));
+    triangles_.clear();
+    for (std::uint32_t j = 0; j + 1 < points_.size(); ++j) {
+        triangles_.push_back(0);
+        triangles_.push_back(j + 1);
+        triangles_.push_back(j + 2);
+    }
+
+    _visionMesh->clear();
+    _visionMesh->setVertices(vertices_);
+    _visionMesh->setTriangles(std::span<const std::uint32_t>(triangles_));
+    _visionMesh->recalculateNormals();
+}
+
+void VisionDrawComponent::UpdateVisionValues(float visionAngle, float visionDistance) {
+    _visionAngle = visionAngle;
+    _visionDistance = visionDistance;
+}
+
+VisionDrawComponent::VisionCastInfo VisionDrawComponent::VisionCast(float globalAngle) {
+    return cast(physics(), transform().position(), globalAngle);
+}
+
+VisionDrawComponent::EdgeInfo VisionDrawComponent::FindEdge(VisionCastInfo minVisionCast,
+                                                            VisionCastInfo maxVisionCast) {
+    return findEdge(physics(), transform().position(), minVisionCast, maxVisionCast);
+}
+
+Vec3 VisionDrawComponent::DirFromAngle(float angleInDeg, bool isAngleGlobal) const {
+    if (!isAngleGlobal) angleInDeg += transform().eulerAngles().y;
+    return direction(angleInDeg);
+}
+
+void VisionDrawComponent::lateUpdate() {
+    DrawVision(_visionAngle, _visionDistance);
+}
+
+VisionDrawComponent::VisionCastInfo VisionDrawComponent::cast(host::physics::PhysicsWorld& physics,
+                                                              Vec3 origin,
+                                                              float globalAngle) const {
+    const Vec3 dir = direction(globalAngle);
+    host::physics::RaycastHit hit;
+    // A direction that is not a number (the angle of a sector with no steps) meets nothing.
+    if (std::isfinite(dir.x) && std::isfinite(dir.z) &&
+        physics.raycast(origin, dir, hit, _visionDistance,
+                        static_cast<host::physics::LayerMask>(_obstacleLayer)))
+        return {true, hit.point, hit.distance, globalAngle};
+    return {false, origin + dir * _visionDistance, _visionDistance, globalAngle};
+}
+
+VisionDrawComponent::EdgeInfo VisionDrawComponent::findEdge(host::physics::PhysicsWorld& physics,
+                                                            Vec3 origin, const VisionCastInfo& min,
+                                                            const VisionCastInfo& max) const {
+    float minAngle = min.Angle;
+    float maxAngle = max.Angle;
+    Vec3 minPoint = Vec3::zero();
+    Vec3 maxPoint = Vec3::zero();
+    for (int i = 0; i < _edgeResolveIterations; ++i) {
+        const float angle = (maxAngle + minAngle) * 0.5f;
+        const VisionCastInfo ray = cast(physics, origin, angle);
+        // Always judged against the min side as it came in.
+        if (ray.WasHit != min.WasHit ||
+            std::fabs(min.Distance - ray.Distance) > _edgeDistanceThreshold) {
+            maxAngle = angle;
+            maxPoint = ray.Point;
+        } else {
+            minAngle = angle;
+            minPoint = ray.Point;
+        }
+    }
+    return {minPoint, maxPoint};
+}
+
+host::physics::PhysicsWorld& VisionDrawComponent::physics() const {
+    return engine().services().get<host::physics::PhysicsWorld>();
+}
+
+void VisionDrawComponent::reflect(host::data::ClassBuilder<VisionDrawComponent>& b) {
+    b.field("_visionAngle", &VisionDrawComponent::_visionAngle)
+        .field("_visionDistance", &VisionDrawComponent::_visionDistance)
+        .field("_meshResolution", &VisionDrawComponent::_meshResolution)
+        .field("_edgeResolveIterations", &VisionDrawComponent::_edgeResolveIterations)
+        .field("_edgeDistanceThreshold", &VisionDrawComponent::_edgeDistanceThreshold)
+        .field("_obstacleLayer", &VisionDrawComponent::_obstacleLayer);
+}
+
+}  // namespace Orvane

@@ -1,0 +1,105 @@
+// VisionDrawComponent: draws a sector of the horizontal plane around its object as a flat
+// triangle fan, cut short where obstacles stop the view, and rebuilds it after every frame's
+// updates while its object is active. The mobs' sight and feel sectors and the monster's
+// scare disc are drawn with it; no game rule reads the mesh.
+//
+// Angles are degrees in the horizontal plane, from world +z toward world +x; distances are
+// scene units. A rebuild reuses its buffers and the mesh's storage, so a steady rebuild
+// allocates nothing. Rays go through the physics service, which reads transforms at its sync
+// points; the after-frame rebuild comes after the frame's last sync, so it sees this frame's
+// poses.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "host/core/component.h"
+#include "host/core/math.h"
+#include "host/data/registry.h"
+#include "host/render/mesh.h"
+#include "host/render/mesh_filter.h"
+
+namespace host::physics {
+class PhysicsWorld;
+}
+
+namespace Orvane {
+
+class VisionDrawComponent : public host::Component {
+    HOST_COMPONENT(VisionDrawComponent)
+
+    // The result of one ray.
+    struct VisionCastInfo {
+        VisionCastInfo() = default;
+        VisionCastInfo(bool wasHit, host::Vec3 point, float distance, float angle)
+            : WasHit(wasHit), Point(point), Distance(distance), Angle(angle) {}
+        bool WasHit = false;
+        host::Vec3 Point;    // world space: the hit, or the rim point on a miss
+        float Distance = 0;  // to the hit, or the full radius on a miss
+        float Angle = 0;     // degrees, world: the angle the ray was cast at
+    };
+
+    // Two world points bracketing an obstacle edge; a side the search never moved is (0,0,0).
+    struct EdgeInfo {
+        EdgeInfo() = default;
+        EdgeInfo(host::Vec3 pointA, host::Vec3 pointB) : PointA(pointA), PointB(pointB) {}
+        host::Vec3 PointA;
+        host::Vec3 PointB;
+    };
+
+    VisionDrawComponent() = default;
+    // Copies the level data only: a copy makes its own mesh on its first draw.
+    VisionDrawComponent(const VisionDrawComponent& o);
+
+    // Takes the mesh holder on the same object (throws when there is none) and gives it a
+    // new empty mesh named "Vision Mesh".
+    void InitializeValues();
+    // Stores the sector (degrees, scene units) and rebuilds the mesh now, making the mesh
+    // first if there is none yet.
+    void DrawVision(float visionAngle, float visionDistance);
+    // Stores the sector for the next after-frame rebuild, without rebuilding.
+    void UpdateVisionValues(float visionAngle, float visionDistance);
+    // One ray from the object's world position at a world angle (degrees), as long as the
+    // stored radius, against the obstacle layers.
+    VisionCastInfo VisionCast(float globalAngle);
+    // Bisects between two rays that straddle an edge, _edgeResolveIterations times.
+    EdgeInfo FindEdge(VisionCastInfo minVisionCast, VisionCastInfo maxVisionCast);
+    // World direction (sin a, 0, cos a) of an angle; a local angle is taken from the
+    // object's heading first.
+    host::Vec3 DirFromAngle(float angleInDeg, bool isAngleGlobal) const;
+
+    // The rebuild each frame, after the frame's updates, with the last values given.
+    void lateUpdate() override;
+
+    // The generated mesh, or null before the first draw.
+    const std::shared_ptr<host::render::Mesh>& visionMesh() const { return _visionMesh; }
+
+    static void reflect(host::data::ClassBuilder<VisionDrawComponent>& b);
+
+    // Level data. The first DrawVision overwrites the angle and the distance.
+    float _visionAngle = 0;            // degrees, the sector's opening centred on the heading
+    float _visionDistance = 0;         // the sector's radius and the rays' length
+    float _meshResolution = 0;         // rays per degree
+    int _edgeResolveIterations = 0;    // bisection steps per edge found
+    float _edgeDistanceThreshold = 0;  // hit distances further apart than this straddle an edge
+    int _obstacleLayer = 0;            // physics layers that stop the rays (bit n = layer n)
+
+private:
+    // The ray itself, with the service and the origin looked up once per rebuild.
+    VisionCastInfo cast(host::physics::PhysicsWorld& physics, host::Vec3 origin,
+                        float globalAngle) const;
+    EdgeInfo findEdge(host::physics::PhysicsWorld& physics, host::Vec3 origin,
+                      const VisionCastInfo& min, const VisionCastInfo& max) const;
+    host::physics::PhysicsWorld& physics() const;
+
+    host::Ref<host::render::MeshFilter> _visionMeshFilter;
+    std::shared_ptr<host::render::Mesh> _visionMesh;
+
+    // A rebuild's working arrays, kept for their capacity.
+    std::vector<host::Vec3> points_;  // world space, in fan order
+    std::vector<host::Vec3> vertices_;
+    std::vector<std::uint32_t> triangles_;
+};
+
+}  // namespace Orvane
