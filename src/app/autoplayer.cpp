@@ -4,11 +4,12 @@
 
 #include <fmt/format.h>
 
+#include "components/player_component.h"
 #include "framework/bootstrap.h"
+#include "framework/player_data.h"
 #include "host/core/game_object.h"
 #include "host/nav/navigation_world.h"
 #include "host/ui/rect_transform.h"
-#include "components/player_component.h"
 
 namespace app {
 
@@ -105,6 +106,18 @@ std::optional<EGamestate> Autoplayer::state() const {
     return Orvane::Bootstrap::GetCurrentGamestate();
 }
 
+bool Autoplayer::playing() const {
+    auto s = state();
+    if (s == EGamestate::Game) return true;
+    if (s != EGamestate::Tutorial) return false;
+    // A tutorial state on a level that is no tutorial: the tutorial marked itself done at
+    // once and play goes on there, with the start screen skipped.
+    for (auto& item : Orvane::Bootstrap::itemsToInject)
+        if (auto* record = dynamic_cast<Orvane::PlayerData*>(item.get()))
+            return record->WasTutorial;
+    return false;
+}
+
 bool Autoplayer::tappable(const std::string& name) {
     host::GameObject* object = engine_.scene().find(name);
     auto* rect = object ? object->getComponent<host::ui::RectTransform>() : nullptr;
@@ -192,9 +205,8 @@ bool Autoplayer::startLevel() {
         missing_ = "no game state yet";
         return false;
     }
+    if (playing()) return true;
     switch (*s) {
-        case EGamestate::Game:
-            return true;
         case EGamestate::TapToStart:
             tapEvery("TapToStartButton");
             break;
@@ -227,7 +239,7 @@ bool Autoplayer::roamFor(double seconds) {
         report_.note(fmt::format("roaming the navigation mesh for {:.0f} s", seconds));
     }
     // The level may end on its own (its rules, a time limit): the next steps take it up.
-    if (elapsed() >= seconds || state() != EGamestate::Game) {
+    if (elapsed() >= seconds || !playing()) {
         setStick(0, 0);
         report_.note(fmt::format("walked {:.1f} m toward {} points", walked_, points_));
         return true;
@@ -247,10 +259,10 @@ bool Autoplayer::keyUntil(const std::string& key, EGamestate wanted) {
     setStick(0, 0);
     auto s = state();
     if (s == wanted) return true;
-    if (s == EGamestate::Game)
+    if (playing())
         pressKey(key);
     else
-        missing_ = s ? "the game is in " + Orvane::toString(*s) + ", not Game" : "no game state";
+        missing_ = s ? "the game is in " + Orvane::toString(*s) + ", not in play" : "no game state";
     return false;
 }
 

@@ -47,6 +47,8 @@ private:
     double now() const;
     double elapsed() const { return now() - stepStart_; }
     std::optional<Orvane::EGamestate> state() const;
+    // In play: the play state, or a tutorial state whose tutorial stepped aside.
+    bool playing() const;
     // True when an active interface object of that name exists; else says why not.
     bool tappable(const std::string& name);
     // Taps the object now and then (every second) while it is there.

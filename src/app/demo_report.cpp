@@ -20,7 +20,8 @@ DemoReport::DemoReport(host::Engine& engine, std::FILE* out) : engine_(engine), 
     traceListener_ = engine_.trace().listen([this](std::string_view type, const nlohmann::json& f) {
         if (type == "state" && f.contains("to")) {
             lastState_ = text(f, "to");
-            if (lastState_ == "Game") ++levelsPlayed_;
+            // Play runs in the play state and, on a first run, in the tutorial state.
+            if (lastState_ == "Game" || lastState_ == "Tutorial") ++levelsPlayed_;
         }
         if (type == "analytics" && text(f, "status") == "Start")
             lastLevel_ = text(f, "progression");

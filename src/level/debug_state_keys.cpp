@@ -15,8 +15,10 @@ void DebugStateKeys::update() {
     const bool loseDown = lose && !loseHeld_;
     winHeld_ = win;
     loseHeld_ = lose;
-    if (Bootstrap::gameStates.empty() || Bootstrap::GetCurrentGamestate() != EGamestate::Game)
-        return;
+    if (Bootstrap::gameStates.empty()) return;
+    // Wherever play runs: the play state, and the tutorial state that includes it.
+    const EGamestate state = Bootstrap::GetCurrentGamestate();
+    if (state != EGamestate::Game && state != EGamestate::Tutorial) return;
     if (winDown)
         Bootstrap::ChangeGameState(EGamestate::Win);
     else if (loseDown)

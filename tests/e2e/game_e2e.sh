@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Plays the shipped game headless with a script (start tap, a walk, pause with the sound
-# switch, the debug win key, next level) and checks what its trace says.
+# switch, the debug win key, next level) and checks what its trace says. The player has
+# done the tutorial already, so levels open at the start screen.
 # Usage: game_e2e.sh SPOOKHIDE ASSETS SCRIPT OUT_DIR
 set -u
 bin=$1 assets=$2 script=$3 out=$4
 mkdir -p "$out"
 rm -rf "$out/data"
+mkdir -p "$out/data"
+echo '{"saveKey": "{\"WasTutorial\":true}"}' >"$out/data/prefs.json"
 fail() { echo "FAIL: $*"; exit 1; }
 
 "$bin" --headless --assets "$assets" --seconds 8 --debug-keys --data-dir "$out/data" \
@@ -48,7 +51,7 @@ grep -q '"progression":"1","status":"Start"' "$t" || fail "no Start for level 1"
 
 # Next level: the record is saved with the new index and the sound switch, then the scene
 # reloads into the second room.
-grep -q '"type":"save","key":"saveKey","value":"{\\"CurrentLevelIndex\\":1,\\"IsLevelRandom\\":false,\\"WasTutorial\\":false,\\"IsVibroOn\\":true,\\"IsSoundOn\\":false}"' "$t" ||
+grep -q '"type":"save","key":"saveKey","value":"{\\"CurrentLevelIndex\\":1,\\"IsLevelRandom\\":false,\\"WasTutorial\\":true,\\"IsVibroOn\\":true,\\"IsSoundOn\\":false}"' "$t" ||
     fail "no save of level 1 with the sound off"
 [ "$(grep -c '"type":"scene_load","index":0' "$t")" -eq 2 ] || fail "no scene reload"
 grep -q '"object":"/Level_01/Monster"' "$t" || fail "level 1 was not loaded"

@@ -6,6 +6,7 @@
 
 namespace assetgen {
 void writeSprites(const std::string& dir, int& count);
+void writeTutorialSprites(const std::string& dir, int& count);
 void writeSounds(const std::string& dir, int& count);
 }  // namespace assetgen
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(root + "/sounds");
     int sprites = 0, sounds = 0;
     assetgen::writeSprites(root + "/sprites", sprites);
+    assetgen::writeTutorialSprites(root + "/sprites", sprites);
     assetgen::writeSounds(root + "/sounds", sounds);
     std::printf("assetgen: %d sprites, %d sounds in %s\n", sprites, sounds, root.c_str());
     return 0;
