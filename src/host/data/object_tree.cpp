@@ -2,6 +2,7 @@
 
 #include "host/core/transform.h"
 #include "host/data/data_store.h"
+#include "host/data/prefab_overrides.h"
 
 namespace host::data {
 
@@ -35,6 +36,7 @@ struct ObjectTree::Node {
          hasScale = false;
     Vec3 position, rotation, scale = Vec3::one();
     GameObject* prefab = nullptr;  // the template this object is a copy of
+    PrefabOverrides overrides;     // what the file changes on the copy
     std::vector<std::unique_ptr<Component>> components;
     std::vector<Node*> children;
     GameObject* built = nullptr;
@@ -97,14 +99,15 @@ ObjectTree::Node* ObjectTree::readObject(const json& v, Node* parent, const std:
     std::string unknown;
     bool keysOk =
         fromPrefab
-            ? onlyKeys(v, {"name", "id", "active", "layer", "transform", "prefab"}, unknown)
+            ? onlyKeys(v, {"name", "id", "active", "layer", "transform", "prefab", "overrides"},
+                       unknown)
             : onlyKeys(v, {"name", "id", "active", "layer", "transform", "components", "children"},
                        unknown);
     if (!keysOk)
         errors_.add(at, "",
                     fromPrefab ? "unknown key \"" + unknown +
                                      "\" (an object made from a prefab takes name, id, active, "
-                                     "layer and transform)"
+                                     "layer, transform and overrides)"
                                : "unknown key \"" + unknown + "\"");
 
     if (v.contains("id")) {
@@ -141,6 +144,10 @@ ObjectTree::Node* ObjectTree::readObject(const json& v, Node* parent, const std:
                        store_.loadPrefab(v["prefab"].get<std::string>(), errors_, problem)) &&
                  !problem.empty())
             errors_.add(at, "prefab", problem);
+        if (node.prefab && v.contains("overrides"))
+            node.overrides.read(v["overrides"], *node.prefab,
+                                store_.display(v["prefab"].get<std::string>()), store_, reader_,
+                                errors_, at);
         return &node;
     }
     if (v.contains("components")) readComponents(v["components"], node);
@@ -288,6 +295,9 @@ std::vector<GameObject*> ObjectTree::build(Scene& scene) {
                         .get();
             l.type->setRef(l.address, o);
         }
+        // After the references: an override may point at any object of the file.
+        for (auto& n : nodes_)
+            if (n->built && !n->overrides.empty()) n->overrides.apply(*n->built);
     }
     return roots;
 }

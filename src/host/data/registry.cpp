@@ -33,6 +33,14 @@ const FieldDesc* ClassDesc::findField(std::string_view field) const {
     return nullptr;
 }
 
+const ClassDesc* ClassDesc::declaringClassOf(const FieldDesc& f) const {
+    for (const ClassDesc* c = this; c; c = c->base)
+        if (!c->fields.empty() && &f >= c->fields.data() &&
+            &f < c->fields.data() + c->fields.size())
+            return c;
+    return nullptr;
+}
+
 bool ClassDesc::isA(const ClassDesc& other) const {
     for (const ClassDesc* c = this; c; c = c->base)
         if (c == &other) return true;

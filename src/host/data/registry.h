@@ -71,6 +71,8 @@ struct TypeDesc {
     std::type_index target = typeid(void);  // ComponentRef / SharedRef: the class pointed at
     std::string targetName;
 
+    // Copies a value of this type from one field to another of the same type.
+    void (*assign)(void* to, const void* from) = nullptr;
     // Enum
     int (*getEnum)(const void*) = nullptr;
     void (*setEnum)(void*, int) = nullptr;
@@ -120,6 +122,8 @@ struct ClassDesc {
 
     // Own fields then inherited ones are found by walking base.
     const FieldDesc* findField(std::string_view field) const;
+    // The class (this one or a base) that declared f, whose part of an object holds it.
+    const ClassDesc* declaringClassOf(const FieldDesc& f) const;
     bool isA(const ClassDesc& other) const;
 };
 
@@ -205,6 +209,11 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class T>
+void assignAs(void* to, const void* from) {
+    *static_cast<T*>(to) = *static_cast<const T*>(from);
+}
 }  // namespace detail
 
 template <class T, class Base>
@@ -257,13 +266,17 @@ EnumDesc& Registry::addEnum(std::string name, std::vector<std::pair<std::string,
     return *enums_.back();
 }
 
-#define HOST_DATA_SCALAR(CppType, Kind, Name)               \
-    template <>                                             \
-    struct TypeOf<CppType> {                                \
-        static const TypeDesc& get() {                      \
-            static const TypeDesc d{FieldKind::Kind, Name}; \
-            return d;                                       \
-        }                                                   \
+#define HOST_DATA_SCALAR(CppType, Kind, Name)         \
+    template <>                                       \
+    struct TypeOf<CppType> {                          \
+        static const TypeDesc& get() {                \
+            static const TypeDesc d = [] {            \
+                TypeDesc t{FieldKind::Kind, Name};    \
+                t.assign = detail::assignAs<CppType>; \
+                return t;                             \
+            }();                                      \
+            return d;                                 \
+        }                                             \
     };
 HOST_DATA_SCALAR(bool, Bool, "bool")
 HOST_DATA_SCALAR(int, Int, "int")
@@ -281,6 +294,7 @@ struct TypeOf<E> {
     static const TypeDesc& get() {
         static TypeDesc d = [] {
             TypeDesc t{FieldKind::Enum, "enum"};
+            t.assign = detail::assignAs<E>;
             t.getEnum = [](const void* p) { return static_cast<int>(*static_cast<const E*>(p)); };
             t.setEnum = [](void* p, int v) { *static_cast<E*>(p) = static_cast<E>(v); };
             return t;
@@ -295,6 +309,7 @@ struct TypeOf<std::vector<T>> {
         static const TypeDesc d = [] {
             TypeDesc t{FieldKind::Array, "Array<" + typeOf<T>().name + ">"};
             t.element = &typeOf<T>();
+            t.assign = detail::assignAs<std::vector<T>>;
             t.size = [](const void* p) { return static_cast<const std::vector<T>*>(p)->size(); };
             t.resize = [](void* p, std::size_t n) { static_cast<std::vector<T>*>(p)->resize(n); };
             t.at = [](void* p, std::size_t i) -> void* {
@@ -315,6 +330,7 @@ struct TypeOf<Ref<T>> {
                        "Ref<" + classNameOf<T>() + ">"};
             t.target = typeid(T);
             t.targetName = classNameOf<T>();
+            t.assign = detail::assignAs<Ref<T>>;
             t.getRef = [](const void* p) -> Object* {
                 return static_cast<const Ref<T>*>(p)->object();
             };
@@ -341,6 +357,7 @@ struct TypeOf<std::shared_ptr<T>> {
             TypeDesc t{FieldKind::SharedRef, "Shared<" + classNameOf<T>() + ">"};
             t.target = typeid(T);
             t.targetName = classNameOf<T>();
+            t.assign = detail::assignAs<std::shared_ptr<T>>;
             t.getShared = [](const void* p) -> std::shared_ptr<Shared> {
                 return *static_cast<const std::shared_ptr<T>*>(p);
             };

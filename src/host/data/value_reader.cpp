@@ -274,27 +274,23 @@ void ValueReader::readShared(const json& value, const TypeDesc& type, void* addr
 }
 
 void ValueReader::readFields(const json& fields, const ClassDesc& cls, const SelfOf& selfOf,
-                             const Location& at) {
+                             const Location& at, const std::string& prefix,
+                             std::vector<const FieldDesc*>* given) {
     if (!fields.is_object()) {
-        errors_.add(at, cls.name,
+        errors_.add(at, prefix + cls.name,
                     "expected \"fields\" to be an object of field values, got " + quote(fields));
         return;
     }
     for (auto& [name, v] : fields.items()) {
         const FieldDesc* f = cls.findField(name);
-        std::string where = cls.name + "." + name;
+        std::string where = prefix + cls.name + "." + name;
         if (!f) {
             errors_.add(at, where, "no such field in " + cls.name);
             continue;
         }
         // A field is reached through the part of the object of the class that declared it.
-        const ClassDesc* owner = &cls;
-        for (const ClassDesc* c = &cls; c; c = c->base)
-            if (!c->fields.empty() && f >= c->fields.data() &&
-                f < c->fields.data() + c->fields.size())
-                owner = c;
-        void* self = selfOf(*owner);
-        read(v, *f->type, f->address(self), at, where);
+        read(v, *f->type, f->address(selfOf(*cls.declaringClassOf(*f))), at, where);
+        if (given) given->push_back(f);
     }
 }
 

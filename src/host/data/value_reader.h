@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "host/data/errors.h"
 #include "host/data/registry.h"
@@ -42,8 +43,10 @@ public:
     // The part of the object being filled that belongs to a class (its own or a base).
     using SelfOf = std::function<void*(const ClassDesc&)>;
     // Fills the fields of one object of a registered class from a JSON object of field values.
+    // prefix goes before "Class.field" in messages; given, if set, receives each field named.
     void readFields(const nlohmann::json& fields, const ClassDesc& cls, const SelfOf& selfOf,
-                    const Location& at);
+                    const Location& at, const std::string& prefix = "",
+                    std::vector<const FieldDesc*>* given = nullptr);
 
     // A short quote of a JSON value for messages: "fast", 3.5, an object.
     static std::string quote(const nlohmann::json& value);

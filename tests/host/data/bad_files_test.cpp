@@ -93,7 +93,7 @@ const BadScene kBadScenes[] = {
     {"prefab copy with components",
      R"([{"name": "A", "prefab": "prefabs/none.json", "components": []}])",
      "assets/scenes/bad.json: /A: unknown key \"components\" (an object made from a prefab takes "
-     "name, id, active, layer and transform)\n"
+     "name, id, active, layer, transform and overrides)\n"
      "assets/scenes/bad.json: /A prefab: file not found: assets/prefabs/none.json"},
 };
 

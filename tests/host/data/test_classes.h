@@ -48,7 +48,11 @@ class Mob final : public MobBase {
     float _runningSpeed = 5;
     float _roundnessMistake = 0.01f;
     int awakes = 0;
-    void awake() override { ++awakes; }
+    float runningSpeedAtAwake = 0;
+    void awake() override {
+        ++awakes;
+        runningSpeedAtAwake = _runningSpeed;
+    }
     static void reflect(host::data::ClassBuilder<Mob>& b) {
         b.field("_runningSpeed", &Mob::_runningSpeed)
             .field("_roundnessMistake", &Mob::_roundnessMistake);
