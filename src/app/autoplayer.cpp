@@ -110,6 +110,11 @@ bool Autoplayer::playing() const {
     auto s = state();
     if (s == EGamestate::Game) return true;
     if (s != EGamestate::Tutorial) return false;
+    bool includesPlay = false;
+    for (const Orvane::GameState* included :
+         Orvane::Bootstrap::currentState->StatesIncludingSubstates)
+        includesPlay = includesPlay || included->Type == EGamestate::Game;
+    if (!includesPlay) return false;  // the picture sequence
     // A tutorial state on a level that is no tutorial: the tutorial marked itself done at
     // once and play goes on there, with the start screen skipped.
     for (auto& item : Orvane::Bootstrap::itemsToInject)

@@ -15,10 +15,12 @@ void DebugStateKeys::update() {
     const bool loseDown = lose && !loseHeld_;
     winHeld_ = win;
     loseHeld_ = lose;
-    if (Bootstrap::gameStates.empty()) return;
-    // Wherever play runs: the play state, and the tutorial state that includes it.
-    const EGamestate state = Bootstrap::GetCurrentGamestate();
-    if (state != EGamestate::Game && state != EGamestate::Tutorial) return;
+    if (Bootstrap::gameStates.empty() || !Bootstrap::currentState) return;
+    // Wherever play runs: the play state, or a state that includes it (the tutorial).
+    bool playing = false;
+    for (const GameState* s : Bootstrap::currentState->StatesIncludingSubstates)
+        playing = playing || s->Type == EGamestate::Game;
+    if (!playing) return;
     if (winDown)
         Bootstrap::ChangeGameState(EGamestate::Win);
     else if (loseDown)

@@ -26,8 +26,6 @@ const std::map<std::string, std::set<std::string>> kRequests = {
     {"WinCheckingSystem", {"Win"}},
     {"LoseCheckSystem", {"Lose"}},
 };
-// The debug keys ask for Win and Lose wherever play runs.
-const std::set<std::string> kPlayStates = {"Game", "Tutorial"};
 
 struct State {
     std::string type;
@@ -137,7 +135,12 @@ TEST_P(ShippedScene, EveryStateChangeTheCodeAsksForIsAllowedWhereThatCodeRuns) {
         for (auto& system : running)
             if (auto it = kRequests.find(system); it != kRequests.end())
                 for (auto& to : it->second) asked.insert({to, system});
-        if (kPlayStates.count(state.type))
+        // The debug keys ask for Win and Lose wherever play runs.
+        const bool play =
+            state.type == "Game" ||
+            std::find(state.begin.begin(), state.begin.end(), "Game") != state.begin.end() ||
+            std::find(state.end.begin(), state.end.end(), "Game") != state.end.end();
+        if (play)
             for (const char* to : {"Win", "Lose"}) asked.insert({to, "DebugStateKeys"});
         for (auto& [to, who] : asked)
             EXPECT_NE(std::find(state.allowed.begin(), state.allowed.end(), to),
@@ -146,8 +149,8 @@ TEST_P(ShippedScene, EveryStateChangeTheCodeAsksForIsAllowedWhereThatCodeRuns) {
     }
 }
 
-TEST_P(ShippedScene, TheTutorialRunsThePlaySystemsWithTheStepMachineAndThePlayHud) {
-    const Scene scene = read(GetParam());
+TEST(GameScene, TheTutorialRunsThePlaySystemsWithTheStepMachineAndThePlayHud) {
+    const Scene scene = read("scenes/game.json");
     const State* tutorial = scene.find("Tutorial");
     const State* game = scene.find("Game");
     ASSERT_TRUE(tutorial && game);
@@ -163,12 +166,36 @@ TEST_P(ShippedScene, TheTutorialRunsThePlaySystemsWithTheStepMachineAndThePlayHu
             << "Tutorial allows " << to;
 }
 
-INSTANTIATE_TEST_SUITE_P(, ShippedScene, ::testing::Values("scenes/game.json"),
+INSTANTIATE_TEST_SUITE_P(, ShippedScene,
+                         ::testing::Values("scenes/game.json", "scenes/picture-tutorial.json"),
                          [](const auto& info) {
                              std::string name = std::filesystem::path(info.param).stem();
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
                          });
+
+// The picture-tutorial scene is written by tools/scenegen from the game scene; only its
+// tutorial state and tutorial screen are its own.
+TEST(PictureTutorialScene, IsTheGameSceneWithItsOwnTutorialStateAndScreen) {
+    using ordered = nlohmann::ordered_json;
+    auto load = [](const char* file) {
+        std::ifstream in(std::filesystem::path(std::getenv("SPOOK_SOURCE_DIR")) / "assets" / file);
+        ordered doc = ordered::parse(in);
+        auto drop = [&](const char* root, const char* child) {
+            for (auto& o : doc["objects"])
+                if (o.value("name", "") == root)
+                    for (auto& c : o["children"])
+                        if (c.value("name", "") == child) c = nullptr;
+        };
+        drop("GameStates", "Tutorial");
+        drop("Canvas", "TutorialScreen");
+        return doc;
+    };
+    ASSERT_TRUE(std::getenv("SPOOK_SOURCE_DIR"));
+    EXPECT_TRUE(load("scenes/picture-tutorial.json") == load("scenes/game.json"))
+        << "scenes/picture-tutorial.json has fallen behind scenes/game.json; rewrite it with "
+           "build/debug/tools/scenegen/scenegen assets";
+}
 
 }  // namespace
