@@ -10,6 +10,7 @@
 #include "host/core/game_object.h"
 #include "host/nav/navigation_world.h"
 #include "host/ui/rect_transform.h"
+#include "tutorial/arrow_pointer_component.h"
 
 namespace app {
 
@@ -204,6 +205,27 @@ void Autoplayer::roam() {
     setStick(d.x / length, d.z / length);
 }
 
+void Autoplayer::playTutorial() {
+    // Tutorials are played, not skipped: tap whatever asks for a tap, follow the arrow once
+    // it shows the way, and otherwise move, as the first prompt asks.
+    for (const char* name : kTutorialTaps)
+        if (engine_.scene().find(name)) {
+            setStick(0, 0);
+            tapEvery(name);
+            return;
+        }
+    auto* arrow = engine_.scene().findFirst<Orvane::ArrowPointerComponent>();
+    auto* player = engine_.scene().findFirst<Orvane::PlayerComponent>();
+    if (!arrow || !player) {
+        roam();  // waits with the stick let go while the monster hides
+        return;
+    }
+    host::Vec3 d = arrow->transform().position() - player->transform().position();
+    const float length = std::hypot(d.x, d.z);
+    if (length < 1e-3f) return;
+    setStick(d.x / length, d.z / length);
+}
+
 bool Autoplayer::startLevel() {
     auto s = state();
     if (!s) {
@@ -216,10 +238,7 @@ bool Autoplayer::startLevel() {
             tapEvery("TapToStartButton");
             break;
         case EGamestate::Tutorial:
-            // Tutorials are played, not skipped: move, and tap whatever asks for a tap.
-            roam();
-            for (const char* name : kTutorialTaps)
-                if (engine_.scene().find(name)) tapEvery(name);
+            playTutorial();
             missing_ = "the tutorial did not end";
             break;
         default:

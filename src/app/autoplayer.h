@@ -2,7 +2,9 @@
 // uses (stick, keys, taps at a named object's screen position). It reads the game state and
 // the scene and works through a fixed plan: start the level, roam the navigation mesh, open
 // the pause screen and toggle the sound twice, win with F6, go to the next level, roam,
-// lose with F7, try again, and quit once the level has started again.
+// lose with F7, try again, and quit once the level has started again. Starting a level may
+// mean playing a tutorial: its pictures are tapped through, and its arrow is followed to the
+// hide place and its tap given. On a first run play goes on in the tutorial state.
 // Each step waits for what it needs (an object, a state); a step that does not finish in
 // its time ends the plan with a line saying what was missing. Random choices come from the
 // engine's seeded source, so the same seed plays the same run.
@@ -56,6 +58,7 @@ private:
     void pressKey(const std::string& name);
     void setStick(float x, float y);
     void roam();
+    void playTutorial();
     void pickTarget(host::Vec3 from);
 
     bool startLevel();
