@@ -19,9 +19,11 @@ std::string text(const nlohmann::json& f, const char* key) {
 DemoReport::DemoReport(host::Engine& engine, std::FILE* out) : engine_(engine), out_(out) {
     traceListener_ = engine_.trace().listen([this](std::string_view type, const nlohmann::json& f) {
         if (type == "state" && f.contains("to")) {
-            lastState_ = text(f, "to");
+            // A refused change re-enters the state it came from.
+            const bool allowed = f.value("allowed", true);
+            lastState_ = text(f, allowed ? "to" : "from");
             // Play runs in the play state and, on a first run, in the tutorial state.
-            if (lastState_ == "Game" || lastState_ == "Tutorial") ++levelsPlayed_;
+            if (allowed && (lastState_ == "Game" || lastState_ == "Tutorial")) ++levelsPlayed_;
         }
         if (type == "analytics" && text(f, "status") == "Start")
             lastLevel_ = text(f, "progression");

@@ -115,7 +115,6 @@ HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& option
         autoplayer.reset();
         report.reset();
     }
-    engine.shutdown();
     if (!options.demo)
         std::fprintf(status, "headless run: %lld frames, %.2f s of play%s\n",
                      static_cast<long long>(result.frames), levelTime,

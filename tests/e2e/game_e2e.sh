@@ -5,9 +5,7 @@
 # Usage: game_e2e.sh SPOOKHIDE ASSETS SCRIPT OUT_DIR
 set -u
 bin=$1 assets=$2 script=$3 out=$4
-mkdir -p "$out"
-rm -rf "$out/data"
-mkdir -p "$out/data"
+rm -rf "$out" && mkdir -p "$out/data"
 echo '{"saveKey": "{\"WasTutorial\":true}"}' >"$out/data/prefs.json"
 fail() { echo "FAIL: $*"; exit 1; }
 

@@ -7,7 +7,7 @@
 #include "tutorial/tutorial_event_button.h"
 #include "tutorial/tutorial_slider_pointer.h"
 #include "tutorial/tutorial_system.h"
-#include "tutorial_scene.h"
+#include "tutorial/tutorial_scene.h"
 
 namespace {
 

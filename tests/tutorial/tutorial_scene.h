@@ -2,7 +2,7 @@
 // registered.
 #pragma once
 
-#include "flow_scene.h"
+#include "support/flow_scene.h"
 #include "tutorial/register.h"
 
 namespace tutorial_test {

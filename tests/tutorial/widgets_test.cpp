@@ -15,7 +15,7 @@
 #include "tutorial/tutorial_image_button.h"
 #include "tutorial/tutorial_showing_system.h"
 #include "tutorial/tutorial_text.h"
-#include "tutorial_scene.h"
+#include "tutorial/tutorial_scene.h"
 
 namespace {
 
