@@ -5,9 +5,9 @@
 #include "host/ui/button.h"
 #include "tutorial/tutorial_checking_system.h"
 #include "tutorial/tutorial_event_button.h"
+#include "tutorial/tutorial_scene.h"
 #include "tutorial/tutorial_slider_pointer.h"
 #include "tutorial/tutorial_system.h"
-#include "tutorial/tutorial_scene.h"
 
 namespace {
 

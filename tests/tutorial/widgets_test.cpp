@@ -13,9 +13,9 @@
 #include "host/ui/text.h"
 #include "tutorial/arrow_pointer_component.h"
 #include "tutorial/tutorial_image_button.h"
+#include "tutorial/tutorial_scene.h"
 #include "tutorial/tutorial_showing_system.h"
 #include "tutorial/tutorial_text.h"
-#include "tutorial/tutorial_scene.h"
 
 namespace {
 
