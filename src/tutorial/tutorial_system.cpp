@@ -33,6 +33,9 @@ void TutorialSystem::OnInit() {
         throw std::runtime_error("TutorialSystem on " + gameObject().path() +
                                  ": the tutorial level needs an active TutorialComponent and "
                                  "ArrowPointerComponent");
+    if (!game->Player)
+        throw std::logic_error("TutorialSystem on " + gameObject().path() +
+                               ": no player loaded before the tutorial");
     _arrowPointer->gameObject().setActive(false);
     _currentTutor = ETutor::Initial;
     _wasButtonClicked = false;

@@ -21,7 +21,7 @@ class TutorialSystem : public GameSystem, public IIniting, public IUpdating {
     HOST_COMPONENT(TutorialSystem)
 
     // Throws when a level-data field is not set, or, when the tutorial is due, when the
-    // scene has no TutorialComponent or ArrowPointerComponent.
+    // scene has no TutorialComponent or ArrowPointerComponent or no player was loaded.
     void OnInit() override;
     void OnUpdate() override;
     // A tap on the tutorial button; the step machine uses it once the game is frozen.

@@ -4,6 +4,7 @@
 // systems would.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,9 +25,26 @@
 
 namespace tutorial_test {
 
+// The loading systems' part, before the tutorial's init: the actors in the shared record.
+class FillTheRecord : public Orvane::GameSystem, public Orvane::IIniting {
+    HOST_COMPONENT(FillTheRecord)
+    void OnInit() override {
+        game->Player = scene().findFirst<Orvane::PlayerComponent>();
+        if (fill) fill(*game);
+    }
+    std::function<void(Orvane::GameData&)> fill;
+};
+
 class TutorialLevel : public TutorialScene {
 public:
-    TutorialLevel() { movingSprite->assetName = "drag"; }
+    TutorialLevel() {
+        static bool done = [] {
+            host::data::Registry::global().addComponent<FillTheRecord, Orvane::GameSystem>();
+            return true;
+        }();
+        (void)done;
+        movingSprite->assetName = "drag";
+    }
 
     // Builds and enters the tutorial state. extra adds more to the scene (a scare screen,
     // mobs) before the framework.
@@ -36,6 +54,8 @@ public:
             auto* tutorial = addState(s, Orvane::EGamestate::Tutorial,
                                       {Orvane::EGamestate::Win, Orvane::EGamestate::Lose,
                                        Orvane::EGamestate::TapToStart});
+            filler_ = addSystem<FillTheRecord>(tutorial, "FillTheRecord");
+            filler_->fill = fillRecord;
             system_ = addSystem<Orvane::TutorialSystem>(tutorial, "Tutorial");
             addState(s, Orvane::EGamestate::Win, {});
             addState(s, Orvane::EGamestate::TapToStart, {});
@@ -77,8 +97,6 @@ public:
             if (extra) extra(s);
             addFramework(s, {Orvane::EGamestate::Tutorial});
         });
-        // The loading systems' part: the actors in the shared record, before the first update.
-        game().Player = player_.get();
     }
 
     Orvane::GameData& game() {
@@ -108,10 +126,13 @@ public:
     }
     bool frozen() const { return engine.timeScaleHolds().isHeld("tutorial"); }
 
+    // More of the record for the loading part to fill (a scare screen, mobs).
+    std::function<void(Orvane::GameData&)> fillRecord;
     std::shared_ptr<host::ui::Sprite> movingSprite = std::make_shared<host::ui::Sprite>();
     testing_support::TraceRecorder timeScales{engine, "time_scale"};
 
 private:
+    host::Ref<FillTheRecord> filler_;
     host::Ref<Orvane::TutorialSystem> system_;
     host::Ref<Orvane::PlayerComponent> player_;
 };
