@@ -111,9 +111,8 @@ bool TutorialSystem::IsMonsterHiding() const {
 }
 
 bool TutorialSystem::IsSliderInGreenZone() const {
-    // ScareSlider's own green test: the value at or above its threshold.
     const ScareSlider* slider = game->ScareScreen ? game->ScareScreen->ScareSlider.get() : nullptr;
-    return slider && slider->_slider && slider->_slider->value() >= slider->_greenRedSlider;
+    return slider && slider->IsInGreenZone();
 }
 
 void TutorialSystem::StartListeningTutorButton() {

@@ -36,12 +36,19 @@ void TutorialText::ShowTextForTime(const std::string& text, float showingDuratio
     tweens.setTimeScale(1);
     _isTextAppearedCompletly = false;
     if (_appearDuration <= 0) {
+        ++popIns_;
         TextAppeared();
         return;
     }
+    // Only the latest text's pop-in reports its end: a text replaced while it popped in has
+    // no end to report, and reporting it would freeze the game with the new text still
+    // popping in (or again, after the tutorial's tap lifted the freeze).
+    const int popIn = ++popIns_;
     tweens.punchScale(transform(), _appearPunch, _appearDuration, kVibrato, kElasticity)
         .setOwner(*this)
-        .onComplete([this] { TextAppeared(); });
+        .onComplete([this, popIn] {
+            if (popIn == popIns_) TextAppeared();
+        });
 }
 
 void TutorialText::TextAppeared() {

@@ -23,7 +23,8 @@ class TutorialText : public host::Component {
     // Takes the Text on the same object (throws when there is none) and clears it.
     void InitializeValues();
     // Shows text with a pop-in; it stays showingDuration seconds of level clock after the
-    // pop-in ends (an infinite duration never times out).
+    // pop-in ends (an infinite duration never times out). A text that replaces one still
+    // popping in is the only one whose pop-in reports its end.
     void ShowTextForTime(const std::string& text, float showingDuration);
     // Clears a showing text; a text still popping in is left alone.
     void StopShowingText();
@@ -49,6 +50,7 @@ private:
     void TextAppeared();
 
     double appearedUnscaledTime_ = 0;  // where the ripple starts
+    int popIns_ = 0;                   // texts shown so far; the last one's pop-in counts
 };
 
 }  // namespace Orvane

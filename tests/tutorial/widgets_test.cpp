@@ -97,6 +97,24 @@ TEST_F(Widgets, AStopDuringThePopInIsIgnoredAndTheTextShowsItsFullDuration) {
     EXPECT_NEAR(engine.time().levelTime - appearedAt, 1, 1.5 * kFrame);
 }
 
+TEST_F(Widgets, ATextReplacedDuringItsPopInReportsNothingAndTheNewOneReportsOnce) {
+    TutorialText& text = prompt(0.5f);
+    int reports = 0;
+    text.TextAnimationStoppedEvent.subscribe([&] { ++reports; });
+    text.ShowTextForTime("Drag to move", 10);
+    seconds(0.25);
+    text.ShowTextForTime("Hide in the wardrobe!", 10);
+    seconds(0.3);  // the first pop-in would have ended by now
+    EXPECT_EQ(reports, 0);
+    EXPECT_TRUE(text.IsAnimStopped());
+    untilAppeared(text);
+    EXPECT_EQ(reports, 1);
+    EXPECT_NEAR(text.transform().localScale().x, 1, 1e-3) << "the punches leave no inflation";
+    seconds(1);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(shown(text), "Hide in the wardrobe!");
+}
+
 TEST_F(Widgets, AnInfiniteDurationNeverTimesOutAndAStopClearsTheText) {
     TutorialText& text = prompt(0);
     text.ShowTextForTime("Drag to move", std::numeric_limits<float>::infinity());
