@@ -5,6 +5,8 @@
 #include "analytics/social_sdk_singleton.h"
 #include "components/scare_screen.h"
 #include "host/sdk/social_sdk.h"
+#include "host/ui/rect_transform.h"
+#include "host/ui/slider.h"
 #include "settings/pause_buttons.h"
 #include "settings/pause_system.h"
 #include "settings/setting_buttons.h"
@@ -19,12 +21,21 @@ public:
     // The tutorial level with a scare screen whose button counts its clicks, the pause
     // screen's system in play and the social SDK's start-up object.
     void playWithScareScreen(float appearDuration = 0.3f) {
-        fillRecord = [this](GameData& g) { g.ScareScreen = scareScreen.get(); };
+        fillRecord = [this](GameData& g) {
+            g.ScareScreen = scareScreen.get();
+            scareScreen->ScareSlider->InitializeValues();
+        };
         play(appearDuration, [this](host::Scene& s) {
             auto* screen = s.createObject("ScareScreen")->addComponent<ScareScreen>();
             screen->ScareButton = s.createObject("ScareButton", &screen->transform())
                                       ->addComponent<host::ui::Button>();
             screen->ScareButton->addListener([this] { ++scares; });
+            auto* track = s.createObject("ScareSlider", &screen->transform());
+            track->addComponent<host::ui::Slider>();
+            screen->ScareSlider = track->addComponent<ScareSlider>();
+            screen->ScareSlider->_sliderRT = track->addComponent<host::ui::RectTransform>();
+            screen->ScareSlider->_sliderSpeed = 2.6f;
+            screen->ScareSlider->_greenRedSlider = 0.7f;
             scareScreen = screen;
 
             auto* play = addState(s, EGamestate::Game, {});
@@ -99,6 +110,31 @@ TEST_F(FrozenWait, TheFrozenGameWaitsForTheTapAndTheTapScaresOnceAndResumes) {
     EXPECT_EQ(current(), EGamestate::Win);
     EXPECT_FALSE(shown("SliderPointer"));
     EXPECT_EQ(scares, 1);
+}
+
+TEST_F(FrozenWait, HidingOutsideTheGreenZoneWaitsAndTheFirstGreenFrameAsksToScare) {
+    playWithScareScreen();
+    player().IsMoving = true;
+    frame();
+    ASSERT_EQ(system()._currentTutor, ETutor::Hiding);
+    hideable().IsHiding = true;
+    ScareSlider& slider = *scareScreen->ScareSlider;
+    slider.StartSliderMove();  // a mob came within reach
+    int frames = 0;
+    while (!slider.IsInGreenZone() && frames < 600) {
+        EXPECT_EQ(system()._currentTutor, ETutor::Hiding) << "value " << slider.Value();
+        EXPECT_FALSE(shown("TutorialButton"));
+        frame();
+        ++frames;
+    }
+    ASSERT_GT(frames, 30) << "the swing takes a while to reach the green zone";
+    EXPECT_EQ(system()._currentTutor, ETutor::Scaring) << "in the slider's first green frame";
+    EXPECT_EQ(prompt(), "Tap to scare!");
+    EXPECT_TRUE(shown("TutorialButton"));
+    EXPECT_TRUE(shown("SliderPointer"));
+    EXPECT_FALSE(shown("Arrow"));
+    untilFrozen();
+    EXPECT_TRUE(slider.IsInGreenZone()) << "the slider stops inside the green zone";
 }
 
 // A tap in the prompt's pop-in, before the freeze: taken then, the scare would run and the
