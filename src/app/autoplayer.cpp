@@ -238,8 +238,19 @@ bool Autoplayer::startLevel() {
             tapEvery("TapToStartButton");
             break;
         case EGamestate::Tutorial:
+            playedTutorial_ = true;
             playTutorial();
             missing_ = "the tutorial did not end";
+            break;
+        case EGamestate::Win:
+            // A level that opened with its tutorial is won by it: on to the next level.
+            if (!playedTutorial_) {
+                missing_ = "the game stays in Win";
+                break;
+            }
+            setStick(0, 0);
+            tapEvery("NextLevelButton");
+            missing_ = "the next level did not open";
             break;
         default:
             missing_ = "the game stays in " + Orvane::toString(*s);

@@ -1,6 +1,7 @@
 // Autoplayer: plays the game as a player would, through the same input path scripted input
 // uses (stick, keys, taps at a named object's screen position). It reads the game state and
-// the scene and works through a fixed plan: start the level, roam the navigation mesh, open
+// the scene and works through a fixed plan: start the level (playing its tutorial to its win
+// and going on to the next level, if it opens with one), roam the navigation mesh, open
 // the pause screen and toggle the sound twice, win with F6, go to the next level, roam,
 // lose with F7, try again, and quit once the level has started again. Starting a level may
 // mean playing a tutorial: its pictures are tapped through, and its arrow is followed to the
@@ -80,6 +81,7 @@ private:
     int listener_ = 0;
     int sceneLoads_ = 0;
     int loadsAtStepStart_ = 0;
+    bool playedTutorial_ = false;  // a level of this run opened with its tutorial
     double lastTap_ = -1e9;
     std::string heldKey_;
     float stickX_ = 0, stickY_ = 0;

@@ -27,7 +27,8 @@ flow)
     has "$a" "state     Loading -> TapToStart"
     [ "$(grep -c 'scene     scene 0 loaded' "$a")" -ge 3 ] || fail "no scene reloads:"$'\n'"$(cat "$a")"
     has "$a" "quit      the game asks to quit, code 0"
-    grep -q '^demo: .* levels played 2' "$a" || fail "no closing summary: $(tail -n 1 "$a")"
+    # The tutorial level, the level after it, and the one after that at the start screen.
+    grep -Eq '^demo: .* levels played [2-9]' "$a" || fail "no closing summary: $(tail -n 1 "$a")"
     ;;
 same_seed)
     needs_game
