@@ -220,10 +220,12 @@ void Autoplayer::playTutorial() {
         roam();  // waits with the stick let go while the monster hides
         return;
     }
+    // Across the room first, then along it: the way around the furniture in the middle.
     host::Vec3 d = arrow->transform().position() - player->transform().position();
-    const float length = std::hypot(d.x, d.z);
-    if (length < 1e-3f) return;
-    setStick(d.x / length, d.z / length);
+    if (std::fabs(d.x) > 0.4f)
+        setStick(d.x > 0 ? 1.0f : -1.0f, 0);
+    else
+        setStick(0, d.z > 0 ? 1.0f : -1.0f);
 }
 
 bool Autoplayer::startLevel() {

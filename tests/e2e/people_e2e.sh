@@ -7,8 +7,9 @@ set -u
 bin=$1 assets=$2 out=$3
 rm -rf "$out" && mkdir -p "$out/data"
 fail() { echo "FAIL: $*"; exit 1; }
-# A player who has done the tutorial: the level opens at the start screen.
-echo '{"saveKey": "{\"WasTutorial\":true}"}' >"$out/data/prefs.json"
+# The first room (level 1, after the tutorial's room) for a player who has done the tutorial:
+# it opens at the start screen.
+echo '{"saveKey": "{\"CurrentLevelIndex\":1,\"WasTutorial\":true}"}' >"$out/data/prefs.json"
 
 echo '{"t":0.5,"tap":"TapToStartButton"}' >"$out/script.jsonl"
 "$bin" --headless --assets "$assets" --seconds 20 --data-dir "$out/data" \

@@ -117,7 +117,13 @@ TEST_P(ShippedScene, StartsInLoadingOnlyAndLetsTheTutorialCheckEndIt) {
 
 TEST_P(ShippedScene, EveryStateChangeTheCodeAsksForIsAllowedWhereThatCodeRuns) {
     const Scene scene = read(GetParam());
+    // The states that can be current: the start of the start-up order and every state some
+    // state may change to (a configuration only included elsewhere, like play's, never is).
+    std::set<std::string> enterable(scene.startOrder.begin(), scene.startOrder.end());
+    for (const State& state : scene.states)
+        enterable.insert(state.allowed.begin(), state.allowed.end());
     for (const State& state : scene.states) {
+        if (!enterable.count(state.type)) continue;
         // What runs while this state is current: its included states' systems and its own.
         std::vector<std::string> running;
         auto add = [&](const std::vector<std::string>& types) {
