@@ -98,7 +98,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
     cli.add_option("--level", level, "Start at this level index (written to the player record)")
         ->type_name("K")
         ->check(atLeast(0));
-    cli.add_option("--input", o.inputFile, "Timed input script, JSON lines (headless)")
+    cli.add_option("--input", o.inputFile, "Timed input script, JSON lines")
         ->type_name("FILE")
         ->check(CLI::ExistingFile);
     cli.add_option("--trace", o.traceFile, "Write the run's events as JSON lines ('-': stdout)")

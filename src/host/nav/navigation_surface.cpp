@@ -1,5 +1,6 @@
 #include "host/nav/navigation_surface.h"
 
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 
@@ -92,12 +93,19 @@ BakeInput NavigationSurface::collectInput() const {
 
 void NavigationSurface::buildNavMesh() {
     auto& world = engine().services().get<NavigationWorld>();
+    const auto started = std::chrono::steady_clock::now();
     try {
         world.setMesh(std::make_unique<NavMesh>(collectInput(), settings()));
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string(e.what()) + " (NavigationSurface on " +
                                  gameObject().path() + ")");
     }
+    // Wall-clock time, to 0.01 ms: a re-bake in play is the one costly step of the anger path.
+    const std::chrono::duration<double, std::milli> took =
+        std::chrono::steady_clock::now() - started;
+    if (engine().trace().active())
+        engine().trace().emit("nav_bake", {{"object", gameObject().path()},
+                                           {"ms", std::round(took.count() * 100) / 100}});
 }
 
 }  // namespace host::nav
