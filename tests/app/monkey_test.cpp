@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <set>
 #include <string>
@@ -95,6 +96,10 @@ TEST(Monkey, RandomHandsOverTheShippedGameBreakNothing) {
     for (unsigned seed : {1u, 2u, 3u}) {
         Orvane::ResetStatics();
         testing_support::TempFolder data("spook-monkey");
+        // The first monkey is new to the game (the tutorial's room); the others have done it.
+        if (seed != 1)
+            std::ofstream(data / "prefs.json")
+                << R"({"saveKey": "{\"CurrentLevelIndex\":1,\"WasTutorial\":true}"})";
         host::log::Capture log;
         {
             host::EngineOptions engineOptions;
@@ -125,7 +130,8 @@ TEST(Monkey, RandomHandsOverTheShippedGameBreakNothing) {
         for (const std::string& e : log.texts(host::log::Level::Error))
             ADD_FAILURE() << "seed " << seed << ": " << e;
     }
-    // Random hands get into play, and out of it, not only through the menus.
+    // Random hands get into play, not only through the menus.
+    EXPECT_TRUE(reached.count("Tutorial")) << "the new player never got into the tutorial";
     EXPECT_TRUE(reached.count("Game")) << "the monkeys never got into play";
     std::string states;
     for (auto& r : reached) states += r + " ";
