@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "analytics/register.h"
-#include "app/start_level.h"
 #include "components/register.h"
+#include "app/start_level.h"
 #include "framework/pooling/pool_installer.h"
 #include "framework/register.h"
 #include "host/anim/animation_service.h"
