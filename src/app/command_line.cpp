@@ -61,7 +61,7 @@ CLI::Validator seconds() {
 
 std::int64_t RunOptions::headlessFrames() const {
     if (seconds) return std::max<std::int64_t>(1, std::llround(*seconds * 60.0));
-    return frames.value_or(demo ? 90 * 60 : 600);
+    return frames.value_or(demo ? 15 * 60 * 60 : 600);
 }
 
 std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
@@ -74,9 +74,18 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
     int level = 0;
 
     cli.add_flag("--headless", headless, "Run without a window, at a fixed 1/60 s frame time");
-    cli.add_flag("--demo", o.demo, "Headless demo: the autoplayer plays and prints what happened");
+    auto* demo = cli.add_flag("--demo", o.demo,
+                              "The autoplayer plays every level once to a win, in a fresh data "
+                              "folder, and prints what happened");
+    auto* autoplay = cli.add_flag("--autoplay", o.autoplay,
+                                  "The autoplayer plays this run and prints what happened");
+    autoplay->excludes(demo);
+    cli.add_option("--levels", o.levels,
+                   "With --demo or --autoplay: stop once this many levels have ended")
+        ->type_name("N")
+        ->check(atLeast(1));
     auto* framesOpt =
-        cli.add_option("--frames", frames, "Frames to run headless (default 600; the demo 90 s)")
+        cli.add_option("--frames", frames, "Frames to run headless (default 600; the demo 15 min)")
             ->type_name("N")
             ->check(atLeast(1));
     cli.add_option("--seconds", secs, "Seconds of frames to run headless")
@@ -143,11 +152,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
         o.windowWidth = parsed.size->width;
         o.windowHeight = parsed.size->height;
     }
-    // The demo wins and loses through the debug keys, as a developer would.
-    if (o.demo) o.debugKeys = true;
+    if (cli.count("--levels") && !o.autoplayed()) return bad("--levels needs --demo or --autoplay");
     if (checkData)
         o.mode = RunMode::CheckData;
-    else if (headless || o.demo)
+    else if (headless)
         o.mode = RunMode::Headless;
     bool windowOnly = !window.empty() || !o.screenshot.empty();
     if (o.mode == RunMode::Headless && windowOnly)

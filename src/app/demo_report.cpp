@@ -18,12 +18,7 @@ std::string text(const nlohmann::json& f, const char* key) {
 
 DemoReport::DemoReport(host::Engine& engine, std::FILE* out) : engine_(engine), out_(out) {
     traceListener_ = engine_.trace().listen([this](std::string_view type, const nlohmann::json& f) {
-        if (type == "state" && f.contains("to")) {
-            lastState_ = text(f, "to");
-            if (lastState_ == "Game") ++levelsPlayed_;
-        }
-        if (type == "analytics" && text(f, "status") == "Start")
-            lastLevel_ = text(f, "progression");
+        if (type == "state" && f.contains("to")) lastState_ = text(f, "to");
         std::string what = describe(type, f);
         if (what.empty()) return;
         line(type == "input" ? "play" : type == "scene_load" ? "scene" : type, what);
@@ -44,6 +39,16 @@ DemoReport::~DemoReport() {
 
 void DemoReport::note(std::string_view t) {
     line("play", t);
+}
+
+void DemoReport::level(const LevelResult& result) {
+    line("level", app::describe(result));
+}
+
+void DemoReport::closing(const std::vector<LevelResult>& results) {
+    std::string text = results.empty() ? "no level ended\n" : "levels:\n";
+    for (const LevelResult& r : results) text += "  " + app::describe(r) + "\n";
+    std::fputs(text.c_str(), out_);
 }
 
 std::string DemoReport::describe(std::string_view type, const nlohmann::json& f) {

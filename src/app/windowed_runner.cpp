@@ -6,8 +6,10 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "app/autoplay_run.h"
 #include "app/debug_overlay.h"
 #include "app/frontend/frame_clock.h"
 #include "app/frontend/gl_api.h"
@@ -76,6 +78,9 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
     frameMs.reserve(4096);
     int exitCode = 0;
     bool running = true;
+    // The autoplayer's hands join the player's: both reach the game through the same input.
+    std::optional<AutoplayRun> autoplay;
+    if (options.autoplayed()) autoplay.emplace(engine, options, stdout);
     engine.loadScene(0);
     while (running && !engine.quitRequested()) {
         double dt = clock.advance(wallClock());
@@ -92,6 +97,7 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
             }
             input.handle(e);
         }
+        if (autoplay && !autoplay->beforeFrame()) running = false;
         auto start = std::chrono::steady_clock::now();
         engine.step(float(dt));
         devices.rumble.frame(float(dt));
@@ -121,6 +127,10 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
         window.swap();
     }
     if (engine.quitRequested() && exitCode == 0) exitCode = engine.quitCode() == 0 ? 0 : 3;
+    if (autoplay) {
+        if (exitCode == 0) exitCode = autoplay->exitCode();
+        autoplay->close(engine.time().frameCount);
+    }
     if (trace) trace->summary(summary.figures());
     reportFrameTimes(std::move(frameMs), window);
     devices.rumble.stopAll();
