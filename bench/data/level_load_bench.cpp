@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "host/core/engine.h"
 #include "host/data/data_store.h"
 
@@ -86,7 +88,7 @@ std::string levelText() {
 
 void LoadLevel(benchmark::State& state) {
     namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / "spook_bench_level";
+    fs::path root = fs::temp_directory_path() / ("spook-bench-level-" + std::to_string(::getpid()));
     fs::create_directories(root / "scenes");
     fs::create_directories(root / "prefabs");
     std::ofstream(root / "scenes/level.json") << levelText();

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <string_view>
+
+#include <unistd.h>
 
 #include "host/core/engine.h"
 #include "host/core/log.h"
@@ -56,7 +59,8 @@ class FuzzPart final : public host::Component {
 };
 
 struct World {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "spook_fuzz_assets";
+    std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                 ("spook-fuzz-assets-" + std::to_string(::getpid()));
     host::data::Registry registry;
 
     World() {

@@ -89,6 +89,7 @@ void Autoplayer::onTrace(std::string_view type, const nlohmann::json& f) {
         return;
     }
     if (type != "state" || !f.contains("to") || !f["to"].is_string()) return;
+    if (!f.value("allowed", true)) return;  // refused: the game stays where it was
     std::string to = f["to"].get<std::string>();
     // Inside the change itself, while the level's records still hold its figures.
     if ((to == "Game" || to == "Tutorial") && !playing_) beginLevel();

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "analytics/register.h"
-#include "components/register.h"
 #include "app/start_level.h"
+#include "components/register.h"
 #include "framework/pooling/pool_installer.h"
 #include "framework/register.h"
 #include "host/anim/animation_service.h"
@@ -91,14 +91,16 @@ void composeServices(host::Engine& engine, const RunOptions& options, PlatformBa
     if (options.level) applyStartLevel(prefs, *options.level);
     host::sdk::Analytics::install(engine, data);
     host::sdk::SocialSdk::install(engine);
-    Orvane::DebugStateKeys::enabled = options.debugKeys;
+    services.emplace<Orvane::DebugKeys>(Orvane::DebugKeys{options.debugKeys});
     // Pool assets come from their resources folder through the data store.
-    Orvane::Pooling::PoolInstaller::assetSource = [](host::Engine& e, const std::string& folder) {
-        std::vector<std::shared_ptr<Orvane::Pooling::Pool>> pools;
-        for (auto& a : e.services().get<host::data::DataStore>().loadAllOfClass(folder, "Pool"))
-            if (auto p = std::dynamic_pointer_cast<Orvane::Pooling::Pool>(a)) pools.push_back(p);
-        return pools;
-    };
+    services.emplace<Orvane::Pooling::PoolAssetSource>(
+        Orvane::Pooling::PoolAssetSource{[](host::Engine& e, const std::string& folder) {
+            std::vector<std::shared_ptr<Orvane::Pooling::Pool>> pools;
+            for (auto& a : e.services().get<host::data::DataStore>().loadAllOfClass(folder, "Pool"))
+                if (auto p = std::dynamic_pointer_cast<Orvane::Pooling::Pool>(a))
+                    pools.push_back(p);
+            return pools;
+        }});
 }
 
 host::data::SceneIndex sceneIndex(host::Engine& engine, const RunOptions& options) {

@@ -18,7 +18,11 @@ std::string text(const nlohmann::json& f, const char* key) {
 
 DemoReport::DemoReport(host::Engine& engine, std::FILE* out) : engine_(engine), out_(out) {
     traceListener_ = engine_.trace().listen([this](std::string_view type, const nlohmann::json& f) {
-        if (type == "state" && f.contains("to")) lastState_ = text(f, "to");
+        if (type == "state" && f.contains("to")) {
+            // A refused change re-enters the state it came from.
+            const bool allowed = f.value("allowed", true);
+            lastState_ = text(f, allowed ? "to" : "from");
+        }
         std::string what = describe(type, f);
         if (what.empty()) return;
         line(type == "input" ? "play" : type == "scene_load" ? "scene" : type, what);

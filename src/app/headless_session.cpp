@@ -105,7 +105,6 @@ HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& option
         autoplay->close(result.frames);
         autoplay.reset();
     }
-    engine.shutdown();
     if (!options.autoplayed())
         std::fprintf(status, "headless run: %lld frames, %.2f s of play%s\n",
                      static_cast<long long>(result.frames), levelTime,

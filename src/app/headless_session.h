@@ -13,7 +13,7 @@ struct HeadlessResult {
     int exitCode = 0;
 };
 
-// Expects the services composed and the scene list set; shuts the engine down at the end.
+// Expects the services composed and the scene list set; the caller shuts the engine down.
 // Errors in the input script are reported on stderr and give exit code 2 (before the first
 // frame when the script is bad).
 [[nodiscard]] HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& options);

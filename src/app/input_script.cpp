@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/frontend/input_names.h"
+
 namespace app {
 
 namespace {
@@ -49,6 +51,10 @@ InputScript InputScript::parse(std::istream& in, const std::string& sourceName) 
                     throw ScriptError(where + ": \"" + k + "\" expects a name");
                 a.kind = k == "tap" ? ScriptAction::Kind::Tap : ScriptAction::Kind::Key;
                 a.name = v.get<std::string>();
+                if (a.kind == ScriptAction::Kind::Key && !frontend::isInputName(a.name))
+                    throw ScriptError(where + ": unknown key \"" + a.name +
+                                      "\" (SDL key names such as \"Space\", \"W\", \"F6\"; "
+                                      "gamepad buttons as \"Gamepad:a\")");
             } else if (k == "minimise") {
                 if (!v.is_boolean())
                     throw ScriptError(where + ": \"minimise\" expects true or false");

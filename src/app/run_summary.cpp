@@ -8,7 +8,9 @@ namespace app {
 
 RunSummary::RunSummary(host::Engine& engine) : engine_(engine), state_(nullptr) {
     listener_ = engine_.trace().listen([this](std::string_view type, const nlohmann::json& f) {
-        if (type == "state" && f.contains("to")) state_ = f["to"];
+        // A refused change re-enters the state it came from.
+        if (type == "state" && f.contains("to"))
+            state_ = f.value("allowed", true) ? f["to"] : f.value("from", f["to"]);
     });
 }
 

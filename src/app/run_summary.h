@@ -1,6 +1,6 @@
 // RunSummary: the closing figures of a run (level index, scared mobs, final state), read
 // from the records the current run of the scene injected into its systems and from the last
-// state change.
+// state change (its target, or where it stayed when the change was refused).
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -72,6 +72,19 @@ EGamestate Bootstrap::GetCurrentGamestate() {
     return currentState->Type;
 }
 
+void Bootstrap::Reset() {
+    lastState = EGamestate::Loading;
+    currentState.reset();
+    gameStates.clear();
+    systems.clear();
+    itemsToInject.clear();
+    OnSaveEvent.clear();
+    OnGameStartEvent.clear();
+    OnGamePreStartEvent.clear();
+    OnStateChangedEvent.clear();
+    engine_ = nullptr;
+}
+
 void Bootstrap::reflect(host::data::ClassBuilder<Bootstrap>& b) {
     b.field("config", &Bootstrap::config);
 }

@@ -58,6 +58,8 @@ class Bootstrap : public host::Component {
     static host::Engine* engineOrNull() { return engine_; }
 
     static void reflect(host::data::ClassBuilder<Bootstrap>& b);
+    // Forgets every static below (a new run in the same process, or a test).
+    static void Reset();
 
     std::shared_ptr<GameConfig> config;
 

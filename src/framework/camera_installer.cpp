@@ -10,32 +10,35 @@
 
 namespace Orvane {
 
-namespace {
-// The renderer's cameras: the field of view for perspective ones, the size for orthographic.
-CameraInstaller::Lens renderCameras() {
+const CameraInstaller::Lens& CameraInstaller::RenderCameras() {
     using host::render::Camera;
-    CameraInstaller::Lens l;
-    l.findAll = [](host::Scene& scene) {
-        std::vector<host::Component*> out;
-        for (Camera* c : scene.findAll<Camera>()) out.push_back(c);
-        return out;
-    };
-    l.isOrthographic = [](const host::Component& c) {
-        return static_cast<const Camera&>(c).orthographic;
-    };
-    l.value = [](const host::Component& c) {
-        auto& cam = static_cast<const Camera&>(c);
-        return cam.orthographic ? cam.orthographicSize : cam.fieldOfView;
-    };
-    l.setValue = [](host::Component& c, float v) {
-        auto& cam = static_cast<Camera&>(c);
-        (cam.orthographic ? cam.orthographicSize : cam.fieldOfView) = v;
-    };
+    static const Lens l = [] {
+        Lens l;
+        l.findAll = [](host::Scene& scene) {
+            std::vector<host::Component*> out;
+            for (Camera* c : scene.findAll<Camera>()) out.push_back(c);
+            return out;
+        };
+        l.isOrthographic = [](const host::Component& c) {
+            return static_cast<const Camera&>(c).orthographic;
+        };
+        l.value = [](const host::Component& c) {
+            auto& cam = static_cast<const Camera&>(c);
+            return cam.orthographic ? cam.orthographicSize : cam.fieldOfView;
+        };
+        l.setValue = [](host::Component& c, float v) {
+            auto& cam = static_cast<Camera&>(c);
+            (cam.orthographic ? cam.orthographicSize : cam.fieldOfView) = v;
+        };
+        return l;
+    }();
     return l;
 }
-}  // namespace
 
-CameraInstaller::Lens CameraInstaller::lens = renderCameras();
+const CameraInstaller::Lens& CameraInstaller::lens() const {
+    if (const Lens* provided = engine().services().find<Lens>()) return *provided;
+    return RenderCameras();
+}
 
 CameraInstaller::CameraInstaller(const CameraInstaller& o)
     : host::Component(o),
@@ -53,16 +56,16 @@ bool CameraInstaller::recorded(const host::Component& camera) const {
 }
 
 void CameraInstaller::record(host::Component& camera) {
-    if (!lens.value) throw std::logic_error("CameraInstaller: no camera binding");
-    fovDictionary->emplace_back(&camera, lens.value(camera));
+    if (!lens().value) throw std::logic_error("CameraInstaller: no camera binding");
+    fovDictionary->emplace_back(&camera, lens().value(camera));
 }
 
 void CameraInstaller::start() {
     if (!scaleFOV) return;
     std::vector<host::Component*> list;
     if (allCameras) {
-        if (!lens.findAll) throw std::logic_error("CameraInstaller: no camera binding");
-        list = lens.findAll(scene());
+        if (!lens().findAll) throw std::logic_error("CameraInstaller: no camera binding");
+        list = lens().findAll(scene());
     } else {
         for (auto& c : cameras)
             if (c) list.push_back(c.get());
@@ -105,11 +108,12 @@ void CameraInstaller::Resize() {
     host::log::info("Current screen size is {0}x{1}. Aspect ratio is {2}", screen.x, screen.y,
                     screenAspect);
     if (!fovDictionary) return;
+    const Lens& binding = lens();
     for (auto& [camera, b] : *fovDictionary) {
         if (!camera) continue;
         float horizontal = 2.0f * std::atan(std::tan(b * 0.017453292f * 0.5f) * targetAspect);
         float value = 2.0f * std::atan(std::tan(horizontal * 0.5f) / screenAspect) * 57.29578f;
-        lens.setValue(*camera, value);
+        binding.setValue(*camera, value);
     }
 }
 

@@ -1,6 +1,7 @@
 // CameraInstaller: keeps the horizontal field of view the cameras had at the target
-// resolution on any screen shape (priority 10). It reaches the renderer's cameras through
-// `lens` (tests bind a stand-in).
+// resolution on any screen shape (priority 10). It reaches the cameras through the engine's
+// CameraInstaller::Lens service when one is provided (tests provide a stand-in), else through
+// the renderer's cameras.
 #pragma once
 
 #include <functional>
@@ -25,7 +26,8 @@ class CameraInstaller : public host::Component {
         std::function<float(const host::Component&)> value;
         std::function<void(host::Component&, float)> setValue;
     };
-    static Lens lens;
+    // The renderer's cameras: the field of view for perspective ones, the size for orthographic.
+    static const Lens& RenderCameras();
 
     CameraInstaller() { setExecutionPriority(10); }
     CameraInstaller(const CameraInstaller& o);
@@ -47,6 +49,7 @@ class CameraInstaller : public host::Component {
     std::optional<std::vector<std::pair<host::Ref<host::Component>, float>>> fovDictionary;
 
 private:
+    const Lens& lens() const;
     bool recorded(const host::Component& camera) const;
     void record(host::Component& camera);
 };

@@ -6,6 +6,7 @@
 
 #include "framework/bootstrap.h"
 #include "framework/game_system.h"
+#include "framework/system_registration.h"
 #include "host/core/engine.h"
 #include "host/core/transform.h"
 
@@ -44,6 +45,7 @@ void GameStateInstaller::InstallGameStates() {
             if (!child.activeSelf()) continue;
             GameSystem* system = child.getComponent<GameSystem>();
             if (!system) continue;
+            RequireSystemRegistration(*system, host::data::Registry::global());
             if (!systemMap.emplace(std::type_index(typeid(*system)), system).second)
                 throw std::invalid_argument(
                     std::string("two systems of class ") + system->className() +

@@ -1,6 +1,7 @@
 #include "framework/injections_installer.h"
 
 #include "framework/bootstrap.h"
+#include "framework/system_registration.h"
 
 namespace Orvane {
 
@@ -11,26 +12,8 @@ using host::data::ClassDesc;
 using host::data::FieldKind;
 using host::data::Registry;
 
-int depth(const ClassDesc& d) {
-    int n = 0;
-    for (const ClassDesc* c = &d; c; c = c->base) ++n;
-    return n;
-}
-
-// The most-derived registered class the component is an instance of.
-const ClassDesc* classOf(host::Component& c) {
-    Registry& r = Registry::global();
-    if (const ClassDesc* exact = r.classOf(c)) return exact;
-    const ClassDesc* best = nullptr;
-    for (auto& d : r.classes())
-        if (d->isComponent && d->selfOfComponent && d->selfOfComponent(&c) &&
-            (!best || depth(*d) > depth(*best)))
-            best = d.get();
-    return best;
-}
-
 void injectInto(GameSystem& system, const InjectionsInstaller::Injections& injections) {
-    const ClassDesc* own = classOf(system);
+    const ClassDesc* own = registeredClassOf(system, Registry::global());
     for (const ClassDesc* c = own; c; c = c->base) {
         void* self = c->selfOfComponent ? c->selfOfComponent(&system) : nullptr;
         if (!self) continue;

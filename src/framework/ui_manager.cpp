@@ -88,6 +88,12 @@ void UIManager::HidePreview(const std::vector<UIScreen*>& screens) {
         if (s) s->Close();
 }
 
+void UIManager::Reset() {
+    stateScreens.clear();
+    uiScreens.clear();
+    background.reset();
+}
+
 void UIManager::reflect(host::data::ClassBuilder<UIManager>& b) {
     b.field("backgroundScreen", &UIManager::backgroundScreen);
     b.field("previewScreen", &UIManager::previewScreen);

@@ -50,6 +50,8 @@ class UIManager : public host::Component {
     void HidePreview(const std::vector<UIScreen*>& screens);
 
     static void reflect(host::data::ClassBuilder<UIManager>& b);
+    // Forgets the maps and the background (a new run in the same process, or a test).
+    static void Reset();
 
     // Settings
     host::Ref<host::ui::Image> backgroundScreen;

@@ -7,8 +7,9 @@
 namespace Orvane {
 
 void DebugStateKeys::update() {
+    const auto* keys = engine().services().find<DebugKeys>();
     const auto* input = engine().services().find<host::input::Input>();
-    if (!enabled || !input) return;
+    if (!keys || !keys->enabled || !input) return;
     const bool win = input->isHeld("F6");
     const bool lose = input->isHeld("F7");
     const bool winDown = win && !winHeld_;

@@ -7,7 +7,7 @@ namespace Orvane {
 
 void NextLevelButton::awake() {
     if (auto* button = getComponent<host::ui::Button>())
-        button->addListener([this] { NextLevelButtonPressed(); });
+        click_.bind(*button, [this] { NextLevelButtonPressed(); });
 }
 
 }  // namespace Orvane

@@ -1,25 +1,25 @@
-// NextLevelButton: the win screen's next-level button; the scene binds its click to
-// NextLevelButtonPressed, which raises NextLevelButtonEvent.
+// NextLevelButton: the win screen's next-level button. Its click (the Button on the same
+// object, bound when the button is created) calls NextLevelButtonPressed, which raises
+// NextLevelButtonEvent.
 #pragma once
 
 #include "framework/event.h"
 #include "host/core/component.h"
+#include "host/ui/click_binding.h"
 
 namespace Orvane {
 
 class NextLevelButton : public host::Component {
     HOST_COMPONENT(NextLevelButton)
 
-    NextLevelButton() = default;
-    // A copy keeps no subscribers.
-    NextLevelButton(const NextLevelButton& o) : host::Component(o) {}
-
-    // Binds NextLevelButtonPressed to the click of the Button on the same object, if any
-    // (the scene's binding of the click).
+    // Binds the click of the Button on the same object, if any.
     void awake() override;
     void NextLevelButtonPressed() { NextLevelButtonEvent.raise(); }
 
     Event<> NextLevelButtonEvent;
+
+private:
+    host::ui::ClickBinding click_;
 };
 
 }  // namespace Orvane

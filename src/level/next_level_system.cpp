@@ -15,7 +15,10 @@ void NextLevelSystem::OnInit() {
     if (!NextLevelButton)
         throw std::runtime_error("NextLevelSystem on " + gameObject().path() +
                                  ": NextLevelButton is not set");
-    NextLevelButton->NextLevelButtonEvent.subscribe([this] { NextLevelButtonPressed(); });
+    if (subscribed_) subscribed_->NextLevelButtonEvent.unsubscribe(subscription_);
+    subscribed_ = NextLevelButton;
+    subscription_ =
+        NextLevelButton->NextLevelButtonEvent.subscribe([this] { NextLevelButtonPressed(); }, this);
     engine().services().get<host::sdk::Analytics>().progressionEvent(
         host::sdk::ProgressionStatus::Complete, LevelProgression(*player));
 }

@@ -21,6 +21,11 @@ class NextLevelSystem : public GameSystem, public IIniting {
     }
 
     host::Ref<Orvane::NextLevelButton> NextLevelButton;  // on the win screen; level data
+
+private:
+    // The button of the last OnInit and its subscription, dropped by the next.
+    host::Ref<Orvane::NextLevelButton> subscribed_;
+    int subscription_ = 0;
 };
 
 }  // namespace Orvane

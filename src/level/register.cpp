@@ -1,6 +1,6 @@
 #include "level/register.h"
 
-#include "framework/game_system.h"
+#include "framework/system_registration.h"
 #include "level/debug_state_keys.h"
 #include "level/level_loading_system.h"
 #include "level/navigation_surface_loading_system.h"
@@ -19,12 +19,12 @@ void registerClasses(host::data::Registry& r) {
     r.addComponent<TryAgainButton>();
     r.addComponent<ScreenAnimatedAppearing>();
     r.addComponent<DebugStateKeys>();
-    r.addComponent<LevelLoadingSystem, GameSystem>();
-    r.addComponent<NavigationSurfaceLoadingSystem, GameSystem>();
-    r.addComponent<VirtualCameraLoadingSystem, GameSystem>();
-    r.addComponent<NextLevelSystem, GameSystem>();
-    r.addComponent<TryAgainSystem, GameSystem>();
-    r.addComponent<TapToStartSystem, GameSystem>();
+    addSystem<LevelLoadingSystem>(r);
+    addSystem<NavigationSurfaceLoadingSystem>(r);
+    addSystem<VirtualCameraLoadingSystem>(r);
+    addSystem<NextLevelSystem>(r);
+    addSystem<TryAgainSystem>(r);
+    addSystem<TapToStartSystem>(r);
 }
 
 }  // namespace Orvane::level

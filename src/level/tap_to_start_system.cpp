@@ -18,7 +18,7 @@ void TapToStartSystem::OnInit() {
         throw std::runtime_error("TapToStartSystem on " + gameObject().path() +
                                  ": _tapToStartButton and _tapToStartText must be set");
     Punch();
-    _tapToStartButton->addListener([this] { OnTap(); });
+    startClick_.bind(*_tapToStartButton, [this] { OnTap(); });
 }
 
 void TapToStartSystem::OnTap() {

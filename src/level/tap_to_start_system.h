@@ -7,6 +7,7 @@
 #include "host/core/math.h"
 #include "host/tween/tween.h"
 #include "host/ui/button.h"
+#include "host/ui/click_binding.h"
 #include "host/ui/text.h"
 
 namespace Orvane {
@@ -26,6 +27,8 @@ class TapToStartSystem : public GameSystem, public IIniting {
 private:
     void OnTap();
     host::tween::Tween Punch();
+
+    host::ui::ClickBinding startClick_;
 };
 
 }  // namespace Orvane

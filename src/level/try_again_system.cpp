@@ -16,7 +16,10 @@ namespace Orvane {
 void TryAgainSystem::OnInit() {
     auto* marker = scene().findFirst<TryAgainButton>();
     if (!marker) throw std::runtime_error("TryAgainSystem: the scene has no TryAgainButton");
-    marker->gameObject().requireComponent<host::ui::Button>().addListener([this] { TryAgain(); });
+    marker->gameObject().requireComponent<host::ui::Button>();  // where the click comes from
+    if (button_) button_->TryAgainButtonTappedEvent.unsubscribe(subscription_);
+    button_ = marker;
+    subscription_ = marker->TryAgainButtonTappedEvent.subscribe([this] { TryAgain(); }, this);
     engine().services().get<host::sdk::Analytics>().progressionEvent(
         host::sdk::ProgressionStatus::Fail, LevelIndexProgression(*player));
 }

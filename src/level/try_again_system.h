@@ -4,8 +4,11 @@
 
 #include "framework/game_system.h"
 #include "framework/system_roles.h"
+#include "host/core/object.h"
 
 namespace Orvane {
+
+class TryAgainButton;
 
 class TryAgainSystem : public GameSystem, public IIniting {
     HOST_COMPONENT(TryAgainSystem)
@@ -13,6 +16,11 @@ class TryAgainSystem : public GameSystem, public IIniting {
     void OnInit() override;
     // Restarts with the level index unchanged.
     void TryAgain();
+
+private:
+    // The button of the last OnInit and its subscription, dropped by the next.
+    host::Ref<TryAgainButton> button_;
+    int subscription_ = 0;
 };
 
 }  // namespace Orvane

@@ -1,6 +1,6 @@
 #include "player/register.h"
 
-#include "framework/game_system.h"
+#include "framework/system_registration.h"
 #include "player/joystick_loading_system.h"
 #include "player/player_animation_system.h"
 #include "player/player_loading_system.h"
@@ -9,11 +9,11 @@
 namespace Orvane::player {
 
 void registerClasses(host::data::Registry& r) {
-    r.addComponent<PlayerLoadingSystem, GameSystem>();
-    r.addComponent<PlayerAnimationLoadingSystem, GameSystem>();
-    r.addComponent<JoystickLoadingSystem, GameSystem>();
-    r.addComponent<PlayerMovementSystem, GameSystem>();
-    r.addComponent<PlayerAnimationSystem, GameSystem>();
+    addSystem<PlayerLoadingSystem>(r);
+    addSystem<PlayerAnimationLoadingSystem>(r);
+    addSystem<JoystickLoadingSystem>(r);
+    addSystem<PlayerMovementSystem>(r);
+    addSystem<PlayerAnimationSystem>(r);
 }
 
 }  // namespace Orvane::player

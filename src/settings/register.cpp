@@ -1,6 +1,6 @@
 #include "settings/register.h"
 
-#include "framework/game_system.h"
+#include "framework/system_registration.h"
 #include "settings/pause_buttons.h"
 #include "settings/pause_system.h"
 #include "settings/setting_buttons.h"
@@ -15,9 +15,9 @@ void registerClasses(host::data::Registry& r) {
     r.addComponent<SettingToggleButton>("SettingToggleButton");
     r.addComponent<SoundButton, SettingToggleButton>();
     r.addComponent<VibroButton, SettingToggleButton>();
-    r.addComponent<PauseSystem, GameSystem>();
-    r.addComponent<SoundTurningLoading, GameSystem>();
-    r.addComponent<SoundOnOffSystem, GameSystem>();
+    addSystem<PauseSystem>(r);
+    addSystem<SoundTurningLoading>(r);
+    addSystem<SoundOnOffSystem>(r);
 }
 
 }  // namespace Orvane::settings

@@ -1,16 +1,12 @@
 #include "settings/setting_buttons.h"
 
 #include "host/core/game_object.h"
-#include "settings/pause_buttons.h"
 
 namespace Orvane {
 
-SettingToggleButton::SettingToggleButton(const SettingToggleButton& o)
-    : host::Component(o), _onSprite(o._onSprite), _offSprite(o._offSprite), _isOn(o._isOn) {}
-
 void SettingToggleButton::InitializeValues(bool isOn) {
     _buttonImage = &gameObject().requireComponent<host::ui::Image>();
-    ListenToButton(gameObject(), listener_, [this] { ButtonPressed(); });
+    click_.bind(gameObject(), [this] { ButtonPressed(); });
     _isOn = isOn;
     _buttonImage->sprite = isOn ? _onSprite : _offSprite;
 }

@@ -7,6 +7,7 @@
 #include "framework/event.h"
 #include "host/core/component.h"
 #include "host/data/registry.h"
+#include "host/ui/click_binding.h"
 #include "host/ui/image.h"
 #include "host/ui/sprite.h"
 
@@ -15,8 +16,8 @@ namespace Orvane {
 // What SoundButton and VibroButton share; they differ only in their event's name.
 class SettingToggleButton : public host::Component {
 public:
-    // Listens to the Button on the same object (once), takes its Image and shows isOn's picture.
-    // Throws when either widget is missing.
+    // Binds ButtonPressed to the Button on the same object (once, however often it is called),
+    // takes its Image and shows isOn's picture. Throws when either widget is missing.
     void InitializeValues(bool isOn);
     void ButtonPressed();
     // Shows the other picture and flips _isOn.
@@ -31,20 +32,16 @@ public:
 
 protected:
     SettingToggleButton() = default;
-    SettingToggleButton(const SettingToggleButton& o);
     virtual void RaisePressed() = 0;
 
     host::Ref<host::ui::Image> _buttonImage;
 
 private:
-    int listener_ = 0;
+    host::ui::ClickBinding click_;
 };
 
 class SoundButton : public SettingToggleButton {
     HOST_COMPONENT(SoundButton)
-
-    SoundButton() = default;
-    SoundButton(const SoundButton& o) : SettingToggleButton(o) {}
 
     Event<> SoundButtonPressedEvent;
 
@@ -54,9 +51,6 @@ protected:
 
 class VibroButton : public SettingToggleButton {
     HOST_COMPONENT(VibroButton)
-
-    VibroButton() = default;
-    VibroButton(const VibroButton& o) : SettingToggleButton(o) {}
 
     Event<> VibroButtonPressedEvent;
 

@@ -2,7 +2,7 @@
 
 #include "analytics/analytics_sdk_singleton.h"
 #include "analytics/social_sdk_singleton.h"
-#include "level/gameplay_scene.h"
+#include "support/gameplay_scene.h"
 
 namespace {
 

@@ -70,6 +70,12 @@ TEST(InputScript, BadLinesAreReportedWithTheirNumber) {
         {"{\"t\":1,\"tap\":\"A\",\"hold\":true}",
          "input.jsonl:1: \"hold\" goes with \"key\" and is true or false"},
         {"{\"t\":1,\"minimise\":1}", "input.jsonl:1: \"minimise\" expects true or false"},
+        {"{\"t\":1,\"key\":\"Space\"}\n{\"t\":1,\"key\":\"NotAKey\"}",
+         "input.jsonl:2: unknown key \"NotAKey\" (SDL key names such as \"Space\", \"W\", "
+         "\"F6\"; gamepad buttons as \"Gamepad:a\")"},
+        {"{\"t\":1,\"key\":\"Gamepad:jump\"}",
+         "input.jsonl:1: unknown key \"Gamepad:jump\" (SDL key names such as \"Space\", \"W\", "
+         "\"F6\"; gamepad buttons as \"Gamepad:a\")"},
     };
     for (auto& c : cases) {
         try {
@@ -78,6 +84,13 @@ TEST(InputScript, BadLinesAreReportedWithTheirNumber) {
         } catch (const app::ScriptError& e) {
             EXPECT_EQ(e.what(), c.message) << c.text;
         }
+    }
+}
+
+TEST(InputScript, KeysAreNamedAsTheWindowNamesThem) {
+    for (const char* name : {"Space", "escape", "W", "F6", "Left", "Return", "Gamepad:start"}) {
+        std::string line = std::string("{\"t\":1,\"key\":\"") + name + "\"}";
+        EXPECT_NO_THROW(parse(line)) << name;
     }
 }
 

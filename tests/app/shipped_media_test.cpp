@@ -13,6 +13,7 @@
 #include "host/render/register.h"
 #include "host/ui/register.h"
 #include "host/ui/sprite.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ TEST_F(ShippedMedia, APictureIsASpriteAndATextureAndASoundIsAClip) {
 }
 
 TEST_F(ShippedMedia, ABrokenPictureOrSoundIsAnErrorOfThatFile) {
-    auto root = std::filesystem::temp_directory_path() / "spook_media_test";
-    std::filesystem::create_directories(root);
+    testing_support::TempFolder folder("spook-media");
+    const std::filesystem::path& root = folder.path();
     std::ofstream(root / "broken.png") << "not a picture";
     std::ofstream(root / "broken.wav") << "not a sound";
     host::data::DataStore store(engine, registry, root, "assets");
@@ -57,7 +58,6 @@ TEST_F(ShippedMedia, ABrokenPictureOrSoundIsAnErrorOfThatFile) {
                 << e.what();
         }
     }
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -11,6 +11,11 @@ struct Case {
     const char* expected;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name << ": stored " << (c.stored ? *c.stored : std::string("(none)")) << ", level "
+        << c.level;
+}
+
 class StartLevel : public ::testing::TestWithParam<Case> {};
 
 TEST_P(StartLevel, WritesTheIndexAndKeepsTheRestInPlace) {

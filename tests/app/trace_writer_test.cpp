@@ -6,6 +6,7 @@
 
 #include "app/trace_writer.h"
 #include "host/core/log.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ std::string readAll(const std::string& path) {
 }
 
 TEST(TraceWriter, WritesEventsAndLogLinesWithFrameAndLevelTime) {
-    std::string path = ::testing::TempDir() + "trace_test.jsonl";
+    testing_support::TempFolder folder("spook-trace");
+    std::string path = (folder / "trace.jsonl").string();
     {
         host::log::Capture quiet;
         host::Engine engine;
@@ -33,7 +35,6 @@ TEST(TraceWriter, WritesEventsAndLogLinesWithFrameAndLevelTime) {
               "{\"frame\":1,\"t\":0.5,\"type\":\"log\",\"level\":\"info\",\"text\":\"State changed "
               "to Game!\"}\n"
               "{\"frame\":1,\"t\":0.5,\"type\":\"summary\",\"frames\":1,\"level\":2}\n");
-    std::remove(path.c_str());
 }
 
 TEST(TraceWriter, AnUnwritablePathIsAClearError) {

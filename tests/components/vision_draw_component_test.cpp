@@ -58,6 +58,14 @@ struct CountCase {
     int steps;         // -1: nothing is cast
 };
 
+void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << c.name << ": " << c.resolution << " rays a degree over " << c.angle << " degrees, ";
+    if (c.steps < 0)
+        *os << "nothing cast";
+    else
+        *os << c.steps << " steps";
+}
+
 class RayCount : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(RayCount, CastsStepsPlusOneRaysAcrossTheSectorOntoTheRim) {
@@ -163,6 +171,11 @@ struct EdgeCase {
     float threshold;  // for Threshold::Given
     bool searches;
 };
+
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+    *os << c.name << ": boxes " << c.leftAhead << " m and " << c.rightAhead << " m ahead on layer "
+        << c.boxLayer << (c.searches ? ", searches" : ", no search");
+}
 
 class EdgeStart : public ::testing::TestWithParam<EdgeCase> {};
 

@@ -16,8 +16,7 @@ fi
 
 fail() { echo "FAIL: $*"; [ -f "$out/demo.log" ] && sed 's/^/  demo: /' "$out/demo.log"; exit 1; }
 
-mkdir -p "$out"
-rm -f "$out/shot.png" "$out/events.jsonl" "$out/demo.log"
+rm -rf "$out" && mkdir -p "$out"
 export SDL_AUDIODRIVER=dummy
 "$demo" --window 540x960 --screenshot "$out/shot.png" --screenshot-at 5 \
     --events-out "$out/events.jsonl" >"$out/demo.log" 2>&1 &

@@ -4,8 +4,7 @@
 # Usage: game_e2e.sh SPOOKHIDE ASSETS SCRIPT OUT_DIR
 set -u
 bin=$1 assets=$2 script=$3 out=$4
-mkdir -p "$out"
-rm -rf "$out/data"
+rm -rf "$out" && mkdir -p "$out"
 fail() { echo "FAIL: $*"; exit 1; }
 
 "$bin" --headless --assets "$assets" --seconds 8 --debug-keys --data-dir "$out/data" \

@@ -3,7 +3,7 @@
 # Usage: headless_e2e.sh CASE SPOOKHIDE ASSETS SCRIPT OUT_DIR
 set -u
 case_name=$1 bin=$2 assets=$3 script=$4 out=$5
-mkdir -p "$out"
+rm -rf "$out" && mkdir -p "$out"
 export XDG_DATA_HOME="$out/xdg"
 fail() { echo "FAIL: $*"; exit 1; }
 run() { "$bin" --headless --assets "$assets" --seed 7 --frames 60 "$@"; }
@@ -28,11 +28,13 @@ same_twice)
     cmp "$out/a.jsonl" "$out/b.jsonl" || fail "the traces differ"
     ;;
 bad_script_line)
-    printf '{"t":0.1,"tap":"PlayButton"}\n{"t":0.2,"jump":true}\n' >"$out/bad.jsonl"
-    msg=$(run --input "$out/bad.jsonl" 2>&1); code=$?
-    [ "$code" -eq 2 ] || fail "exit code $code, expected 2"
-    echo "$msg" | grep -q 'bad.jsonl:2:' || fail "no line number in: $msg"
-    echo "$msg" | grep -q 'headless run' && fail "ran despite the bad script"
+    for bad in '{"t":0.2,"jump":true}' '{"t":0.2,"key":"NotAKey"}'; do
+        printf '{"t":0.1,"tap":"PlayButton"}\n%s\n' "$bad" >"$out/bad.jsonl"
+        msg=$(run --input "$out/bad.jsonl" 2>&1); code=$?
+        [ "$code" -eq 2 ] || fail "$bad: exit code $code, expected 2"
+        echo "$msg" | grep -q 'bad.jsonl:2:' || fail "$bad: no line number in: $msg"
+        echo "$msg" | grep -q 'headless run' && fail "$bad: ran despite the bad script"
+    done
     ;;
 tap_unknown_object)
     printf '{"t":0.1,"tap":"NoSuchButton"}\n' >"$out/unknown.jsonl"

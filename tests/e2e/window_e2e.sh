@@ -16,8 +16,7 @@ fi
 
 fail() { echo "FAIL: $*"; [ -f "$out/game.log" ] && sed 's/^/  game: /' "$out/game.log"; exit 1; }
 
-mkdir -p "$out"
-rm -f "$out/shot.png" "$out/trace.jsonl" "$out/game.log"
+rm -rf "$out" && mkdir -p "$out"
 export SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$out/xdg"
 "$bin" --assets "$assets" --window 540x960 --screenshot "$out/shot.png" --screenshot-at 5 \
     --trace "$out/trace.jsonl" >"$out/game.log" 2>&1 &

@@ -1,4 +1,4 @@
-#include "framework_fixture.h"
+#include "support/framework_fixture.h"
 
 namespace fwtest {
 namespace {
@@ -102,6 +102,11 @@ struct ReentryCase {
     bool restarting;
     Strings expected;
 };
+
+void PrintTo(const ReentryCase& c, std::ostream* os) {
+    *os << (c.restarting ? "restarting" : "not restarting") << ", expects "
+        << ::testing::PrintToString(c.expected);
+}
 
 class ReentryTest : public BootstrapTest, public ::testing::WithParamInterface<ReentryCase> {};
 

@@ -24,6 +24,12 @@ struct GuardCase {
     std::string line;
 };
 
+void PrintTo(const GuardCase& c, std::ostream* os) {
+    *os << "allowed {";
+    for (EGamestate s : c.allowed) *os << " " << Orvane::toString(s);
+    *os << " }, to " << Orvane::toString(c.target) << (c.changes ? ": changes" : ": refused");
+}
+
 class GuardedChange : public ::testing::TestWithParam<GuardCase> {};
 
 TEST_P(GuardedChange, LogsAndChangesOnlyWhenAllowed) {

@@ -1,4 +1,4 @@
-#include "framework_fixture.h"
+#include "support/framework_fixture.h"
 
 namespace fwtest {
 namespace {
@@ -12,6 +12,10 @@ struct FailureCase {
     const char* name;
     std::function<void(GameStateInstallerTest&, host::Scene&)> build;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InstallerFailure : public GameStateInstallerTest,
                          public ::testing::WithParamInterface<FailureCase> {};
@@ -129,6 +133,33 @@ TEST_F(GameStateInstallerTest, ChangesAreTracedWithTheirNames) {
     ASSERT_EQ(traced.size(), 1u);
     EXPECT_EQ(traced[0],
               (nlohmann::json{{"from", "Loading"}, {"to", "TapToStart"}, {"allowed", true}}));
+}
+
+// A system registered the wrong way (r.addComponent<Stray>(), no base): the registry sees no
+// GameSystem above it, so the injection would skip its records.
+class Stray : public Orvane::GameSystem, public Orvane::IIniting {
+    HOST_COMPONENT(Stray)
+    void OnInit() override { calls().push_back("Stray.init"); }
+};
+
+TEST_F(GameStateInstallerTest, ASystemRegisteredWithoutItsBaseStopsTheStartNamingIt) {
+    static const bool registered = [] {
+        host::data::Registry::global().addComponent<Stray>();
+        return true;
+    }();
+    (void)registered;
+    run([&](host::Scene& s) {
+        addFramework(s, {EGamestate::Loading});
+        addSystem<Stray>(addState(s, EGamestate::Loading, {}), "Wanderer");
+    });
+    const Strings errors = log.texts(host::log::Level::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("system Stray on /State Loading/Wanderer is registered without its "
+                             "base GameSystem"),
+              std::string::npos)
+        << errors[0];
+    EXPECT_TRUE(Bootstrap::gameStates.empty());
+    EXPECT_TRUE(calls().empty());
 }
 
 }  // namespace

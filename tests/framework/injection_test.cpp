@@ -1,4 +1,5 @@
-#include "framework_fixture.h"
+#include "framework/system_registration.h"
+#include "support/framework_fixture.h"
 
 namespace fwtest {
 namespace {
@@ -28,8 +29,8 @@ class Derived final : public Base, public Orvane::IIniting {
 void registerTestSystems() {
     static bool done = [] {
         auto& r = host::data::Registry::global();
-        r.addComponent<Base, Orvane::GameSystem>("InjectionBase");
-        r.addComponent<Derived, Base>();
+        Orvane::addSystem<Base>(r, "InjectionBase");
+        Orvane::addSystem<Derived, Base>(r);
         return true;
     }();
     (void)done;

@@ -2,7 +2,8 @@
 #include <fstream>
 
 #include "framework/save_extension.h"
-#include "framework_fixture.h"
+#include "support/framework_fixture.h"
+#include "support/temp_folder.h"
 
 namespace fwtest {
 namespace {
@@ -72,6 +73,10 @@ struct UnreadableCase {
     bool sound;
 };
 
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.name << ": " << c.stored;
+}
+
 class UnreadableRecord : public PlayerDataTest,
                          public ::testing::WithParamInterface<UnreadableCase> {};
 
@@ -97,6 +102,10 @@ struct RangeCase {
     int stored;
     int loaded;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << "stored " << c.stored << ", loaded " << c.loaded;
+}
 
 class LevelRange : public PlayerDataTest, public ::testing::WithParamInterface<RangeCase> {};
 
@@ -134,7 +143,8 @@ namespace fwtest {
 namespace {
 
 TEST_F(PlayerDataTest, AStoreThatRefusesTheWriteIsLoggedAndTheRestartGoesOn) {
-    auto blocker = std::filesystem::temp_directory_path() / "spook-prefs-blocked-file";
+    testing_support::TempFolder folder("spook-prefs");
+    auto blocker = folder / "blocked-file";
     std::ofstream(blocker) << "not a folder";
     engine.services().emplace<host::prefs::Preferences>(blocker / "data");
     load();
@@ -142,7 +152,6 @@ TEST_F(PlayerDataTest, AStoreThatRefusesTheWriteIsLoggedAndTheRestartGoesOn) {
     EXPECT_EQ(log.texts(host::log::Level::Error).size(), 1u);
     frame();  // the reload still happens
     EXPECT_NE(engine.scene().findFirst<Orvane::PlayerDataInstaller>(), nullptr);
-    std::filesystem::remove(blocker);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "framework/pooling/pooling_system.h"
 #include "framework/pooling/pool_installer.h"
-#include "framework_fixture.h"
+#include "support/framework_fixture.h"
 
 namespace fwtest {
 namespace {
@@ -131,10 +131,11 @@ TEST_F(PoolingTest, ClearKeepsSurvivingPoolsWithAllCopiesIdleAndForgetsTheRest) 
 TEST_F(PoolingTest, TheInstallerLoadsPoolAssetsFromItsFolderWhenPoolingIsOn) {
     std::string askedFolder;
     auto asset = pool(4);
-    Orvane::Pooling::PoolInstaller::assetSource = [&](host::Engine&, const std::string& folder) {
-        askedFolder = folder;
-        return std::vector<std::shared_ptr<Pool>>{asset};
-    };
+    engine.services().emplace<Orvane::Pooling::PoolAssetSource>(
+        Orvane::Pooling::PoolAssetSource{[&](host::Engine&, const std::string& folder) {
+            askedFolder = folder;
+            return std::vector<std::shared_ptr<Pool>>{asset};
+        }});
     engine.setSceneList({[](host::Scene& s) {
         auto* off = s.createObject("Off")->addComponent<Orvane::Pooling::PoolInstaller>();
         (void)off;
@@ -143,7 +144,6 @@ TEST_F(PoolingTest, TheInstallerLoadsPoolAssetsFromItsFolderWhenPoolingIsOn) {
     }});
     engine.loadScene(0);
     frame();
-    Orvane::Pooling::PoolInstaller::assetSource = nullptr;
     EXPECT_EQ(askedFolder, "Pooling");
     EXPECT_EQ(idle(), 4u);
 }

@@ -1,5 +1,5 @@
 #include "framework/ui_manager.h"
-#include "framework_fixture.h"
+#include "support/framework_fixture.h"
 
 namespace fwtest {
 namespace {

@@ -5,10 +5,13 @@
 #include "framework/collision_listener.h"
 #include "framework/command_processor.h"
 #include "framework/halcyne_extensions.h"
+#include "framework/pooling/pooling_system.h"
 #include "framework/singleton.h"
+#include "framework/statics.h"
 #include "framework/type_repository.h"
-#include "framework_fixture.h"
+#include "framework/ui_manager.h"
 #include "host/render/camera.h"
+#include "support/framework_fixture.h"
 
 namespace fwtest {
 namespace {
@@ -26,8 +29,8 @@ struct FakeCamera final : host::Component {
 
 class CameraInstallerTest : public FrameworkTest {
 protected:
-    CameraInstallerTest() : saved_(CameraInstaller::lens) {
-        CameraInstaller::lens = {
+    CameraInstallerTest() {
+        engine.services().emplace<CameraInstaller::Lens>(CameraInstaller::Lens{
             [](host::Scene& s) {
                 std::vector<host::Component*> out;
                 for (auto* c : s.findAll<FakeCamera>()) out.push_back(c);
@@ -41,10 +44,8 @@ protected:
             [](host::Component& c, float v) {
                 auto& f = static_cast<FakeCamera&>(c);
                 (f.orthographic ? f.size : f.fov) = v;
-            }};
+            }});
     }
-    ~CameraInstallerTest() override { CameraInstaller::lens = saved_; }
-    CameraInstaller::Lens saved_;
 
     CameraInstaller* start(int screenW, int screenH) {
         engine.setScreenSize(screenW, screenH);
@@ -109,6 +110,34 @@ TEST_F(FrameworkTest, ASecondDontDestroySingletonRemovesItsOwnObject) {
     EXPECT_EQ(engine.scene().findAll<SdkStarter>().size(), 1u);
 }
 
+TEST_F(FrameworkTest, ResetStaticsForgetsEverythingThatOutlivesAReload) {
+    host::GameObject* bullet = nullptr;
+    run([&](host::Scene& s) {
+        addFramework(s, {EGamestate::Loading});
+        addSystem<Probe<1>>(addState(s, EGamestate::Loading, {}), "P");
+        auto* screen = s.createObject("Screen");
+        s.createObject("Panel", &screen->transform());
+        screen->addComponent<Orvane::UIScreen>()->type = EGamestate::Loading;
+        s.createObject("UI")->addComponent<Orvane::UIManager>();
+        s.createObject("Sdk")->addComponent<SdkStarter>();
+        bullet = engine.templates().createObject("Bullet");
+    });
+    Orvane::Pooling::PoolingSystem::InitPool(*bullet, 1, false, 0);
+    ASSERT_TRUE(Orvane::Bootstrap::currentState && SdkStarter::Instance());
+    ASSERT_FALSE(Orvane::UIManager::stateScreens.empty());
+
+    Orvane::ResetStatics();
+    EXPECT_FALSE(Orvane::Bootstrap::currentState);
+    EXPECT_TRUE(Orvane::Bootstrap::gameStates.empty() && Orvane::Bootstrap::systems.empty());
+    EXPECT_TRUE(Orvane::Bootstrap::itemsToInject.empty());
+    EXPECT_FALSE(Orvane::Bootstrap::OnStateChangedEvent.hasSubscribers());
+    EXPECT_EQ(Orvane::Bootstrap::engineOrNull(), nullptr);
+    EXPECT_TRUE(Orvane::UIManager::stateScreens.empty() && Orvane::UIManager::uiScreens.empty());
+    EXPECT_TRUE(Orvane::Pooling::PoolingSystem::poolDictionary.empty());
+    EXPECT_EQ(SdkStarter::Instance(), nullptr);
+    EXPECT_NE(engine.scene().find("Sdk"), nullptr);  // objects stay
+}
+
 TEST_F(FrameworkTest, CollisionRelaysRaiseOnlyWithSubscribers) {
     Orvane::CollisionListener* relay = nullptr;
     host::GameObject* other = nullptr;
@@ -128,6 +157,11 @@ struct PushCase {
     int maxCount;
     std::vector<int> after;
 };
+
+void PrintTo(const PushCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.list) << " max " << c.maxCount << " -> "
+        << ::testing::PrintToString(c.after);
+}
 
 class Push : public ::testing::TestWithParam<PushCase> {};
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "flow_scene.h"
 #include "host/ui/button.h"
 #include "level/level_loading_system.h"
 #include "level/next_level_button.h"
 #include "level/next_level_system.h"
 #include "level/try_again_button.h"
 #include "level/try_again_system.h"
+#include "support/flow_scene.h"
 
 namespace {
 
@@ -80,6 +80,12 @@ struct WinCase {
     bool nextRandom;
 };
 
+void PrintTo(const WinCase& c, std::ostream* os) {
+    *os << c.name << ": saved " << (*c.saved ? c.saved : "(nothing)") << ", next "
+        << (c.nextIndex >= 0 ? std::to_string(c.nextIndex) : std::string("any other"))
+        << (c.nextRandom ? ", random" : "");
+}
+
 class LevelFlowWin : public LevelFlow, public ::testing::WithParamInterface<WinCase> {};
 
 TEST_P(LevelFlowWin, ReportsCompleteThenNextLevelStoresTheIndexAndRestarts) {
@@ -136,6 +142,22 @@ TEST_F(LevelFlow, TryAgainKeepsTheIndexAndRandomModeAndResetsTheCount) {
     EXPECT_EQ(takeEvents(), (Events{"level start", std::string("Start:") + kRandom, "Fail:2"}));
     EXPECT_EQ(gameRecord().ScaredMobs, 0);
     EXPECT_EQ(engine.scene().findAll<LevelComponent>()[0]->gameObject().name(), "Level2");
+}
+
+// A state entered twice (its OnInit run again) must not make one click restart twice.
+TEST_F(LevelFlow, AButtonWiredTwiceStillRestartsOncePerClick) {
+    int restarts = 0;
+    engine.trace().listen([&](std::string_view type, const nlohmann::json&) {
+        if (type == "restart") ++restarts;
+    });
+    play(EGamestate::Win);
+    Bootstrap::GetSystem<NextLevelSystem>().OnInit();
+    click("NextLevel");
+    EXPECT_EQ(restarts, 1);
+    play(EGamestate::Lose);
+    Bootstrap::GetSystem<TryAgainSystem>().OnInit();
+    click("TryAgain");
+    EXPECT_EQ(restarts, 2);
 }
 
 }  // namespace

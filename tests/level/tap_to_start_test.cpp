@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "flow_scene.h"
 #include "host/ui/button.h"
 #include "host/ui/text.h"
 #include "level/screen_animated_appearing.h"
 #include "level/tap_to_start_system.h"
+#include "support/flow_scene.h"
 
 namespace {
 

@@ -2,18 +2,18 @@
 
 #include <cmath>
 
+#include "components/hideable_component.h"
+#include "components/player_anim_component.h"
+#include "components/player_component.h"
 #include "host/anim/animator.h"
 #include "host/anim/animator_setup.h"
 #include "host/nav/navigation_agent.h"
 #include "host/ui/joystick.h"
-#include "level/gameplay_scene.h"
-#include "components/hideable_component.h"
 #include "player/joystick_loading_system.h"
-#include "components/player_anim_component.h"
 #include "player/player_animation_system.h"
-#include "components/player_component.h"
 #include "player/player_loading_system.h"
 #include "player/player_movement_system.h"
+#include "support/gameplay_scene.h"
 
 namespace {
 
@@ -91,6 +91,11 @@ struct StickCase {
     host::Vec3 wantOffset;  // metres in one frame
     bool wantMoving;
 };
+
+void PrintTo(const StickCase& c, std::ostream* os) {
+    *os << c.name << ": stick " << c.stick << ", max speed " << c.maxSpeed << " -> yaw "
+        << c.wantYaw << ", offset " << c.wantOffset;
+}
 
 class PlayerMovementStick : public PlayerMovement,
                             public ::testing::WithParamInterface<StickCase> {};

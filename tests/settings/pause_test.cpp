@@ -2,11 +2,11 @@
 
 #include "host/ui/button.h"
 #include "host/ui/image.h"
-#include "level/flow_scene.h"
 #include "settings/pause_buttons.h"
 #include "settings/pause_system.h"
 #include "settings/setting_buttons.h"
 #include "settings/sound_systems.h"
+#include "support/flow_scene.h"
 
 namespace {
 

@@ -6,21 +6,20 @@
 
 namespace Orvane::Pooling {
 
-PoolInstaller::AssetSource PoolInstaller::assetSource;
-
 void PoolInstaller::awake() {
     PoolingSystem::attach(engine());
 }
 
 void PoolInstaller::start() {
     if (!usePooling) return;
-    if (!assetSource) {
+    const auto* source = engine().services().find<PoolAssetSource>();
+    if (!source || !source->load) {
         host::log::error("Pooling is on but no pool asset source is set; no pools for \"{}\"",
                          loadingPath);
         return;
     }
     std::vector<std::shared_ptr<IPoolData>> datas;
-    for (auto& p : assetSource(engine(), loadingPath)) datas.push_back(p);
+    for (auto& p : source->load(engine(), loadingPath)) datas.push_back(p);
     PoolingSystem::Init(datas, baseCapacity);
 }
 

@@ -1,6 +1,7 @@
 // PoolInstaller: at scene start (priority 10) creates a pool for every Pool asset of the
-// resources folder loadingPath, when usePooling is set. The assets come from assetSource,
-// which the program sets to the data layer's loader (tests feed assets directly).
+// resources folder loadingPath, when usePooling is set. The assets come from the engine's
+// PoolAssetSource service, which the program points at the data store (tests provide their
+// own).
 #pragma once
 
 #include <functional>
@@ -14,13 +15,14 @@
 
 namespace Orvane::Pooling {
 
+// Every Pool asset of a resources folder, given the engine and the folder name.
+struct PoolAssetSource {
+    std::function<std::vector<std::shared_ptr<Pool>>(host::Engine&, const std::string& folder)>
+        load;
+};
+
 class PoolInstaller : public host::Component {
     HOST_COMPONENT(PoolInstaller)
-
-    // Every Pool asset of a resources folder, given the engine and the folder name.
-    using AssetSource =
-        std::function<std::vector<std::shared_ptr<Pool>>(host::Engine&, const std::string& folder)>;
-    static AssetSource assetSource;
 
     PoolInstaller() { setExecutionPriority(10); }
 

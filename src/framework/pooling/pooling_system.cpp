@@ -177,6 +177,7 @@ void PoolingSystem::Reset() {
     poolDictionary.clear();
     busyDictionary.clear();
     lastHandedOut_ = {};
+    engine_ = nullptr;
 }
 
 }  // namespace Orvane::Pooling

@@ -1,7 +1,8 @@
 // Event<Args...>: a list of handlers raised in subscription order. A handler bound to an owner
 // (a component or object) is dropped, never called, once the owner has been destroyed, so a
 // destroyed listener cannot be reached. Handlers may subscribe or unsubscribe while raised;
-// the change takes effect from the next raise.
+// the change takes effect from the next raise. A copy starts with no handlers: they belong to
+// the instance they were added to, so a copied component needs no copy code for its events.
 #pragma once
 
 #include <functional>
@@ -17,6 +18,13 @@ template <class... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
+
+    Event() = default;
+    Event(const Event&) {}
+    Event& operator=(const Event&) { return *this; }  // keeps its own handlers
+    Event(Event&&) = default;
+    Event& operator=(Event&&) = default;
+    ~Event() = default;
 
     // Returns an id for unsubscribe. owner may be null: the handler then stays until removed.
     int subscribe(Handler handler, const Object* owner = nullptr) {

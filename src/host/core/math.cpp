@@ -1,6 +1,7 @@
 #include "host/core/math.h"
 
 #include <algorithm>
+#include <ostream>
 
 namespace host {
 
@@ -254,6 +255,26 @@ Mat4 Mat4::inverse() const {
     float id = 1.0f / det;
     for (int i = 0; i < 16; ++i) r.m[i] = inv[i] * id;
     return r;
+}
+
+std::ostream& operator<<(std::ostream& os, Vec2 v) {
+    return os << "(" << v.x << ", " << v.y << ")";
+}
+
+std::ostream& operator<<(std::ostream& os, Vec3 v) {
+    return os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
+
+std::ostream& operator<<(std::ostream& os, Vec4 v) {
+    return os << "(" << v.x << ", " << v.y << ", " << v.z << ", " << v.w << ")";
+}
+
+std::ostream& operator<<(std::ostream& os, Quat q) {
+    return os << "quat(" << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ")";
+}
+
+std::ostream& operator<<(std::ostream& os, Color c) {
+    return os << "rgba(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
 }
 
 }  // namespace host

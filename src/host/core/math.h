@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iosfwd>
 
 namespace host {
 
@@ -173,6 +174,13 @@ inline float moveTowards(float cur, float target, float maxDelta) {
 }
 // Wraps degrees into [0, 360).
 float repeatDegrees(float deg);
+
+// Text forms for logs and test output: "(1, 2, 3)", "quat(0, 0, 0, 1)", "rgba(1, 1, 1, 1)".
+std::ostream& operator<<(std::ostream& os, Vec2 v);
+std::ostream& operator<<(std::ostream& os, Vec3 v);
+std::ostream& operator<<(std::ostream& os, Vec4 v);
+std::ostream& operator<<(std::ostream& os, Quat q);
+std::ostream& operator<<(std::ostream& os, Color c);
 // Shortest signed difference b - a in degrees, in (-180, 180].
 float deltaAngle(float a, float b);
 

@@ -73,11 +73,14 @@ struct LightData {
     Color ambient{0.45f, 0.45f, 0.5f, 1};
 };
 
+// The reference canvas the interface is designed for: portrait, 1080 x 1920 canvas units.
+inline constexpr Vec2 kReferenceCanvas{1080, 1920};
+
 enum class FillKind { Simple, Horizontal, Vertical, Radial360 };
 enum class TextAlign { Left, Center, Right };
 
 // One interface element, in canvas units: (0, 0) bottom left, the canvas's reference
-// resolution (e.g. 1080 x 1920) top right; the renderer scales to the window.
+// resolution (kReferenceCanvas) top right; the renderer scales to the window.
 struct UiItem {
     enum class Kind { Image, Text } kind = Kind::Image;
     Vec2 min;  // bottom-left corner
@@ -103,7 +106,7 @@ struct DrawList {
     LightData light;
     std::vector<MeshItem> meshes;  // opaque and transparent mixed; the renderer sorts
     std::vector<BillboardItem> billboards;
-    Vec2 canvasSize{1080, 1920};
+    Vec2 canvasSize = kReferenceCanvas;
     std::vector<UiItem> ui;  // back to front
     // Debug lines (navigation mesh, colliders), world space, pairs of points.
     std::vector<Vec3> debugLines;

@@ -1,5 +1,6 @@
 // Button: a clickable element. A click is a press and a release of one pointer on it while it is
-// interactable; listeners added in code run once per click. invokeClick() is a tap from code.
+// interactable; listeners added in code run once per click (game code adds its listener through
+// a ClickBinding). invokeClick() is a tap from code.
 // Level data may mark a button as its screen's action button (Space/Enter/gamepad A) or as
 // the pause button (Esc/P/gamepad Start).
 #pragma once

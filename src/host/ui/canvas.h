@@ -1,5 +1,5 @@
 // Canvas: the root of a tree of interface elements. A screen-space canvas is laid out in
-// canvas units for a reference resolution (portrait 1080 x 1920 by default) and scaled to the
+// canvas units for a reference resolution (render::kReferenceCanvas by default) and scaled to the
 // window: the scale blends matching the width and matching the height, so the canvas keeps the
 // window's shape. A world-space canvas holds in-world icons: each image becomes a
 // camera-facing quad at its object's world position, sized by its rectangle times the
@@ -25,7 +25,7 @@ class Canvas : public Component {
 
     RenderMode renderMode = RenderMode::ScreenSpace;
     // Canvas units the layout is designed for.
-    Vec2 referenceResolution{1080, 1920};
+    Vec2 referenceResolution = render::kReferenceCanvas;
     // 0: scale to match the width, 1: the height; between, a blend of the two (logarithmic).
     float matchWidthOrHeight = 0.5f;
     // Higher draws later, on top, and is hit first.

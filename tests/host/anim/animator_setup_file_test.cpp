@@ -4,18 +4,17 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "host/anim/animator_setup.h"
 #include "host/anim/register.h"
 #include "host/core/engine.h"
 #include "host/data/data_store.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 TEST(AnimatorSetupFile, ABrokenSetUpStopsTheLoadNamingTheFileAndTheEntry) {
-    auto root =
-        std::filesystem::temp_directory_path() / ("spook_anim_" + std::to_string(::getpid()));
+    testing_support::TempFolder folder("spook-anim");
+    const std::filesystem::path& root = folder.path();
     std::filesystem::create_directories(root / "anim");
     std::ofstream(root / "anim/Good.json")
         << R"({"class":"AnimatorSetup","fields":{"stateNames":["Idle","Scare"],"stateClips":["idle","jumpOut"],
@@ -40,7 +39,6 @@ TEST(AnimatorSetupFile, ABrokenSetUpStopsTheLoadNamingTheFileAndTheEntry) {
         EXPECT_NE(what.find("assets/anim/Bad.json"), std::string::npos) << what;
         EXPECT_NE(what.find("no state named 'Ajar'"), std::string::npos) << what;
     }
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -51,6 +51,10 @@ struct BadCase {
     const char* message;  // part of the error
 };
 
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.what << " -> " << c.message;
+}
+
 class BrokenSetup : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BrokenSetup, IsRejectedWithAMessageNamingTheSetupAndTheField) {

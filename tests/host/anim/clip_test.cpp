@@ -21,6 +21,10 @@ struct EndCase {
     Vec3 scale;
 };
 
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << host::anim::clipKindName(c.kind) << " at " << c.u << ": scale " << c.scale;
+}
+
 class ClipEnds : public ::testing::TestWithParam<EndCase> {};
 
 // Where a clip starts or ends matters for what the player sees between states.

@@ -6,9 +6,10 @@
 
 #include "host/audio/audio_service.h"
 #include "host/audio/audio_source.h"
-#include "host/audio/trace_recorder.h"
 #include "host/core/engine.h"
 #include "host/core/log.h"
+#include "support/temp_folder.h"
+#include "support/trace_recorder.h"
 
 using namespace host;
 using namespace host::audio;
@@ -101,11 +102,12 @@ TEST(Wav, BadFilesAreNamedWithTheReason) {
 }
 
 TEST(Wav, LoadsAFileNamedAfterItsStemAndReportsAMissingOne) {
-    auto path = std::filesystem::temp_directory_path() / "spook_wav_test_Poof.wav";
+    testing_support::TempFolder folder("spook-wav");
+    auto path = folder / "Poof.wav";
     auto bytes = wav(1, 1, 8000, 16, {0, 0, 0, 0});
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    EXPECT_EQ(loadWav(path)->name(), "spook_wav_test_Poof");
+    EXPECT_EQ(loadWav(path)->name(), "Poof");
     std::filesystem::remove(path);
     EXPECT_THROW(loadWav(path), std::runtime_error);
 }

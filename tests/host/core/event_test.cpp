@@ -43,4 +43,29 @@ TEST(Event, ChangesMadeWhileRaisingTakeEffectNextTime) {
     EXPECT_TRUE(clicked.hasListeners());
 }
 
+// A component whose only copy code is the implicit one.
+class Bell : public host::Component {
+    HOST_COMPONENT(Bell)
+    int loudness = 1;
+    host::Event<> RangEvent;
+};
+
+TEST(Event, AnInstantiatedCopyStartsWithNoHandlersAndTheOriginalKeepsItsOwn) {
+    host::Engine engine;
+    engine.setSceneList({[](host::Scene&) {}});
+    engine.loadSceneNow(0);
+    auto* bell = engine.scene().createObject("Bell")->addComponent<Bell>();
+    bell->loudness = 3;
+    int rung = 0;
+    bell->RangEvent.subscribe([&] { ++rung; });
+    Bell* copy = engine.scene().instantiate(bell->gameObject())->getComponent<Bell>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->loudness, 3);
+    EXPECT_FALSE(copy->RangEvent.hasListeners());
+    copy->RangEvent.raise();
+    EXPECT_EQ(rung, 0);
+    bell->RangEvent.raise();
+    EXPECT_EQ(rung, 1);
+}
+
 }  // namespace

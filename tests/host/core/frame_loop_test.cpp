@@ -84,6 +84,10 @@ struct CreatedDuringPlay {
     int firstUpdateFrame;
 };
 
+void PrintTo(const CreatedDuringPlay& c, std::ostream* os) {
+    *os << "made in " << c.where << ", first update in frame " << c.firstUpdateFrame;
+}
+
 class CreatedDuringPlayTest : public ::testing::TestWithParam<CreatedDuringPlay> {};
 
 TEST_P(CreatedDuringPlayTest, GetsAwakeAtOnceAndStartBeforeItsFirstCallback) {
@@ -229,6 +233,10 @@ TEST(FrameLoop, DestroyedComponentWorkIsDroppedButItsObjectsWorkRuns) {
 struct Failing {
     const char* step;
 };
+
+void PrintTo(const Failing& c, std::ostream* os) {
+    *os << "throws in " << c.step;
+}
 
 class ErrorBoundaryTest : public ::testing::TestWithParam<Failing> {};
 

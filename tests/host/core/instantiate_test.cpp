@@ -67,6 +67,10 @@ struct RemapCase {
     Target target;
 };
 
+void PrintTo(const RemapCase& c, std::ostream* os) {
+    *os << "points at " << c.name;
+}
+
 class RemapTest : public ::testing::TestWithParam<RemapCase> {};
 
 TEST_P(RemapTest, ReferencesIntoTheTemplatePointIntoTheCopyOthersAreKept) {

@@ -26,6 +26,11 @@ struct ClockCase {
     int fixedSteps;    // during the scaled frames
 };
 
+void PrintTo(const ClockCase& c, std::ostream* os) {
+    *os << "scale " << c.scale << " for " << c.frames << " frames: level time " << c.levelTime
+        << ", " << c.fixedSteps << " fixed steps";
+}
+
 class ClockTest : public ::testing::TestWithParam<ClockCase> {};
 
 TEST_P(ClockTest, TimeScaleScalesTheLevelClockAndFixedStepsWhileFramesGoOn) {
@@ -92,6 +97,10 @@ struct TimerCase {
     double seconds;
     int frame;
 };
+
+void PrintTo(const TimerCase& c, std::ostream* os) {
+    *os << c.seconds << " s fires in frame " << c.frame;
+}
 
 class TimerTest : public ::testing::TestWithParam<TimerCase> {};
 

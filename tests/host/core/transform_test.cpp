@@ -49,6 +49,11 @@ struct ParentCase {
     Vec3 localPosition;
 };
 
+void PrintTo(const ParentCase& c, std::ostream* os) {
+    *os << (c.worldPositionStays ? "world pose stays" : "local pose stays") << ": position "
+        << c.position << ", local " << c.localPosition;
+}
+
 class SetParentTest : public ::testing::TestWithParam<ParentCase> {};
 
 TEST_P(SetParentTest, KeepsTheWorldPoseOrTheLocalPoseAsAsked) {

@@ -8,27 +8,19 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "host/core/engine.h"
 #include "host/data/data_store.h"
 #include "host/data/test_classes.h"
+#include "support/temp_folder.h"
 
 namespace datatest {
 
 class DataFixture : public ::testing::Test {
 protected:
     DataFixture() {
-        root = std::filesystem::temp_directory_path() /
-               ("spook_data_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
         registerTestClasses(registry);
         store = std::make_unique<host::data::DataStore>(engine, registry, root, "assets");
     }
-    ~DataFixture() override { std::filesystem::remove_all(root); }
-
     void write(const std::string& path, const std::string& text) {
         std::filesystem::path file = root / path;
         std::filesystem::create_directories(file.parent_path());
@@ -45,7 +37,8 @@ protected:
         return "";
     }
 
-    std::filesystem::path root;
+    testing_support::TempFolder folder{"spook-data"};
+    std::filesystem::path root = folder.path();
     host::Engine engine;
     host::data::Registry registry;
     std::unique_ptr<host::data::DataStore> store;

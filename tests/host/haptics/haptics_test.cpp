@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "host/audio/trace_recorder.h"
 #include "host/haptics/haptics.h"
+#include "support/trace_recorder.h"
 
 using namespace host;
 using namespace host::haptics;

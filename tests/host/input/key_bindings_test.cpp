@@ -7,6 +7,7 @@
 #include "host/core/log.h"
 #include "host/input/input.h"
 #include "host/input/key_bindings.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -61,10 +62,9 @@ TEST(KeyBindings, BadDocumentsSayWhatIsWrong) {
 }
 
 struct TempFile {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / "spook_bindings_test.json";
+    testing_support::TempFolder folder{"spook-bindings"};
+    std::filesystem::path path = folder / "controls.json";
     explicit TempFile(const char* text) { std::ofstream(path) << text; }
-    ~TempFile() { std::filesystem::remove(path); }
 };
 
 TEST(KeyBindings, LoadingABadFileLogsAnErrorAndKeepsTheDefaults) {

@@ -19,6 +19,15 @@ struct ShapeCase {
     float distance;
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.name << ": from " << c.origin << " along " << c.dir << " up to " << c.maxDistance
+        << " m: ";
+    if (c.hits)
+        *os << "hits at " << c.distance << " m";
+    else
+        *os << "misses";
+}
+
 // One of each shape, 5 m down +z from the origin of its row (x = 0, 10, 20).
 class RayShapes : public ::testing::TestWithParam<ShapeCase> {
 protected:

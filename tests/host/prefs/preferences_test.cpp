@@ -5,6 +5,7 @@
 
 #include "host/core/log.h"
 #include "host/prefs/preferences.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -13,18 +14,12 @@ using host::prefs::Preferences;
 
 class PreferencesTest : public ::testing::Test {
 protected:
-    PreferencesTest() {
-        folder = fs::temp_directory_path() /
-                 ("spook-prefs-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-    }
-    ~PreferencesTest() override { fs::remove_all(folder); }
     void writeFile(const std::string& text) {
         fs::create_directories(folder);
         std::ofstream(folder / "prefs.json") << text;
     }
-    fs::path folder;
+    testing_support::TempFolder temp{"spook-prefs"};
+    fs::path folder = temp / "data";  // made by the store (or writeFile) when needed
 };
 
 TEST_F(PreferencesTest, ValuesSurviveAReopenAndNoTemporaryFileIsLeft) {
@@ -67,8 +62,9 @@ TEST_F(PreferencesTest, UnreadableRecordsAreKeptBesideTheStore) {
 TEST(PreferencesFolder, FollowsXdgDataHome) {
     const char* old = std::getenv("XDG_DATA_HOME");
     std::string saved = old ? old : "";
-    setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
-    EXPECT_EQ(Preferences::defaultFolder(), fs::path("/tmp/xdg-test/spookhide"));
+    testing_support::TempFolder xdg("spook-xdg");
+    setenv("XDG_DATA_HOME", xdg.path().c_str(), 1);
+    EXPECT_EQ(Preferences::defaultFolder(), xdg / "spookhide");
     if (old)
         setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else

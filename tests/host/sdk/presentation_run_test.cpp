@@ -17,6 +17,7 @@
 #include "host/render/virtual_camera.h"
 #include "host/sdk/analytics.h"
 #include "host/sdk/social_sdk.h"
+#include "support/temp_folder.h"
 
 using namespace host;
 
@@ -43,8 +44,8 @@ struct Showcase final : Component {
 };
 
 TEST(PresentationRun, EachServiceShowsUpInTheTrace) {
-    const auto folder = std::filesystem::temp_directory_path() / "spook_presentation_run";
-    std::filesystem::remove_all(folder);
+    testing_support::TempFolder temp("spook-presentation");
+    const auto folder = temp.path();
     Engine engine;
     render::RenderModel& model = render::RenderModel::install(engine);
     audio::AudioService::install(engine);
@@ -81,7 +82,6 @@ TEST(PresentationRun, EachServiceShowsUpInTheTrace) {
     EXPECT_EQ(model.drawList().meshes.size(), 1u);
     EXPECT_FALSE(model.drawList().billboards.empty());
     EXPECT_TRUE(std::filesystem::exists(folder / "analytics.jsonl"));
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

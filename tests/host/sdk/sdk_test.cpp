@@ -3,10 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "host/audio/trace_recorder.h"
 #include "host/core/log.h"
 #include "host/sdk/analytics.h"
 #include "host/sdk/social_sdk.h"
+#include "support/temp_folder.h"
+#include "support/trace_recorder.h"
 
 using namespace host;
 using namespace host::sdk;
@@ -23,16 +24,11 @@ std::vector<nlohmann::json> readLines(const std::filesystem::path& file) {
 }
 
 struct AnalyticsFixture : ::testing::Test {
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        (std::string("spook_analytics_") +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name()) /
-        "player";
+    testing_support::TempFolder temp{"spook-analytics"};
+    std::filesystem::path folder = temp / "player";
     Engine engine;
     Analytics& analytics = Analytics::install(engine, folder);
     testing_support::TraceRecorder trace{engine, "analytics"};
-
-    ~AnalyticsFixture() override { std::filesystem::remove_all(folder.parent_path()); }
 };
 
 TEST_F(AnalyticsFixture, EventsAreAppendedAsJsonLinesAndTraced) {

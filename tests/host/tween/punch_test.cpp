@@ -22,6 +22,11 @@ struct SwingCase {
     float minBackSwing;  // lowest value reached on the far side, as a share of the punch
 };
 
+void PrintTo(const SwingCase& c, std::ostream* os) {
+    *os << "vibrato " << c.vibrato << ", elasticity " << c.elasticity << ": peak at least "
+        << c.minPeak << ", back swing down to " << c.minBackSwing;
+}
+
 class PunchSwings : public ::testing::TestWithParam<SwingCase> {};
 
 TEST_P(PunchSwings, PeakNearThePunchAndSwingBackByTheElasticity) {

@@ -161,6 +161,11 @@ struct ScaleCase {
     bool done;
 };
 
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << "time scale " << c.engineScale << ", tween scale " << c.tweenScale << ", "
+        << c.runSeconds << " s: " << (c.done ? "done" : "still running");
+}
+
 class TweenClock : public TweenFixture, public ::testing::WithParamInterface<ScaleCase> {};
 
 TEST_P(TweenClock, RunsOnScaledFrameTimeTimesTheTweenScale) {

@@ -21,6 +21,10 @@ struct WindowCase {
     Vec2 stretchMin, stretchMax;  // full canvas less offsets (10, 20) and (-10, -20)
 };
 
+void PrintTo(const WindowCase& c, std::ostream* os) {
+    *os << c.w << " x " << c.h << " window: canvas " << c.canvasSize;
+}
+
 class CanvasScaling : public testing::TestWithParam<WindowCase> {};
 
 TEST_P(CanvasScaling, AnchoredAndStretchedRectsFollowTheWindowShape) {

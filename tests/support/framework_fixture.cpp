@@ -1,8 +1,8 @@
-#include "framework_fixture.h"
+#include "support/framework_fixture.h"
 
 #include "framework/pooling/pooling_system.h"
 #include "framework/register.h"
-#include "framework/ui_manager.h"
+#include "framework/statics.h"
 
 namespace fwtest {
 
@@ -21,20 +21,7 @@ void registerOnce() {
 }
 
 void resetStatics() {
-    using Orvane::Bootstrap;
-    Bootstrap::lastState = EGamestate::Loading;
-    Bootstrap::currentState.reset();
-    Bootstrap::gameStates.clear();
-    Bootstrap::systems.clear();
-    Bootstrap::itemsToInject.clear();
-    Bootstrap::OnSaveEvent.clear();
-    Bootstrap::OnGameStartEvent.clear();
-    Bootstrap::OnGamePreStartEvent.clear();
-    Bootstrap::OnStateChangedEvent.clear();
-    Orvane::UIManager::stateScreens.clear();
-    Orvane::UIManager::uiScreens.clear();
-    Orvane::UIManager::background.reset();
-    Orvane::Pooling::PoolingSystem::Reset();
+    Orvane::ResetStatics();
     calls().clear();
 }
 

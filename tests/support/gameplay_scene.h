@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "analytics/register.h"
+#include "components/register.h"
 #include "framework/game_config.h"
 #include "framework/game_data.h"
 #include "framework/injections_installer.h"
 #include "framework/player_data.h"
 #include "framework/register.h"
+#include "framework/statics.h"
 #include "host/anim/animation_service.h"
 #include "host/audio/audio_service.h"
-#include "host/audio/trace_recorder.h"
 #include "host/core/engine.h"
 #include "host/core/log.h"
 #include "host/haptics/haptics.h"
@@ -31,6 +32,7 @@
 #include "level/register.h"
 #include "player/register.h"
 #include "settings/register.h"
+#include "support/trace_recorder.h"
 
 namespace gameplay_test {
 
@@ -38,6 +40,7 @@ inline void registerOnce() {
     static bool done = [] {
         auto& r = host::data::Registry::global();
         if (!r.find("Bootstrap")) Orvane::registerClasses(r);  // a framework fixture may have
+        Orvane::components::registerClasses(r);
         Orvane::player::registerClasses(r);
         Orvane::level::registerClasses(r);
         Orvane::settings::registerClasses(r);
@@ -49,7 +52,11 @@ inline void registerOnce() {
 
 class GameplayScene : public ::testing::Test {
 public:
-    GameplayScene() { registerOnce(); }
+    GameplayScene() {
+        registerOnce();
+        Orvane::ResetStatics();
+    }
+    ~GameplayScene() override { Orvane::ResetStatics(); }
 
     host::log::Capture log;
     host::Engine engine;

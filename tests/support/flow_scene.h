@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/framework_fixture.h"  // tests/framework
 #include "host/audio/audio_service.h"
-#include "host/audio/trace_recorder.h"
 #include "host/sdk/analytics.h"
 #include "host/tween/tween_service.h"
 #include "host/ui/ui_system.h"
-#include "level/gameplay_scene.h"
+#include "support/framework_fixture.h"
+#include "support/gameplay_scene.h"
+#include "support/trace_recorder.h"
 
 namespace gameplay_test {
 
