@@ -7,13 +7,14 @@ namespace app {
 namespace {
 
 // A person on the way is worth most, then one there already (they may just be leaving), then
-// a place where people stop; every ten metres of walking costs about one stop.
+// a place where people stop; every ten metres of walking costs about one stop. The place it
+// has just left counts as twenty metres further off, so it tries elsewhere first.
 constexpr float kComing = 3.0f;
 constexpr float kInReach = 2.0f;
 constexpr float kStop = 1.5f;
 constexpr float kPerMetre = 0.15f;
 constexpr float kWatched = 2.0f;
-constexpr float kJustLeft = 1.0f;
+constexpr float kJustLeft = 3.0f;
 
 }  // namespace
 

@@ -6,9 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/hide_place_choice.h"
-#include "components/hide_place_component.h"
 #include "host/core/engine.h"
-#include "host/core/game_object.h"
 #include "host/nav/navigation_world.h"
 
 namespace app {
@@ -43,10 +41,6 @@ float pathLength(const std::vector<Vec3>& path) {
     float total = 0;
     for (std::size_t i = 1; i < path.size(); ++i) total += Vec3::distance(path[i - 1], path[i]);
     return total;
-}
-
-std::string nameOf(const Orvane::HidePlaceComponent* place) {
-    return place ? place->gameObject().name() : std::string("nothing");
 }
 
 Vec2 unit(Vec2 v) {
@@ -85,11 +79,13 @@ void LevelPlayer::frame(const PlayView& view, const TutorialView& tutorial) {
         tapAt_.reset();
         tutorialButtonSince_ = -1;
         lastPlace_ = view.hidingPlace;
+        const PlaceView* place = view.find(view.hidingPlace);
+        lastPlaceName_ = place ? place->name : "a hide place";
         target_ = nullptr;
-        hands_.note("hid in " + nameOf(view.hidingPlace));
+        hands_.note("hid in " + lastPlaceName_);
     } else if (!view.hiding && wasHiding_) {
         nextChoice_ = 0;
-        hands_.note("came out of " + nameOf(lastPlace_));
+        hands_.note("came out of " + lastPlaceName_);
     }
     wasHiding_ = view.hiding;
     if (view.hiding)
@@ -106,7 +102,7 @@ const PlaceView* LevelPlayer::targetIn(const PlayView& view) const {
 
 void LevelPlayer::fail(Place place, const std::string& why) {
     failedUntil_[place] = levelNow() + kFailFor;
-    hands_.note(fmt::format("leaving {} for now: {}", nameOf(place), why));
+    hands_.note(fmt::format("leaving {} for now: {}", targetName_, why));
     if (target_ == place) target_ = nullptr;
     nextChoice_ = 0;
 }
@@ -206,7 +202,7 @@ void LevelPlayer::chooseTarget(const PlayView& view, const TutorialView& tutoria
     Place chosen = best < 0 ? nullptr : view.places[std::size_t(best)].place;
     if (chosen == target_) return;
     target_ = chosen;
-    targetName_ = nameOf(chosen);
+    targetName_ = chosen ? view.places[std::size_t(best)].name : "";
     bestDistance_ = 1e9f;
     progressSince_ = levelNow();
     if (chosen) hands_.note("heading for " + targetName_);
@@ -293,7 +289,7 @@ void LevelPlayer::planTap(const PlayView& view) {
 
 void LevelPlayer::hidden(const PlayView& view, const TutorialView& tutorial) {
     hands_.stick({0, 0});
-    std::string place = nameOf(view.hidingPlace);
+    const std::string& place = lastPlaceName_;
     if (tutorial.running && !tutorial.tapButton.empty()) {
         // The tutorial has frozen the game and asks for the tap that scares.
         // Its button shows while the prompt still pops in; the tap goes once the freeze is on.
@@ -333,11 +329,10 @@ void LevelPlayer::hidden(const PlayView& view, const TutorialView& tutorial) {
     plannedStart_ = -1;
     tapAt_.reset();
     bool someoneComing = false;
-    if (view.hidingPlace)
+    if (const PlaceView* hideout = view.find(view.hidingPlace))
         for (const PersonView& p : view.people)
             if (p.calm() && p.goingTo &&
-                Vec3::distance(*p.goingTo, view.hidingPlace->transform().position()) <=
-                    view.scareRadius + 1)
+                Vec3::distance(*p.goingTo, hideout->position) <= view.scareRadius + 1)
                 someoneComing = true;
     double patience = someoneComing ? kPatienceComing : kPatience;
     setDoing("hiding in " + place + ", waiting for someone to come near");

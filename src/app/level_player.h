@@ -79,6 +79,7 @@ private:
     double nextPath_ = 0;
     std::map<Place, double> failedUntil_;
     Place lastPlace_ = nullptr;
+    std::string lastPlaceName_;
     float bestDistance_ = 1e9f;
     double progressSince_ = 0;
     double waitingSince_ = -1;  // standing still for a person to look away

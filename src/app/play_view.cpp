@@ -58,8 +58,8 @@ void readPlaces(const Orvane::GameData& game, PlayView& view) {
     for (const auto& link : game.HidePlaceList) {
         const Orvane::HidePlaceComponent* place = link.get();
         if (!place) continue;
-        view.places.push_back(
-            {place, place->transform().position(), !place->IsDestroyed, place->ShouldBeDestroyed});
+        view.places.push_back({place, place->gameObject().name(), place->transform().position(),
+                               !place->IsDestroyed, place->ShouldBeDestroyed});
         if (place->IsDestroyed) ++view.wrecked;
     }
     for (const auto& link : game.RandomMovementDestList) {
@@ -91,6 +91,12 @@ bool PlayView::anyoneAngry() const {
     for (const PersonView& p : people)
         if (p.angry) return true;
     return false;
+}
+
+const PlaceView* PlayView::find(const Orvane::HidePlaceComponent* place) const {
+    for (const PlaceView& p : places)
+        if (place && p.place == place) return &p;
+    return nullptr;
 }
 
 std::vector<Watcher> PlayView::watchers() const {

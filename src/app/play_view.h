@@ -36,7 +36,8 @@ struct PersonView {
 };
 
 struct PlaceView {
-    const Orvane::HidePlaceComponent* place = nullptr;
+    const Orvane::HidePlaceComponent* place = nullptr;  // which one: compared, never followed
+    std::string name;
     host::Vec3 position;
     bool intact = true;
     bool claimed = false;  // an angry person is on the way to wreck it
@@ -67,6 +68,8 @@ struct PlayView {
     int wrecked = 0;
 
     bool anyoneAngry() const;
+    // The view of that place, or null when the level has no such place.
+    const PlaceView* find(const Orvane::HidePlaceComponent* place) const;
     // The senses of the calm people, the only ones that notice the monster.
     std::vector<Watcher> watchers() const;
 };
