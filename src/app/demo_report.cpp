@@ -83,8 +83,9 @@ std::string DemoReport::describe(std::string_view type, const nlohmann::json& f)
 }
 
 void DemoReport::line(std::string_view kind, std::string_view t) {
-    double seconds = double(engine_.time().frameCount) / 60.0;
+    double seconds = engine_.time().unscaledTime;  // frames of 1/60 s headless, real in a window
     std::fputs(fmt::format("{:7.1f} s  {:<9} {}\n", seconds, kind, t).c_str(), out_);
+    std::fflush(out_);  // a window's run is watched as it goes
 }
 
 }  // namespace app

@@ -1,7 +1,7 @@
 // DemoReport: the readable account of an autoplayed run, one line an event as it happens
 // ("  3.2 s  state     TapToStart -> Game"), built from the trace events and the error log
 // lines, plus the autoplayer's own notes and a line for each level that ends; at the close,
-// the levels' results together. Times are seconds of frames since the run began.
+// the levels' results together. Times are the unscaled clock's seconds since the run began.
 #pragma once
 
 #include <cstdio>
