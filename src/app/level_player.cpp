@@ -143,8 +143,10 @@ void LevelPlayer::outside(const PlayView& view, const TutorialView& tutorial) {
         setDoing("waiting by " + targetName_ + " while someone is angry");
         return;
     }
-    if (distance < bestDistance_ - 0.2f) {
-        bestDistance_ = distance;
+    // Progress is the way left to walk: a way round a wall first leads off.
+    float left = pathLength(path_) + flat(path_.back(), target->position);
+    if (left < bestDistance_ - 0.2f) {
+        bestDistance_ = left;
         progressSince_ = levelNow();
     } else if (levelNow() - progressSince_ > kStuck) {
         fail(target_, "got no nearer");
