@@ -1,5 +1,6 @@
 #include "app/level_player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -41,6 +42,14 @@ float pathLength(const std::vector<Vec3>& path) {
     float total = 0;
     for (std::size_t i = 1; i < path.size(); ++i) total += Vec3::distance(path[i - 1], path[i]);
     return total;
+}
+
+// Horizontal distance from p to the segment a-b: how near a person's way passes a place.
+float distanceToWay(Vec3 p, Vec3 a, Vec3 b) {
+    Vec2 ab{b.x - a.x, b.z - a.z}, ap{p.x - a.x, p.z - a.z};
+    float len2 = Vec2::dot(ab, ab);
+    float k = len2 > 1e-8f ? std::clamp(Vec2::dot(ap, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return (ap - ab * k).magnitude();
 }
 
 Vec2 unit(Vec2 v) {
@@ -175,9 +184,9 @@ void LevelPlayer::chooseTarget(const PlayView& view, const TutorialView& tutoria
             if (!person.calm()) continue;
             if (Vec3::distance(person.position, p.position) <= view.scareRadius)
                 ++o.peopleInReach;
-            else if (person.goingTo &&
-                     Vec3::distance(*person.goingTo, p.position) <= view.scareRadius)
-                ++o.peopleComing;
+            else if (person.goingTo && distanceToWay(p.position, person.position,
+                                                     *person.goingTo) <= view.scareRadius)
+                ++o.peopleComing;  // on their way there, or passing by on the way
         }
         o.watched = watched(watchers, p.position, kCaution);
         o.justLeft = p.place == lastPlace_;
