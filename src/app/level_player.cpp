@@ -31,6 +31,7 @@ constexpr float kHoldOff = 2.4f;        // metres from a place it waits while so
 constexpr double kPatience = 8;         // seconds hidden with nobody in reach, then it comes out
 constexpr double kPatienceComing = 16;  // ... when someone is on the way
 constexpr double kPromptPopIn = 2;      // seconds a tutorial prompt may take to pop in
+constexpr float kClearance = 0.15f;     // metres kept between the monster and other hide places
 constexpr float kRoamRadius = 6;
 constexpr double kRoamPatience = 4;
 
@@ -239,10 +240,13 @@ bool LevelPlayer::wayOn(const PlayView& view, const PlaceView& target, Vec2& wan
 void LevelPlayer::steer(const PlayView& view, Vec2 want, bool careful) {
     std::vector<Watcher> watchers = view.watchers();
     Caution caution = careful ? kTutorialCaution : kCaution;
-    auto heading = safeHeading(view.monster, want, watchers, kStep, caution);
+    // Clear of the other hide places too: touching one would hide the monster there.
+    std::vector<Footprint> others = view.footprints(target_);
+    KeepClear keep{others, view.monsterRadius + kClearance};
+    auto heading = safeHeading(view.monster, want, watchers, kStep, caution, 105, keep);
     // About to be seen where it stands: any way out will do.
     if (!heading && watched(watchers, view.monster, caution))
-        heading = safeHeading(view.monster, want, watchers, kStep, caution, 180);
+        heading = safeHeading(view.monster, want, watchers, kStep, caution, 180, keep);
     if (heading) {
         waitingSince_ = -1;
         hands_.stick(*heading);

@@ -1,5 +1,7 @@
 #include "app/play_view.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "components/hide_place_component.h"
@@ -17,6 +19,7 @@
 #include "framework/player_data.h"
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
+#include "host/physics/collider.h"
 #include "host/ui/rect_transform.h"
 #include "host/ui/slider.h"
 
@@ -54,12 +57,42 @@ void readPeople(const Orvane::GameData& game, PlayView& view) {
     }
 }
 
+// From above: the place's box trigger, or a square round a sphere or capsule one.
+Footprint footprintOf(const host::GameObject& object) {
+    Footprint f;
+    const host::Transform& t = object.transform();
+    f.centre = t.position();
+    host::Vec3 scale = t.lossyScale();
+    host::Vec3 right = t.rotation() * host::Vec3::right();
+    host::Vec3 forward = t.rotation() * host::Vec3::forward();
+    auto flat = [](host::Vec3 v) {
+        host::Vec2 h{v.x, v.z};
+        float m = h.magnitude();
+        return m > 1e-6f ? h / m : host::Vec2{1, 0};
+    };
+    f.right = flat(right);
+    f.forward = flat(forward);
+    if (const auto* box = object.getComponent<host::physics::BoxCollider>()) {
+        f.centre = t.position() + t.rotation() * host::Vec3::scale(box->center, scale);
+        f.halfWidth = std::fabs(box->size.x * scale.x) * 0.5f;
+        f.halfDepth = std::fabs(box->size.z * scale.z) * 0.5f;
+    } else if (const auto* sphere = object.getComponent<host::physics::SphereCollider>()) {
+        f.halfWidth = f.halfDepth =
+            sphere->radius * std::max(std::fabs(scale.x), std::fabs(scale.z));
+    } else if (const auto* capsule = object.getComponent<host::physics::CapsuleCollider>()) {
+        f.halfWidth = f.halfDepth =
+            capsule->radius * std::max(std::fabs(scale.x), std::fabs(scale.z));
+    }
+    return f;
+}
+
 void readPlaces(const Orvane::GameData& game, PlayView& view) {
     for (const auto& link : game.HidePlaceList) {
         const Orvane::HidePlaceComponent* place = link.get();
         if (!place) continue;
         view.places.push_back({place, place->gameObject().name(), place->transform().position(),
-                               !place->IsDestroyed, place->ShouldBeDestroyed});
+                               !place->IsDestroyed, place->ShouldBeDestroyed,
+                               footprintOf(place->gameObject())});
         if (place->IsDestroyed) ++view.wrecked;
     }
     for (const auto& link : game.RandomMovementDestList) {
@@ -99,6 +132,13 @@ const PlaceView* PlayView::find(const Orvane::HidePlaceComponent* place) const {
     return nullptr;
 }
 
+std::vector<Footprint> PlayView::footprints(const Orvane::HidePlaceComponent* except) const {
+    std::vector<Footprint> out;
+    for (const PlaceView& p : places)
+        if (p.intact && p.place != except) out.push_back(p.footprint);
+    return out;
+}
+
 std::vector<Watcher> PlayView::watchers() const {
     std::vector<Watcher> out;
     for (const PersonView& p : people)
@@ -114,6 +154,10 @@ void readPlay(host::Engine& engine, PlayView& view) {
     view.ready = true;
     view.monsterActive = player->gameObject().activeSelf();
     view.monster = player->transform().position();
+    if (const auto* body = player->gameObject().getComponent<host::physics::CapsuleCollider>()) {
+        host::Vec3 scale = player->transform().lossyScale();
+        view.monsterRadius = body->radius * std::max(std::fabs(scale.x), std::fabs(scale.z));
+    }
     if (const Orvane::HideableComponent* hideable = player->HideableComponent.get()) {
         view.hiding = hideable->IsHiding;
         view.hidingPlace = hideable->HidingPlace.get();

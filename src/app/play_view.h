@@ -41,6 +41,7 @@ struct PlaceView {
     host::Vec3 position;
     bool intact = true;
     bool claimed = false;  // an angry person is on the way to wreck it
+    Footprint footprint;   // its trigger volume: touching it hides the monster there
 };
 
 struct SliderView {
@@ -54,6 +55,7 @@ struct PlayView {
     bool ready = false;          // the level's monster is loaded
     bool monsterActive = false;  // its object is shown (not while it hides)
     host::Vec3 monster;
+    float monsterRadius = 0.5f;  // of its collider, seen from above
     bool hiding = false;
     const Orvane::HidePlaceComponent* hidingPlace = nullptr;
     bool touching = false;  // inside a hide place's trigger volume
@@ -72,6 +74,8 @@ struct PlayView {
     const PlaceView* find(const Orvane::HidePlaceComponent* place) const;
     // The senses of the calm people, the only ones that notice the monster.
     std::vector<Watcher> watchers() const;
+    // The footprints of the intact hide places other than `except`, to keep clear of.
+    std::vector<Footprint> footprints(const Orvane::HidePlaceComponent* except) const;
 };
 
 // Fills view from the running scene (ready stays false before the level's monster is there).

@@ -19,6 +19,19 @@ struct Watcher {
     float feelReach = 0;          // measured in 3D
 };
 
+// A hide place's trigger volume seen from above: a box to keep clear of on the way to another
+// one, since touching it hides the monster there.
+struct Footprint {
+    host::Vec3 centre;
+    host::Vec2 right{1, 0};    // unit axis of the half width, world x and z
+    host::Vec2 forward{0, 1};  // unit axis of the half depth
+    float halfWidth = 0;
+    float halfDepth = 0;
+};
+
+// Whether p is within pad metres of the footprint (a box grown by pad on every side).
+bool inside(const Footprint& f, host::Vec3 p, float pad);
+
 // Slack added to every reach (metres) and to the half opening (degrees).
 struct Caution {
     float metres = 0;
@@ -29,11 +42,19 @@ bool inSight(const Watcher& w, host::Vec3 p, Caution c = {});
 bool inFeel(const Watcher& w, host::Vec3 p, Caution c = {});
 bool watched(std::span<const Watcher> ws, host::Vec3 p, Caution c = {});
 
+// Footprints to keep clear of and by how much; one that `from` is already in is ignored, so
+// the way out of it stays open.
+struct KeepClear {
+    std::span<const Footprint> footprints;
+    float pad = 0;
+};
+
 // The horizontal unit heading to take from `from` when the way on is `want` (x and z; any
 // length but zero): `want` itself when the points along a step of `step` metres stay
-// unwatched, else the smallest turn of it, in 15 degree steps up to maxTurn either way, that
-// keeps them so (left before right on equal turns); none when every such heading is watched.
+// unwatched and clear, else the smallest turn of it, in 15 degree steps up to maxTurn either
+// way, that keeps them so (left before right on equal turns); none when there is no such one.
 std::optional<host::Vec2> safeHeading(host::Vec3 from, host::Vec2 want, std::span<const Watcher> ws,
-                                      float step, Caution c, float maxTurn = 105);
+                                      float step, Caution c, float maxTurn = 105,
+                                      KeepClear keep = {});
 
 }  // namespace app

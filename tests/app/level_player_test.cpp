@@ -112,7 +112,13 @@ struct Game : app::LevelPlayer::Hands {
             v.people.push_back(pv);
         }
         for (std::size_t i = 0; i < places.size(); ++i)
-            v.places.push_back({id(i), places[i].name, places[i].position, true, false});
+            v.places.push_back({id(i),
+                                places[i].name,
+                                places[i].position,
+                                true,
+                                false,
+                                {places[i].position, {1, 0}, {0, 1}, 1, 1}});
+        v.monsterRadius = 0.48f;
         v.stops = stops;
         v.slider.shown = v.slider.moving = sliderSince >= 0;
         v.slider.swing = swing;
@@ -208,6 +214,16 @@ TEST(LevelPlayer, GoesAroundAPersonsSightOnTheWay) {
     g.runUntil([&] { return g.hidingIn >= 0; }, 30);
     EXPECT_EQ(g.hidingIn, 0);
     EXPECT_FALSE(g.everSeen);
+}
+
+TEST(LevelPlayer, KeepsClearOfTheOtherPlacesOnTheWay) {
+    Game g;
+    g.place("Crate", {-3, 0, 0.5f});  // right on the way, and nobody comes by
+    g.place("Sofa", {6, 0, 0});
+    g.stops = {{6, 0, 2}, {8, 0, 0}};
+    g.start();
+    g.runUntil([&] { return g.hidingIn >= 0; }, 20);
+    EXPECT_EQ(g.hidingIn, 1) << "touched the crate on the way";
 }
 
 }  // namespace

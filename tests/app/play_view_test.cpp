@@ -1,6 +1,9 @@
 // What the autoplayer reads of a level: the real components, through the shared records.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "app/play_view.h"
 #include "components/hide_place_component.h"
 #include "components/hideable_component.h"
@@ -10,14 +13,28 @@
 #include "components/random_movement_destination_component.h"
 #include "components/visability_component.h"
 #include "framework/bootstrap.h"
-#include "support/gameplay_scene.h"
+#include "framework/game_config.h"
+#include "framework/game_data.h"
+#include "framework/player_data.h"
+#include "framework/statics.h"
+#include "host/core/engine.h"
 
 namespace {
 
 using host::Vec3;
 
-class PlayViewTest : public gameplay_test::GameplayScene {
+// The records are read as the autoplayer finds them: injected, through Bootstrap's list.
+class PlayViewTest : public ::testing::Test {
 public:
+    PlayViewTest() { Orvane::ResetStatics(); }
+    ~PlayViewTest() override { Orvane::ResetStatics(); }
+
+    host::Engine engine;
+    std::shared_ptr<Orvane::PlayerData> player = std::make_shared<Orvane::PlayerData>();
+    std::shared_ptr<Orvane::GameConfig> config = std::make_shared<Orvane::GameConfig>();
+    std::shared_ptr<Orvane::GameData> game = std::make_shared<Orvane::GameData>();
+    host::Scene& scene() { return engine.scene(); }
+
     Orvane::RandomMovementDestinationComponent* stop(Vec3 at) {
         auto* o = scene().createObject("Stop");
         o->transform().setPosition(at);

@@ -91,4 +91,34 @@ TEST(SightCones, SafeHeadingTurnsNoFurtherThanAllowed) {
     EXPECT_FALSE(app::watched(one, {from.x + back->x, 0, from.z + back->y}));
 }
 
+TEST(SightCones, FootprintsAreKeptClearOfUnlessAlreadyInOne) {
+    // A 4 x 2 box turned 90 degrees: 2 wide along x, 4 deep along z.
+    app::Footprint bed{{5, 0, 0}, {0, -1}, {1, 0}, 2, 1};
+    struct Case {
+        const char* name;
+        Vec3 p;
+        float pad;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"centre", {5, 0, 0}, 0, true},
+        {"along its length", {5, 0, 1.9f}, 0, true},
+        {"past its length", {5, 0, 2.1f}, 0, false},
+        {"past its width", {6.1f, 0, 0}, 0, false},
+        {"within the pad", {6.4f, 0, 0}, 0.5f, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(app::inside(bed, c.p, c.pad), c.inside) << c.name;
+
+    std::vector<app::Footprint> beds{bed};
+    app::KeepClear keep{beds, 0.5f};
+    // Heading straight at it from the side: it turns; from inside it, the way out is open.
+    auto h = app::safeHeading({2.5f, 0, 0}, {1, 0}, {}, 1.2f, {}, 105, keep);
+    ASSERT_TRUE(h.has_value());
+    EXPECT_GT(std::fabs(h->y), 0.2f);
+    EXPECT_FALSE(app::inside(bed, {2.5f + h->x * 1.2f, 0, h->y * 1.2f}, 0.5f));
+    auto out = app::safeHeading({5, 0, 0}, {1, 0}, {}, 1.2f, {}, 105, keep);
+    ASSERT_TRUE(out.has_value());
+    EXPECT_NEAR(out->x, 1, 1e-5f);
+}
+
 }  // namespace
