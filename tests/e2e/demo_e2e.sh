@@ -8,12 +8,21 @@ export XDG_DATA_HOME="$out/xdg"
 fail() { echo "FAIL: $*"; exit 1; }
 # The flow needs the game's states; a placeholder scene has none to play.
 needs_game() { grep -rq '"Bootstrap"' "$game/scenes" || { echo "SKIP: no game states"; exit 77; }; }
-# Winning needs people to scare, places to hide in and the rule that declares the win.
-needs_play() {
-    needs_game
-    for class in PeacefulMobComponent HidePlaceComponent WinCheckingSystem ScareScreen; do
+needs_classes() {
+    for class in "$@"; do
         grep -rq "\"$class\"" "$game" || { echo "SKIP: the game has no $class yet"; exit 77; }
     done
+}
+# A level ends by the rules: people to scare, places to hide in, the win and lose checks.
+needs_rules() {
+    needs_game
+    needs_classes PeacefulMobComponent HidePlaceComponent ScareScreen WinCheckingSystem LoseCheckSystem
+}
+# Winning from a fresh player record needs the tutorial's systems too: they mark the
+# tutorial done, which the win rule waits for.
+needs_play() {
+    needs_rules
+    needs_classes TutorialSystem
 }
 has() { grep -qF -- "$2" "$1" || fail "no '$2' in the account:"$'\n'"$(cat "$1")"; }
 hasnt() { ! grep -qF -- "$2" "$1" || fail "'$2' in the account:"$'\n'"$(cat "$1")"; }
@@ -55,9 +64,23 @@ wins_every_level)
     hasnt "$a" "key F"
     saved_if_restarted "$a"
     ;;
+wins_with_the_tutorial_done)
+    # A player who has done the tutorial: the demo wins every level from the first.
+    needs_rules
+    mkdir -p "$out/data"
+    printf '%s' '{"saveKey":"{\"CurrentLevelIndex\":0,\"IsLevelRandom\":false,\"WasTutorial\":true,\"IsVibroOn\":true,\"IsSoundOn\":true}"}' \
+        >"$out/data/prefs.json"
+    "$bin" --demo --headless --assets "$game" --data-dir "$out/data" >"$out/account.txt" 2>&1
+    code=$?
+    a="$out/account.txt"
+    [ "$code" -eq 0 ] || fail "exit code $code:"$'\n'"$(tail -n 40 "$a")"
+    has "$a" "every level won, quitting"
+    grep -qE '^demo: .* levels won ([0-9]+) of \1, ' "$a" || fail "closing line: $(grep '^demo:' "$a")"
+    hasnt "$a" "key F"
+    ;;
 autoplay_one_level)
     # --autoplay plays the run it is given: here the second level, once, to its end.
-    needs_play
+    needs_rules
     "$bin" --autoplay --headless --assets "$game" --level 1 --levels 1 --seconds 300 \
         --seed 3 --data-dir "$out/data" >"$out/account.txt" 2>&1
     code=$?
