@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,9 +21,11 @@
 #include "app/frontend/gl_renderer.h"
 #include "app/frontend/screenshot.h"
 #include "app/frontend/window.h"
+#include "app/input_script.h"
 #include "app/player_folders.h"
 #include "app/player_settings.h"
 #include "app/run_summary.h"
+#include "app/scripted_input.h"
 #include "app/trace_writer.h"
 #include "app/window_input.h"
 #include "framework/bootstrap.h"
@@ -87,6 +90,15 @@ void addGamepadMappings(const std::filesystem::path& configFolder) {
 }  // namespace
 
 int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices& devices) {
+    std::optional<InputScript> script;
+    if (!options.inputFile.empty()) {
+        try {
+            script = InputScript::load(options.inputFile);
+        } catch (const ScriptError& e) {
+            std::fprintf(stderr, "spookhide: %s\n", e.what());
+            return 2;
+        }
+    }
     fe::Window window;
     fe::WindowConfig config;
     config.size = {options.windowWidth, options.windowHeight};
@@ -117,6 +129,7 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
     RunSummary summary(engine);
     DebugOverlay overlay(engine);
     WindowInput input(engine);
+    ScriptedInput scripted(engine);
     auto& model = engine.services().get<host::render::RenderModel>();
 
     fe::FrameClock clock;
@@ -128,10 +141,17 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
     // The autoplayer's hands join the player's: both reach the game through the same input.
     std::optional<AutoplayRun> autoplay;
     if (options.autoplayed()) autoplay.emplace(engine, options, stdout);
+    // With a script the window steps a fixed 1/60 s a frame on the frame clock, as a headless
+    // run does, so the script plays the same run however fast the machine draws; the
+    // screenshot time then counts those frames too.
+    std::int64_t frames = 0;
     engine.loadScene(0);
     while (running && !engine.quitRequested()) {
         double dt = clock.advance(wallClock());
-        engine.setRealTime(clock.realTime());
+        if (script)
+            dt = 1.0 / 60.0;
+        else
+            engine.setRealTime(clock.realTime());
         events.clear();
         window.pollEvents(model.drawList().canvasSize, events);
         for (const fe::InputEvent& e : events) {
@@ -145,8 +165,18 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
             input.handle(e);
         }
         if (autoplay && !autoplay->beforeFrame()) running = false;
+        if (script) {
+            try {
+                script->playUntil(double(frames) / 60.0, scripted);
+            } catch (const ScriptError& e) {
+                std::fprintf(stderr, "spookhide: %s\n", e.what());
+                exitCode = 2;
+                break;
+            }
+        }
         auto start = std::chrono::steady_clock::now();
         engine.step(float(dt));
+        ++frames;
         devices.rumble.frame(float(dt));
 
         host::render::DrawList& list = model.drawList();
@@ -161,7 +191,8 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
 
-        if (!options.screenshot.empty() && clock.realTime() >= options.screenshotAt) {
+        const double shotClock = script ? double(frames) / 60.0 : clock.realTime();
+        if (!options.screenshot.empty() && shotClock >= options.screenshotAt - 1e-9) {
             if (!fe::saveScreenshot(options.screenshot, window.drawableWidth(),
                                     window.drawableHeight(), error)) {
                 std::fprintf(stderr, "spookhide: %s\n", error.c_str());

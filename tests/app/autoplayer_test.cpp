@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ struct ShippedGame : ::testing::Test {
         options.mode = app::RunMode::Headless;
         options.assetsDir = SPOOK_SOURCE_ASSETS;
         options.dataDir = data.path().string();
+        // A player who has done the tutorial: the levels open at the start screen.
+        std::ofstream(data.path() / "prefs.json")
+            << R"({"saveKey":"{\"CurrentLevelIndex\":1,\"WasTutorial\":true}"})";
         app::composeServices(engine, options, app::PlatformBackends{});
         app::loadSceneList(engine, app::sceneIndex(engine, options));
         listener = engine.trace().listen([this](std::string_view type, const nlohmann::json& f) {
@@ -86,13 +90,13 @@ TEST_F(ShippedGame, TheAutoplayerTapsThroughTheScreensAndAccountsForEachLevel) {
     EXPECT_FALSE(autoplayer.gaveUp());
     const auto& results = autoplayer.results();
     ASSERT_EQ(results.size(), 2u);
-    EXPECT_EQ(results[0].level, 0);
+    EXPECT_EQ(results[0].level, 1);
     EXPECT_TRUE(results[0].won);
     EXPECT_NEAR(results[0].seconds, 3, 0.1);
-    EXPECT_EQ(results[1].level, 1);  // the next level came with a tap on its button
+    EXPECT_EQ(results[1].level, 2);  // the next level came with a tap on its button
     EXPECT_FALSE(results[1].won);
     EXPECT_EQ(results[1].why, "time up");
-    EXPECT_EQ(autoplayer.levelCount(), 2);
+    EXPECT_GE(autoplayer.levelCount(), 3);
     EXPECT_EQ(autoplayer.levelsWon(), 1);
     // A player's hands only: taps on the screens' buttons and the stick, never a key.
     auto has = [&](const std::string& what) {

@@ -63,6 +63,12 @@ wins_every_level)
     grep -qE '^  level 0.* won in ' "$a" || fail "no account of level 0:"$'\n'"$(tail -n 12 "$a")"
     hasnt "$a" "key F"
     saved_if_restarted "$a"
+    # A tutorial level is played by its prompts: the frozen scare is taken by its button.
+    if grep -rqE '"IsTutorial": *true' "$game/levels"; then
+        has "$a" "the tutorial asks to hide"
+        has "$a" "tapped TutorialEventButton as the tutorial asks"
+        grep -qE '^  level [0-9]+ \(tutorial\) won in ' "$a" || fail "no tutorial won"
+    fi
     ;;
 wins_with_the_tutorial_done)
     # A player who has done the tutorial: the demo wins every level from the first.

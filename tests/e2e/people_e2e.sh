@@ -5,8 +5,11 @@
 # Usage: people_e2e.sh SPOOKHIDE ASSETS OUT_DIR
 set -u
 bin=$1 assets=$2 out=$3
-rm -rf "$out" && mkdir -p "$out"
+rm -rf "$out" && mkdir -p "$out/data"
 fail() { echo "FAIL: $*"; exit 1; }
+# The first room (level 1, after the tutorial's room) for a player who has done the tutorial:
+# it opens at the start screen.
+echo '{"saveKey": "{\"CurrentLevelIndex\":1,\"WasTutorial\":true}"}' >"$out/data/prefs.json"
 
 echo '{"t":0.5,"tap":"TapToStartButton"}' >"$out/script.jsonl"
 "$bin" --headless --assets "$assets" --seconds 20 --data-dir "$out/data" \

@@ -19,7 +19,7 @@ fail() {
 at() { grep -m1 "$1" "$t" | sed 's/.*"t":\([0-9.]*\).*/\1/'; }
 frame_of() { grep -m1 "$1" "$t" | sed 's/.*"frame":\([0-9]*\).*/\1/'; }
 
-echo '{"saveKey":"{\"CurrentLevelIndex\":0,\"IsLevelRandom\":false,\"WasTutorial\":true,\"IsVibroOn\":true,\"IsSoundOn\":true}"}' \
+echo '{"saveKey":"{\"CurrentLevelIndex\":1,\"IsLevelRandom\":false,\"WasTutorial\":true,\"IsVibroOn\":true,\"IsSoundOn\":true}"}' \
     >"$out/data/prefs.json"
 case "$case_name" in
 won_by_scaring) script=$win_script seconds=50 ;;
@@ -44,7 +44,7 @@ won_by_scaring)
     [ "$(frame_of '"to":"Win"')" = "$last_appear" ] ||
         fail "won in frame $(frame_of '"to":"Win"'), the monster came out in frame $last_appear"
     grep -q '"type":"haptic","kind":"success"' "$t" || fail "no success haptic"
-    grep -q '"progression":"0","status":"Complete"' "$t" || fail "no Complete for level 0"
+    grep -q '"progression":"1","status":"Complete"' "$t" || fail "no Complete for level 1"
     tail -n 1 "$t" | grep -q '"scared":3,"state":"Win"' || fail "summary: $(tail -n 1 "$t")"
     ;;
 lost_on_time)
@@ -53,7 +53,7 @@ lost_on_time)
     awk -v d="$played" 'BEGIN { exit !(d > 59.98 && d < 60.02) }' ||
         fail "lost after $played s of play, not 60"
     grep -q '"type":"haptic","kind":"failure"' "$t" || fail "no failure haptic"
-    grep -q '"progression":"0","status":"Fail"' "$t" || fail "no Fail for level 0"
+    grep -q '"progression":"1","status":"Fail"' "$t" || fail "no Fail for level 1"
     ;;
 esac
 echo "PASS: $case_name"

@@ -5,8 +5,10 @@
 # Usage: scare_e2e.sh SPOOKHIDE ASSETS SCRIPT OUT_DIR
 set -u
 bin=$1 assets=$2 script=$3 out=$4
-rm -rf "$out" && mkdir -p "$out"
+rm -rf "$out" && mkdir -p "$out/data"
 fail() { echo "FAIL: $*"; exit 1; }
+# The first room (level 1, after the tutorial's room) for a player who has done the tutorial.
+echo '{"saveKey": "{\"CurrentLevelIndex\":1,\"WasTutorial\":true}"}' >"$out/data/prefs.json"
 
 "$bin" --headless --assets "$assets" --seconds 9 --data-dir "$out/data" \
     --input "$script" --trace "$out/trace.jsonl" >"$out/game.log" 2>&1 || fail "exit code $?"
