@@ -1,7 +1,6 @@
 // TutorialView: the running tutorial as the autoplayer follows it: the prompt on screen (move,
 // hide, scare), the tutorial's tap button and picture button while they can be tapped, and
-// where its arrow points. Read through the class registry by the tutorial's class and field
-// names, so the program needs nothing of the tutorial's code to follow it.
+// where its arrow points. Read from the tutorial's systems of the running scene.
 #pragma once
 
 #include <optional>
