@@ -90,8 +90,6 @@ struct Monkey {
 };
 
 TEST(Monkey, RandomHandsOverTheShippedGameBreakNothing) {
-    const char* source = std::getenv("SPOOK_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "SPOOK_SOURCE_DIR names the source tree";
     std::set<std::string> reached;  // the game states the monkeys got into
     for (unsigned seed : {1u, 2u, 3u}) {
         Orvane::ResetStatics();
@@ -108,7 +106,7 @@ TEST(Monkey, RandomHandsOverTheShippedGameBreakNothing) {
             host::Engine engine(engineOptions);
             app::RunOptions options;
             options.mode = app::RunMode::Headless;
-            options.assetsDir = std::string(source) + "/assets";
+            options.assetsDir = SPOOK_SOURCE_ASSETS;
             options.dataDir = data.path().string();
             app::composeServices(engine, options, app::PlatformBackends{});
             app::loadSceneList(engine, app::sceneIndex(engine, options));

@@ -139,12 +139,13 @@ void NavMesh::build(const BakeInput& in, const BakeSettings& s) {
         for (Vec3 v : in.vertices) bmin = Vec3::min(bmin, v), bmax = Vec3::max(bmax, v);
     }
     bmax.y += s.agentHeight;
-    // The grids are sized from these; in doubles, so a huge level cannot overflow the check.
-    const double radiusCells = std::ceil(double(s.agentRadius) / cs);
-    const double heightCells = std::ceil(double(s.agentHeight) / ch);
-    const double tileWorldD = double(kTileCells) * cs;
-    const double tilesX = std::max(1.0, std::ceil((double(bmax.x) - bmin.x) / tileWorldD));
-    const double tilesZ = std::max(1.0, std::ceil((double(bmax.z) - bmin.z) / tileWorldD));
+    // The grids are sized from these, in the bake's own float arithmetic; the sums that could
+    // overflow an int are checked in doubles.
+    const double radiusCells = std::ceil(s.agentRadius / cs);
+    const double heightCells = std::ceil(s.agentHeight / ch);
+    const float tileWorld = kTileCells * cs;
+    const double tilesX = std::max(1.0, double(std::ceil((bmax.x - bmin.x) / tileWorld)));
+    const double tilesZ = std::max(1.0, double(std::ceil((bmax.z - bmin.z) / tileWorld)));
     const double tallCells = std::ceil((double(bmax.y) - bmin.y) / ch);
     if (radiusCells > kTileCells)
         bad(
@@ -173,7 +174,6 @@ void NavMesh::build(const BakeInput& in, const BakeSettings& s) {
     const int walkableClimb = static_cast<int>(std::floor(s.agentClimb / ch));
     const int walkableRadius = static_cast<int>(radiusCells);
     const int border = walkableRadius + 3;
-    const float tileWorld = kTileCells * cs;
     const int tw = static_cast<int>(tilesX);
     const int th = static_cast<int>(tilesZ);
     impl_->boundsMin = bmin;
@@ -333,9 +333,8 @@ NavMesh::Bounds NavMesh::bounds() const {
 
 std::uint32_t NavMesh::addBox(Vec3 c, Vec3 he, float yawDeg) {
     float reach = std::sqrt(he.x * he.x + he.z * he.z);  // any yaw
-    if (!std::isfinite(yawDeg) ||
-        !touches(bounds(), {c.x - reach, c.y - he.y, c.z - reach},
-                 {c.x + reach, c.y + he.y, c.z + reach}))
+    if (!std::isfinite(yawDeg) || !touches(bounds(), {c.x - reach, c.y - he.y, c.z - reach},
+                                           {c.x + reach, c.y + he.y, c.z + reach}))
         return 0;
     dtObstacleRef ref = 0;
     float center[3] = {c.x, c.y, c.z}, half[3] = {he.x, he.y, he.z};
