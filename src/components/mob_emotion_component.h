@@ -35,6 +35,12 @@ class MobEmotionComponent : public host::Component {
     float _startEmotionTime = -1;                       // level clock; -1: no icon shown
     float _appearDuration = 0;                          // level data, seconds
     host::Vec3 _punch{};                                // level data
+
+private:
+    // Shows the icon with this sprite, pops it and restarts the timer.
+    void Show(const std::shared_ptr<host::ui::Sprite>& sprite);
+    // Throws when the level data gave no image.
+    host::ui::Image& image() const;
 };
 
 }  // namespace Orvane

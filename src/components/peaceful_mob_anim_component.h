@@ -34,6 +34,12 @@ class PeacefulMobAnimComponent : public host::Component {
     std::vector<std::string> _destroyTriggerNameList;  // level data, not empty
     std::vector<std::string> _scaredTriggerNameList;   // level data, not empty
     host::Ref<host::anim::Animator> _animator;
+
+private:
+    // Throws when InitializeVariables has not run.
+    host::anim::Animator& animator() const;
+    // A uniformly random entry; an empty list is an error naming the field.
+    const std::string& pick(const std::vector<std::string>& names, const char* field) const;
 };
 
 }  // namespace Orvane

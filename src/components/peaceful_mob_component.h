@@ -68,6 +68,10 @@ class PeacefulMobComponent : public host::Component {
     bool IsBecameAngry = false;
     bool IsGoToDestroy = false;
     bool IsScared = false;
+
+private:
+    // Throws when the level data gave no emotion icon.
+    MobEmotionComponent& emotion() const;
 };
 
 }  // namespace Orvane

@@ -2,14 +2,12 @@
 // clear line) and feel (a 3D radius with a clear line), and the two sectors that show them.
 #pragma once
 
-#include "framework/link.h"
+#include "components/vision_draw_component.h"
 #include "host/core/component.h"
 #include "host/core/transform.h"
 #include "host/data/registry.h"
 
 namespace Orvane {
-
-class VisionDrawComponent;
 
 class VisabilityComponent : public host::Component {
     HOST_COMPONENT(VisabilityComponent)
@@ -27,11 +25,15 @@ class VisabilityComponent : public host::Component {
 
     static void reflect(host::data::ClassBuilder<VisabilityComponent>& b);
 
-    float _visionDistance = 0;                       // level data, horizontal reach
-    float _visionAngle = 0;                          // level data, full opening, degrees
-    float _feelDistance = 0;                         // level data, 3D radius
-    Link<VisionDrawComponent> _visionDrawComponent;  // level data
-    Link<VisionDrawComponent> _feelDrawComponent;    // level data
+    float _visionDistance = 0;                            // level data, horizontal reach
+    float _visionAngle = 0;                               // level data, full opening, degrees
+    float _feelDistance = 0;                              // level data, 3D radius
+    host::Ref<VisionDrawComponent> _visionDrawComponent;  // level data
+    host::Ref<VisionDrawComponent> _feelDrawComponent;    // level data
+
+private:
+    // Throws when the level data left the draw component out.
+    VisionDrawComponent& draw(const host::Ref<VisionDrawComponent>& which, const char* field) const;
 };
 
 }  // namespace Orvane

@@ -1,0 +1,70 @@
+#include "components/peaceful_mob_anim_component.h"
+
+#include <stdexcept>
+
+#include "host/core/engine.h"
+#include "host/core/game_object.h"
+
+namespace Orvane {
+
+void PeacefulMobAnimComponent::InitializeVariables() {
+    _animator = &gameObject().requireComponent<host::anim::Animator>();
+}
+
+void PeacefulMobAnimComponent::StartWalkAnim() {
+    animator().setBool(_walkBoolName, true);
+}
+
+void PeacefulMobAnimComponent::StopWalkAnim() {
+    animator().setBool(_walkBoolName, false);
+}
+
+void PeacefulMobAnimComponent::StartRunAnim() {
+    animator().setBool(_runBoolName, true);
+}
+
+void PeacefulMobAnimComponent::StopRunAnim() {
+    animator().setBool(_runBoolName, false);
+}
+
+void PeacefulMobAnimComponent::StartScareAnimation() {
+    animator().setTrigger(pick(_scaredTriggerNameList, "_scaredTriggerNameList"));
+}
+
+void PeacefulMobAnimComponent::StartComaAnimation() {
+    animator().setTrigger(_comaTriggerName);
+}
+
+void PeacefulMobAnimComponent::StartAngryAnimation() {
+    animator().setTrigger(pick(_angryTriggerNameList, "_angryTriggerNameList"));
+}
+
+void PeacefulMobAnimComponent::StartDestroyAnimation() {
+    animator().setTrigger(pick(_destroyTriggerNameList, "_destroyTriggerNameList"));
+}
+
+host::anim::Animator& PeacefulMobAnimComponent::animator() const {
+    if (!_animator)
+        throw std::logic_error("PeacefulMobAnimComponent on " + gameObject().path() +
+                               " has no animator: InitializeVariables has not run");
+    return *_animator;
+}
+
+const std::string& PeacefulMobAnimComponent::pick(const std::vector<std::string>& names,
+                                                  const char* field) const {
+    if (names.empty())
+        throw std::runtime_error("PeacefulMobAnimComponent on " + gameObject().path() + ": " +
+                                 field + " is empty");
+    return names[static_cast<std::size_t>(engine().random().range(0, int(names.size())))];
+}
+
+void PeacefulMobAnimComponent::reflect(host::data::ClassBuilder<PeacefulMobAnimComponent>& b) {
+    b.field("_walkBoolName", &PeacefulMobAnimComponent::_walkBoolName)
+        .field("_runBoolName", &PeacefulMobAnimComponent::_runBoolName)
+        .field("_comaTriggerName", &PeacefulMobAnimComponent::_comaTriggerName)
+        .field("_angryTriggerNameList", &PeacefulMobAnimComponent::_angryTriggerNameList)
+        .field("_destroyTriggerNameList", &PeacefulMobAnimComponent::_destroyTriggerNameList)
+        .field("_scaredTriggerNameList", &PeacefulMobAnimComponent::_scaredTriggerNameList);
+}
+
+}  // namespace Orvane

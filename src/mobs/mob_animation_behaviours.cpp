@@ -1,0 +1,30 @@
+#include "mobs/mob_animation_behaviours.h"
+
+#include <stdexcept>
+
+#include "components/peaceful_mob_component.h"
+#include "host/anim/animator.h"
+#include "host/core/game_object.h"
+
+namespace Orvane {
+
+PeacefulMobComponent& MobStateBehaviour::Mob(host::anim::Animator& animator) {
+    if (!didGetMobComponent) {
+        mobComponent = animator.gameObject().getComponent<PeacefulMobComponent>();
+        didGetMobComponent = true;
+    }
+    if (!mobComponent)
+        throw std::runtime_error("mob state behaviour on " + animator.gameObject().path() +
+                                 ": the object has no PeacefulMobComponent");
+    return *mobComponent;
+}
+
+void AngryAnimationEndsBehaviour::onStateExit(host::anim::Animator& animator, std::string_view) {
+    Mob(animator).StoppedAngryAnimation();
+}
+
+void DestroyAnimationEndBehaviour::onStateExit(host::anim::Animator& animator, std::string_view) {
+    Mob(animator).StoppedDestroyingAnimation();
+}
+
+}  // namespace Orvane

@@ -1,0 +1,32 @@
+// MobsVisionSystem: each physics step, every mob that is neither scared, fleeing nor angry
+// looks for the monster (sight, then feel) unless it hides; a mob that notices it flees to
+// the farthest of a few random points of the navigation mesh around it.
+#pragma once
+
+#include "framework/game_system.h"
+#include "framework/system_roles.h"
+#include "host/core/math.h"
+
+namespace Orvane {
+
+class PeacefulMobComponent;
+
+class MobsVisionSystem : public GameSystem, public IFixedUpdating {
+    HOST_COMPONENT(MobsVisionSystem)
+    void OnFixedUpdate() override;
+    // The farthest from the mob (3D) of _randomPointPassesNumber random points of the disc of
+    // radius MaxRunDistance around it, each snapped to the navigation mesh; at least one
+    // point is tried, and of equally far points the earlier wins. World space.
+    host::Vec3 GetRunDestinationPosition(const PeacefulMobComponent& mob);
+
+    static void reflect(host::data::ClassBuilder<MobsVisionSystem>& b) {
+        b.field("_randomPointPassesNumber", &MobsVisionSystem::_randomPointPassesNumber);
+    }
+
+    int _randomPointPassesNumber = 10;  // level data
+
+private:
+    host::Vec3 RandomRunPoint(host::Vec3 mobPosition, float radius);
+};
+
+}  // namespace Orvane

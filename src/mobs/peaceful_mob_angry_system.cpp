@@ -1,0 +1,58 @@
+#include "mobs/peaceful_mob_angry_system.h"
+
+#include <stdexcept>
+
+#include "components/hide_place_component.h"
+#include "components/peaceful_mob_component.h"
+#include "framework/game_data.h"
+#include "framework/player_data.h"
+#include "host/nav/navigation_obstacle.h"
+#include "host/nav/navigation_surface.h"
+
+namespace Orvane {
+
+void PeacefulMobAngrySystem::OnUpdate() {
+    for (auto& link : game->PeacefulMobList) {
+        PeacefulMobComponent* mob = link.get();
+        if (!mob) continue;
+        mob->SetIsSoundOn(player->IsSoundOn);
+        mob->SetIsVibroOn(player->IsVibroOn);
+        if (!mob->IsAngry || mob->IsBecameAngry || mob->IsScared) continue;
+
+        HidePlaceComponent* target = NearestUnclaimedPlace(*mob);
+        if (!target) {
+            mob->BecomeAngry(nullptr);
+            continue;
+        }
+        host::nav::NavigationObstacle* obstacle = target->NavMeshObstacle();
+        if (!obstacle)
+            throw std::logic_error("PeacefulMobAngrySystem: hide place " +
+                                   target->gameObject().path() +
+                                   " has no navigation obstacle; it is not initialised");
+        host::nav::NavigationSurface* surface = game->NavigationSurface.get();
+        if (!surface)
+            throw std::logic_error("PeacefulMobAngrySystem: no navigation surface loaded");
+        obstacle->setCarving(false);
+        surface->buildNavMesh();
+        mob->BecomeAngry(target);
+    }
+}
+
+HidePlaceComponent* PeacefulMobAngrySystem::NearestUnclaimedPlace(
+    const PeacefulMobComponent& mob) const {
+    const host::Vec3 at = mob.transform().position();
+    HidePlaceComponent* nearest = nullptr;
+    float nearestDistance = 0;
+    for (auto& link : game->HidePlaceList) {
+        HidePlaceComponent* place = link.get();
+        if (!place || place->ShouldBeDestroyed) continue;
+        const float distance = host::Vec3::distance(place->transform().position(), at);
+        if (!nearest || distance < nearestDistance) {
+            nearest = place;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace Orvane
