@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "components/player_component.h"
+#include "components/random_movement_component.h"
+#include "components/random_movement_destination_component.h"
 #include "host/core/game_object.h"
 #include "host/core/scene.h"
 #include "level_walk.h"
@@ -60,6 +62,19 @@ protected:
                                      " monsters");
         return players.front()->gameObject();
     }
+    template <class T>
+    std::vector<T*> all() {
+        return walk.engine().scene().template findAll<T>();
+    }
+    Vec3 start() { return monster.transform().position(); }
+    // A point the agents can stand on exactly (they arrive within a centimetre) and walk to
+    // from the monster's start.
+    void expectWalkable(Vec3 p, const std::string& what) {
+        Vec3 on;
+        EXPECT_TRUE(walk.nearestOnMesh(p, 0.05f, on) && content_test::flatDistance(on, p) < 0.01f)
+            << what << " is off the mesh";
+        EXPECT_TRUE(walk.connected(start(), p)) << what << " cannot be reached from the monster";
+    }
 };
 
 TEST_P(ShippedLevel, TheMonsterStartsOnTheBakedMesh) {
@@ -67,6 +82,27 @@ TEST_P(ShippedLevel, TheMonsterStartsOnTheBakedMesh) {
     const Vec3 start = monster.transform().position();
     ASSERT_TRUE(walk.nearestOnMesh(start, 0.05f, on));
     EXPECT_LT(content_test::flatDistance(on, start), 0.01f);
+}
+
+TEST_P(ShippedLevel, HasMoreDestinationsThanMovingPeople) {
+    int moving = 0;
+    for (auto* wanderer : all<Orvane::RandomMovementComponent>())
+        if (!wanderer->DoNotMove()) ++moving;
+    EXPECT_GT(all<Orvane::RandomMovementDestinationComponent>().size(),
+              static_cast<std::size_t>(moving));
+}
+
+TEST_P(ShippedLevel, EveryDestinationAndEveryPersonStandsWhereTheMonsterCanWalk) {
+    auto points = all<Orvane::RandomMovementDestinationComponent>();
+    ASSERT_FALSE(points.empty());
+    for (auto* point : points) {
+        const std::string name = point->gameObject().name();
+        expectWalkable(point->transform().position(), name);
+        const Vec3 minMax{point->WaitingTimeRange().x, point->WaitingTimeRange().y, 0};
+        EXPECT_TRUE(minMax.x > 0 && minMax.x <= minMax.y) << name << " waits " << minMax;
+    }
+    for (auto* wanderer : all<Orvane::RandomMovementComponent>())
+        expectWalkable(wanderer->transform().position(), wanderer->gameObject().name());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevel, ::testing::Range(0, kLevels), levelName);
