@@ -7,6 +7,7 @@
 #include "components/register.h"
 #include "framework/pooling/pool_installer.h"
 #include "framework/register.h"
+#include "hideplaces/register.h"
 #include "host/anim/animation_service.h"
 #include "host/anim/register.h"
 #include "host/audio/audio_service.h"
@@ -50,6 +51,7 @@ void registerGameClasses(host::data::Registry& registry) {
     // The game's own folders, after the framework they build on; the player before the level.
     Orvane::components::registerClasses(registry);
     Orvane::player::registerClasses(registry);
+    Orvane::hideplaces::registerClasses(registry);
     Orvane::level::registerClasses(registry);
     Orvane::settings::registerClasses(registry);
     Orvane::analytics::registerClasses(registry);

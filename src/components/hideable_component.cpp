@@ -1,6 +1,11 @@
 #include "components/hideable_component.h"
 
+#include <stdexcept>
+
 #include "components/hide_place_component.h"
+#include "components/peaceful_mob_component.h"
+#include "host/core/engine.h"
+#include "host/physics/physics_world.h"
 
 namespace Orvane {
 
@@ -10,6 +15,35 @@ void HideableComponent::Hide() {
 
 void HideableComponent::Appear() {
     gameObject().setActive(true);
+}
+
+void HideableComponent::InitializeVariables() {
+    const char* missing = !_poofParticles ? "_poofParticles"
+                          : !RadiusSprite ? "RadiusSprite"
+                          : !RadiusDraw   ? "RadiusDraw"
+                                          : nullptr;
+    if (missing)
+        throw std::runtime_error("HideableComponent on " + gameObject().path() + ": " + missing +
+                                 " is not set");
+    RadiusSprite->setActive(false);
+    RadiusDraw->DrawVision(360, ScareRadius);
+    RadiusDraw->gameObject().setActive(false);
+}
+
+bool HideableComponent::CanScare(const PeacefulMobComponent& mob) const {
+    if (mob.IsScared) return false;
+    const HidePlaceComponent* place = HidingPlace.get();
+    if (!place) return false;  // reach is measured from the place the monster hides in
+    const host::Vec3 from = place->transform().position();
+    const host::Vec3 to = mob.transform().position();
+    const float d = host::Vec3::distance(from, to);
+    if (d > ScareRadius) return false;
+    if (d == 0) return true;  // no line to check, and a ray needs a direction
+    // The mob's layer number itself is the mask, bit by bit: layer 0 checks no layer at all.
+    const auto mask = static_cast<host::physics::LayerMask>(mob.gameObject().layer());
+    host::physics::RaycastHit hit;
+    return !engine().services().get<host::physics::PhysicsWorld>().raycast(from, to - from, hit, d,
+                                                                           mask);
 }
 
 void HideableComponent::onTriggerEnter(host::Component& otherCollider) {
@@ -35,8 +69,8 @@ void HideableComponent::reflect(host::data::ClassBuilder<HideableComponent>& b) 
         .field("TouchingHidePlace", &HideableComponent::TouchingHidePlace)
         .field("HidingPlace", &HideableComponent::HidingPlace)
         .field("IsAppearing", &HideableComponent::IsAppearing)
-        .field("RadiusSprite", &HideableComponent::RadiusSprite);
-    // RadiusDraw joins the fields with the vision-cone component.
+        .field("RadiusSprite", &HideableComponent::RadiusSprite)
+        .field("RadiusDraw", &HideableComponent::RadiusDraw);
 }
 
 }  // namespace Orvane

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "components/hide_place_component.h"
+#include "components/vision_draw_component.h"
 #include "framework/event.h"
 #include "framework/link.h"
 #include "host/core/component.h"
@@ -14,12 +15,12 @@
 namespace Orvane {
 
 class PeacefulMobComponent;
-class VisionDrawComponent;
 
 class HideableComponent : public host::Component {
     HOST_COMPONENT(HideableComponent)
 
     // Hides the radius marker, sets the disc to a full circle of ScareRadius and hides it.
+    // Throws when the puff, the marker or the disc is not set.
     void InitializeVariables();
     // Whether a mob is within reach of a scare from HidingPlace (3D distance, clear line).
     bool CanScare(const PeacefulMobComponent& mob) const;
@@ -40,7 +41,7 @@ class HideableComponent : public host::Component {
     host::Ref<HidePlaceComponent> HidingPlace;        // kept after coming out
     bool IsAppearing = false;                         // request to come out, next frame
     host::Ref<host::GameObject> RadiusSprite;         // level data; kept hidden
-    Link<VisionDrawComponent> RadiusDraw;             // level data; the scare-radius disc
+    host::Ref<VisionDrawComponent> RadiusDraw;        // level data; the scare-radius disc
     Event<HideableComponent*, HidePlaceComponent*> TouchedEvent;
     Event<HideableComponent*, HidePlaceComponent*> UntouchedEvent;
 };

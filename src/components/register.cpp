@@ -1,5 +1,8 @@
 #include "components/register.h"
 
+#include "components/garbage_component.h"
+#include "components/hide_place_component.h"
+#include "components/hide_place_pointer_component.h"
 #include "components/hideable_component.h"
 #include "components/mob_emotion_component.h"
 #include "components/peaceful_mob_anim_component.h"
@@ -7,6 +10,11 @@
 #include "components/player_component.h"
 #include "components/random_movement_component.h"
 #include "components/random_movement_destination_component.h"
+#include "components/scare_anim_component.h"
+#include "components/scare_screen.h"
+#include "components/scare_slider.h"
+#include "components/scare_spawn_component.h"
+#include "components/tap_to_hide_button.h"
 #include "components/vision_draw_component.h"
 
 namespace Orvane::components {
@@ -21,6 +29,15 @@ void registerClasses(host::data::Registry& r) {
     r.addComponent<RouteDestinationComponent>();
     r.addComponent<PeacefulMobAnimComponent>();
     r.addComponent<MobEmotionComponent>();
+    r.addComponent<HidePlaceComponent>();
+    r.addComponent<GarbageComponent>();
+    r.addComponent<ScareSpawnComponent>();
+    r.addComponent<ScareAnimComponent>();
+    r.addComponent<HidePlacePointerComponent>();
+    r.addComponent<HidePlacePointerPartComponent>();
+    r.addComponent<ScareScreen>();
+    r.addComponent<ScareSlider>();
+    r.addComponent<TapToHideButton>();
 }
 
 }  // namespace Orvane::components

@@ -13,7 +13,9 @@ namespace Orvane {
 class ScareScreen : public host::Component {
     HOST_COMPONENT(ScareScreen)
 
-    void TappedToScare() { TappedToScareEvent.raise(); }
+    void TappedToScare() {
+        if (TappedToScareEvent.hasSubscribers()) TappedToScareEvent.raise();
+    }
 
     static void reflect(host::data::ClassBuilder<ScareScreen>& b) {
         b.field("ScareSlider", &ScareScreen::ScareSlider)

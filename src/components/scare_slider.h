@@ -27,6 +27,9 @@ class ScareSlider : public host::Component {
 
     static void reflect(host::data::ClassBuilder<ScareSlider>& b);
 
+    // Lays the red and green parts of the track out for _greenRedSlider.
+    void LayOutTrack();
+
     host::Ref<host::ui::RectTransform> _sliderRT;         // level data
     host::Ref<host::ui::RectTransform> _greenBackground;  // level data
     host::Ref<host::ui::RectTransform> _redBackground;    // level data

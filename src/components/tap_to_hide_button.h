@@ -6,13 +6,19 @@
 #include "host/core/component.h"
 #include "host/core/math.h"
 #include "host/data/registry.h"
+#include "host/ui/click_binding.h"
 
 namespace Orvane {
 
 class TapToHideButton : public host::Component {
     HOST_COMPONENT(TapToHideButton)
 
-    void TapToHideButtonTapped() { TapToHideEvent.raise(); }
+    // Binds TapToHideButtonTapped to the click of the Button on the same object, if any.
+    void awake() override;
+    void TapToHideButtonTapped() {
+        if (TapToHideEvent.hasSubscribers()) TapToHideEvent.raise();
+    }
+    // Punches the scale (10 vibrations, elasticity 1) and the rotation (10, elasticity 0).
     void Appear();
 
     static void reflect(host::data::ClassBuilder<TapToHideButton>& b);
@@ -22,6 +28,9 @@ class TapToHideButton : public host::Component {
     float _scaleDuration = 0;     // level data, seconds
     host::Vec3 _rotationPunch{};  // level data, degrees
     float _rotationDuration = 0;  // level data, seconds
+
+private:
+    host::ui::ClickBinding click_;
 };
 
 }  // namespace Orvane

@@ -110,6 +110,51 @@ void writeSounds(const std::string& dir, int& count) {
     };
     save("win", render(1.1f, jingle({523.3f, 659.3f, 784.0f, 1046.5f}, 0.16f)));
     save("lose", render(1.1f, jingle({392.0f, 349.2f, 311.1f, 261.6f}, 0.22f)));
+    {
+        // The monster leaping out: a growl that tears up into a shriek, rough with noise.
+        Noise n;
+        float phase = 0, lp = 0;
+        save("scream", render(1.0f, [&](float t) {
+                 float rise = std::fmin(1.f, t / 0.35f);
+                 float f = 140 + 620 * rise * rise + 40 * std::sin(kTau * 11 * t);
+                 phase += kTau * f / kRate;
+                 lp += (n.next() - lp) * 0.25f;
+                 float growl = 0.6f + 0.4f * std::sin(kTau * 34 * t);
+                 float voice = std::sin(phase) + 0.45f * std::sin(2 * phase) +
+                               0.25f * std::sin(3.01f * phase);
+                 float env = std::fmin(1.f, t / 0.03f) * std::exp(-t * 1.6f);
+                 return env * (0.32f * voice * growl + 0.3f * lp);
+             }));
+    }
+    {
+        // Furniture smashed: a heavy thud, a crack, then pieces rattling down.
+        Noise n;
+        float phase = 0, lp = 0;
+        save("crash", render(1.2f, [&](float t) {
+                 phase += kTau * (95 * std::exp(-t * 8) + 45) / kRate;
+                 float thud = std::sin(phase) * std::exp(-t * 7);
+                 float white = n.next();
+                 lp += (white - lp) * 0.35f;
+                 float crack = white * std::exp(-t * 30);
+                 // Rattles: short bursts that thin out as the pieces settle.
+                 float beat = std::fmod(t * (16 - 8 * t), 1.f);
+                 float rattle = lp * (beat < 0.25f ? 1.f : 0.15f) * std::exp(-t * 2.8f) *
+                                std::fmin(1.f, t / 0.08f);
+                 return 0.5f * thud + 0.3f * crack + 0.4f * rattle;
+             }));
+    }
+    {
+        // A soft puff of smoke: a breath of noise that opens and closes, with a low pop.
+        Noise n;
+        float lp = 0, lp2 = 0, phase = 0;
+        save("puff", render(0.35f, [&](float t) {
+                 lp += (n.next() - lp) * (0.05f + 0.25f * std::exp(-t * 10));
+                 lp2 += (lp - lp2) * 0.3f;
+                 phase += kTau * (180 * std::exp(-t * 14) + 60) / kRate;
+                 float env = std::fmin(1.f, t / 0.015f) * std::exp(-t * 11);
+                 return env * (0.9f * lp2 + 0.35f * std::sin(phase));
+             }));
+    }
 }
 
 }  // namespace assetgen

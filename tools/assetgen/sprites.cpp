@@ -325,6 +325,43 @@ void writeSprites(const std::string& dir, int& count) {
         }
         save(r, "background");
     }
+    {
+        // The scare slider's marker: a tall white pill with a dark rim and a notch, easy to
+        // follow over both colours of the track.
+        Raster r(48, 128);
+        r.fill([](float x, float y) { return box(x, y, 24, 64, 20, 60, 18); }, rgb(0x2a1f3d));
+        r.fill([](float x, float y) { return box(x, y, 24, 64, 14, 54, 12); },
+               [](float, float y) { return vertical({1, 1, 1, 1}, rgb(0xe6dcff), y, 128); });
+        r.fill([](float x, float y) { return box(x, y, 24, 64, 3, 40, 2); }, rgb(0x2a1f3d, 0.55f));
+        save(r, "slider_handle");
+    }
+    {
+        // A puff of smoke: a lumpy cloud, soft at its rim.
+        Raster r(64, 64);
+        auto cloud = [](float x, float y) {
+            float d = circle(x, y, 32, 36, 17);
+            d = unite(d, circle(x, y, 20, 34, 12));
+            d = unite(d, circle(x, y, 44, 33, 13));
+            d = unite(d, circle(x, y, 30, 22, 13));
+            return unite(d, circle(x, y, 41, 44, 11));
+        };
+        r.fill(cloud, [&](float x, float y) {
+            float inside = std::clamp(-cloud(x, y) / 10, 0.f, 1.f);
+            return Rgba{1, 1, 1, 0.35f + 0.65f * inside};
+        });
+        save(r, "particle_puff");
+    }
+    {
+        // The glow on the floor around a hide place the monster can reach.
+        Raster r(128, 128);
+        r.fill([](float x, float y) { return ring(x, y, 64, 64, 52, 7); }, {1, 1, 1, 1});
+        r.fill([](float x, float y) { return ring(x, y, 64, 64, 52, 16); },
+               [](float x, float y) {
+                   float d = std::fabs(std::hypot(x - 64, y - 64) - 52);
+                   return Rgba{1, 1, 1, std::clamp(0.5f - d / 32, 0.f, 1.f)};
+               });
+        save(r, "hideplace_ring");
+    }
 }
 
 }  // namespace assetgen

@@ -1,0 +1,33 @@
+#include "components/scare_anim_component.h"
+
+#include "components/hideable_component.h"
+#include "components/peaceful_mob_component.h"
+#include "host/core/game_object.h"
+
+namespace Orvane {
+
+void ScareAnimComponent::InitializeValues() {
+    _animator = &gameObject().requireComponent<host::anim::Animator>();
+    gameObject().setActive(false);
+}
+
+void ScareAnimComponent::StartScareAnimation() {
+    if (_isScaring) return;
+    gameObject().setActive(true);
+    _animator->setTrigger(ScareAnimTriggerName);
+    _isScaring = true;
+    for (auto& mob : ScaredMobs)
+        if (mob) mob->RotateToTransform(transform());
+}
+
+void ScareAnimComponent::StopScareAnimation() {
+    _isScaring = false;
+    gameObject().setActive(false);
+    ScaredMobs.clear();
+}
+
+void ScareAnimComponent::reflect(host::data::ClassBuilder<ScareAnimComponent>& b) {
+    b.field("ScareAnimTriggerName", &ScareAnimComponent::ScareAnimTriggerName);
+}
+
+}  // namespace Orvane

@@ -1,0 +1,87 @@
+#include "components/scare_slider.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "host/core/engine.h"
+#include "host/core/game_object.h"
+#include "host/tween/tween_service.h"
+
+namespace Orvane {
+
+namespace {
+float levelClock(const host::Component& c) {
+    return static_cast<float>(c.engine().time().levelTime);
+}
+}  // namespace
+
+void ScareSlider::InitializeValues() {
+    if (!_sliderRT)
+        throw std::runtime_error("ScareSlider on " + gameObject().path() +
+                                 ": _sliderRT is not set");
+    _isMoving = false;
+    _slider = &_sliderRT->gameObject().requireComponent<host::ui::Slider>();
+    _slider->setValue(0);
+    LayOutTrack();
+}
+
+void ScareSlider::LayOutTrack() {
+    // Red from the left end to the fraction g of the width, green the rest; a threshold
+    // outside 0..1 paints the whole track one colour rather than a part past its end.
+    const float g = std::clamp(_greenRedSlider, 0.0f, 1.0f);
+    const float x = _sliderRT->rect().max.x;
+    if (host::ui::RectTransform* red = _redBackground.get()) {
+        red->setOffsetMin({0, red->offsetMin().y});
+        red->setOffsetMax({2 * (g * x - x), red->offsetMax().y});
+    }
+    if (host::ui::RectTransform* green = _greenBackground.get()) {
+        green->setOffsetMin({2 * g * x, green->offsetMin().y});
+        green->setOffsetMax({0, green->offsetMax().y});
+    }
+}
+
+void ScareSlider::StartSliderMove() {
+    _isMoving = true;
+    _startTime = levelClock(*this);
+    DoStartSliderAnimation();
+}
+
+void ScareSlider::DoStartSliderAnimation() {
+    engine().services().get<host::tween::TweenService>().punchScale(
+        _sliderRT->transform(), _appearScale, _appearDuration,
+        static_cast<float>(_appearVibrations), 1);
+}
+
+void ScareSlider::StopSliderMove() {
+    _isMoving = false;
+    _slider->setValue(0);
+}
+
+bool ScareSlider::IsInGreenZone() const {
+    return Value() >= _greenRedSlider;
+}
+
+float ScareSlider::Value() const {
+    return _slider ? _slider->value() : 0;
+}
+
+void ScareSlider::update() {
+    if (!_isMoving || !_slider) return;
+    // 0 at the start, 1 after pi / speed seconds, easing in and out at both ends.
+    const float t = levelClock(*this);
+    _slider->setValue((std::sin((t - _startTime) * _sliderSpeed - 1.5707964f) + 1) * 0.5f);
+}
+
+void ScareSlider::reflect(host::data::ClassBuilder<ScareSlider>& b) {
+    b.field("_sliderRT", &ScareSlider::_sliderRT)
+        .field("_greenBackground", &ScareSlider::_greenBackground)
+        .field("_redBackground", &ScareSlider::_redBackground)
+        .field("_sliderSpeed", &ScareSlider::_sliderSpeed)
+        .field("_greenRedSlider", &ScareSlider::_greenRedSlider)
+        .field("_appearDuration", &ScareSlider::_appearDuration)
+        .field("_appearScale", &ScareSlider::_appearScale)
+        .field("_appearVibrations", &ScareSlider::_appearVibrations);
+}
+
+}  // namespace Orvane

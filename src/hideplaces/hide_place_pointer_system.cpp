@@ -1,0 +1,31 @@
+#include "hideplaces/hide_place_pointer_system.h"
+
+#include <stdexcept>
+
+#include "components/hide_place_component.h"
+#include "components/hideable_component.h"
+#include "components/player_component.h"
+#include "framework/game_data.h"
+
+namespace Orvane {
+
+void HidePlacePointerSystem::OnUpdate() {
+    PlayerComponent* monster = game->Player.get();
+    if (!monster || !monster->HideableComponent)
+        throw std::logic_error("HidePlacePointerSystem: no player loaded before the first frame");
+    const bool hiding = monster->HideableComponent->IsHiding;
+    const host::Vec3 monsterAt = monster->transform().position();
+    for (auto& place : game->HidePlaceList) {
+        if (!place || !place->Pointer()) continue;
+        const bool show =
+            !place->IsDestroyed && !hiding &&
+            host::Vec3::distance(place->transform().position(), monsterAt) <= _appearDistance;
+        // Both are no-ops unless the answer changed.
+        if (show)
+            place->ShowPointer();
+        else
+            place->DisablePointer();
+    }
+}
+
+}  // namespace Orvane

@@ -1,0 +1,16 @@
+#include "player/hideable_loading_system.h"
+
+#include "components/hideable_component.h"
+#include "framework/game_data.h"
+#include "host/core/scene.h"
+
+namespace Orvane {
+
+void HideableLoadingSystem::OnInit() {
+    game->HideableList.clear();
+    for (HideableComponent* h : scene().findAll<HideableComponent>())
+        game->HideableList.emplace_back(h);
+    for (auto& h : game->HideableList) h->InitializeVariables();
+}
+
+}  // namespace Orvane

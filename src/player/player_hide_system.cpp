@@ -1,0 +1,84 @@
+#include "player/player_hide_system.h"
+
+#include <stdexcept>
+
+#include "components/hide_place_component.h"
+#include "components/hideable_component.h"
+#include "components/peaceful_mob_component.h"
+#include "components/player_component.h"
+#include "components/scare_screen.h"
+#include "components/tap_to_hide_button.h"
+#include "framework/game_data.h"
+#include "framework/player_data.h"
+#include "host/core/engine.h"
+#include "host/ui/joystick.h"
+#include "player/poof.h"
+
+namespace Orvane {
+
+void PlayerHideSystem::OnInit() {
+    if (!game->Player || !game->Player->HideableComponent)
+        throw std::logic_error("PlayerHideSystem: the player must be loaded before it");
+    if (!game->TapToHideButton)
+        throw std::logic_error("PlayerHideSystem: the tap-to-hide button must be loaded before it");
+    HideableComponent& monster = *game->Player->HideableComponent;
+    monster.TouchedEvent.subscribe(
+        [this](HideableComponent* h, HidePlaceComponent* p) { PlayerTouchedHidePlace(h, p); },
+        this);
+    monster.UntouchedEvent.subscribe(
+        [this](HideableComponent* h, HidePlaceComponent* p) { PlayerUntouchedHidePlace(h, p); },
+        this);
+    game->TapToHideButton->TapToHideEvent.subscribe([this] { HidePlayer(); }, this);
+}
+
+void PlayerHideSystem::PlayerTouchedHidePlace(HideableComponent* hideable,
+                                              HidePlaceComponent* hidePlace) {
+    if (!hideable->getComponent<PlayerComponent>()) return;
+    if (hidePlace->IsDestroyed) return;
+    for (auto& mob : game->PeacefulMobList)
+        if (mob && mob->IsAngry) return;
+    hidePlace->IsHighlighted = true;
+    HidePlayer();
+}
+
+void PlayerHideSystem::PlayerUntouchedHidePlace(HideableComponent* hideable,
+                                                HidePlaceComponent* hidePlace) {
+    if (!hideable->getComponent<PlayerComponent>()) return;
+    hidePlace->IsHighlighted = false;
+    game->TapToHideButton->gameObject().setActive(false);
+}
+
+void PlayerHideSystem::HidePlayer() {
+    HideableComponent& m = *game->Player->HideableComponent;
+    // A tap before any touch has no place to hide in (and nowhere to come out later).
+    if (!m.TouchingHidePlace) return;
+    m.IsHiding = true;
+    m.HidingPlace = m.TouchingHidePlace.get();
+    host::render::ParticleSystem& poof = *m.PoofParticles();
+    poof.transform().setParent(nullptr);  // it stays behind, a root from now on
+    poof.transform().setPosition(m.transform().position());
+    PlayPoof(poof, player->IsSoundOn);
+    m.Hide();
+
+    ScareScreen& screen = *game->ScareScreen;
+    screen.gameObject().setActive(true);
+    screen.ScareSlider->gameObject().setActive(false);
+    game->TapToHideButton->gameObject().setActive(false);
+    host::ui::Joystick& joystick = *game->Joystick;
+    joystick.gameObject().setActive(false);
+
+    game->ShouldReloadJoystick = true;
+    game->JoystickSiblingIndex = joystick.transform().siblingIndex();
+
+    host::Transform& disc = m.RadiusDraw->transform();
+    disc.setParent(nullptr);
+    disc.gameObject().setActive(true);
+    const host::Vec3 place = m.HidingPlace->transform().position();
+    disc.setPosition({place.x, disc.position().y, place.z});
+
+    if (engine().trace().active())
+        engine().trace().emit("hide", {{"object", m.gameObject().path()},
+                                       {"place", m.HidingPlace->gameObject().path()}});
+}
+
+}  // namespace Orvane

@@ -1,0 +1,68 @@
+#include "player/player_scare_system.h"
+
+#include <stdexcept>
+
+#include "components/hide_place_component.h"
+#include "components/hideable_component.h"
+#include "components/peaceful_mob_component.h"
+#include "components/player_component.h"
+#include "components/scare_screen.h"
+#include "framework/game_data.h"
+#include "framework/player_data.h"
+#include "host/core/engine.h"
+#include "host/haptics/haptics.h"
+
+namespace Orvane {
+
+void PlayerScareSystem::OnInit() {
+    if (!game->ScareScreen || !game->Player || !game->Player->HideableComponent)
+        throw std::logic_error(
+            "PlayerScareSystem: the player and the scare screen must be loaded before it");
+    scareClick_.bind(*game->ScareScreen->ScareButton, [this] { PlayerScare(); });
+}
+
+void PlayerScareSystem::PlayerScare() {
+    HideableComponent& m = *game->Player->HideableComponent;
+    // The button only means something from inside a hide place.
+    if (!m.IsHiding) return;
+    HidePlaceComponent& p = *m.HidingPlace;
+    ScareScreen& screen = *game->ScareScreen;
+    ScareSlider& slider = *screen.ScareSlider;
+
+    screen.gameObject().setActive(false);
+    const float value = slider.Value();
+    // Read once: every mob within reach shares one outcome.
+    const bool green = slider.IsInGreenZone();
+    slider.StopSliderMove();
+
+    int inReach = 0;
+    for (auto& link : game->PeacefulMobList) {
+        PeacefulMobComponent* mob = link.get();
+        if (!mob || !m.CanScare(*mob)) continue;
+        ++inReach;
+        if (green) {
+            mob->BecomeScared();
+            game->ScaredMobs += 1;
+            p.SetIsSoundOn(player->IsSoundOn);
+            p.AddScaredMob(mob);
+            p.SetScaryingMonster(&m);
+            p.StartScare();
+        } else {
+            mob->IsAngry = true;
+            m.IsAppearing = true;
+        }
+    }
+    if (inReach > 0) {
+        if (player->IsVibroOn) engine().services().get<host::haptics::Haptics>().heavyImpact();
+    } else {
+        m.IsAppearing = true;
+    }
+
+    if (engine().trace().active())
+        engine().trace().emit("scare", {{"value", value},
+                                        {"green", green},
+                                        {"inReach", inReach},
+                                        {"scared", game->ScaredMobs}});
+}
+
+}  // namespace Orvane

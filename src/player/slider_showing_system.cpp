@@ -1,0 +1,43 @@
+#include "player/slider_showing_system.h"
+
+#include <stdexcept>
+
+#include "components/hideable_component.h"
+#include "components/peaceful_mob_component.h"
+#include "components/player_component.h"
+#include "components/scare_screen.h"
+#include "framework/game_data.h"
+#include "host/core/engine.h"
+
+namespace Orvane {
+
+void SliderShowingSystem::OnUpdate() {
+    if (!game->Player || !game->Player->HideableComponent || !game->ScareScreen)
+        throw std::logic_error(
+            "SliderShowingSystem: the player and the scare screen must be loaded");
+    HideableComponent& m = *game->Player->HideableComponent;
+    if (!m.IsHiding) return;
+    bool anyInReach = false;
+    for (auto& mob : game->PeacefulMobList) {
+        if (mob && m.CanScare(*mob)) {
+            anyInReach = true;
+            break;
+        }
+    }
+    ScareSlider& slider = *game->ScareScreen->ScareSlider;
+    host::GameObject& object = slider.gameObject();
+    const bool wasShown = object.activeSelf();
+    if (anyInReach) {
+        if (wasShown) return;
+        object.setActive(true);
+        slider.StartSliderMove();
+    } else {
+        slider.transform().setLocalScale(host::Vec3::one());
+        object.setActive(false);
+        slider.StopSliderMove();
+    }
+    if (wasShown != anyInReach && engine().trace().active())
+        engine().trace().emit("slider", {{"shown", anyInReach}});
+}
+
+}  // namespace Orvane

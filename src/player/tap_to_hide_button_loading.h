@@ -1,0 +1,22 @@
+// TapToHideButtonLoading: hands the tap-to-hide button to the shared record and hides it.
+#pragma once
+
+#include "components/tap_to_hide_button.h"
+#include "framework/game_system.h"
+#include "framework/system_roles.h"
+
+namespace Orvane {
+
+class TapToHideButtonLoading : public GameSystem, public IIniting {
+    HOST_COMPONENT(TapToHideButtonLoading)
+    // Throws when _tapToHideButton is not set.
+    void OnInit() override;
+
+    static void reflect(host::data::ClassBuilder<TapToHideButtonLoading>& b) {
+        b.field("_tapToHideButton", &TapToHideButtonLoading::_tapToHideButton);
+    }
+
+    host::Ref<TapToHideButton> _tapToHideButton;  // level data
+};
+
+}  // namespace Orvane
