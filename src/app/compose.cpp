@@ -30,6 +30,7 @@
 #include "host/ui/ui_system.h"
 #include "level/debug_state_keys.h"
 #include "level/register.h"
+#include "mobs/register.h"
 #include "player/register.h"
 #include "settings/register.h"
 
@@ -53,6 +54,7 @@ void registerGameClasses(host::data::Registry& registry) {
     Orvane::player::registerClasses(registry);
     Orvane::hideplaces::registerClasses(registry);
     Orvane::level::registerClasses(registry);
+    Orvane::mobs::registerClasses(registry);
     Orvane::settings::registerClasses(registry);
     Orvane::analytics::registerClasses(registry);
 }

@@ -34,6 +34,7 @@ void PeacefulMobComponent::InitializeVariables() {
     _walkSpeed = NavigationAgent->speed;
     emotion().InitializeValues();
     PhysicsBody->isKinematic = true;
+    _touchingPlaces.reserve(4);  // contacts during play then take no allocation
     _isRunning = false;
     _isPassedOut = false;
     IsAngry = false;
@@ -132,12 +133,30 @@ void PeacefulMobComponent::StoppedAngryAnimation() {
     agent.isStopped = false;
     (void)agent.setDestination(target->transform().position());
     IsGoToDestroy = true;
+    // A mob that already stood in its target's trigger volume when it became angry gets no new
+    // contact on the way: it wrecks the place as it sets out instead of waiting there for good.
+    if (IsAngry && !IsScared && IsTouching(*target)) DestroyHidePlace(*target);
 }
 
 void PeacefulMobComponent::onTriggerEnter(host::Component& otherCollider) {
-    if (!IsAngry || IsScared) return;
     auto* place = otherCollider.gameObject().getComponent<HidePlaceComponent>();
-    if (place && hidePlaceToDestroy.get() == place) DestroyHidePlace(*place);
+    if (!place) return;
+    if (!IsTouching(*place)) _touchingPlaces.emplace_back(place);
+    if (!IsAngry || IsScared) return;
+    if (hidePlaceToDestroy.get() == place) DestroyHidePlace(*place);
+}
+
+void PeacefulMobComponent::onTriggerExit(host::Component& otherCollider) {
+    auto* place = otherCollider.gameObject().getComponent<HidePlaceComponent>();
+    if (!place) return;
+    std::erase_if(_touchingPlaces,
+                  [place](const Link<HidePlaceComponent>& l) { return !l || l.get() == place; });
+}
+
+bool PeacefulMobComponent::IsTouching(const HidePlaceComponent& place) const {
+    for (const auto& l : _touchingPlaces)
+        if (l.get() == &place) return true;
+    return false;
 }
 
 void PeacefulMobComponent::DestroyHidePlace(HidePlaceComponent& hidePlace) {

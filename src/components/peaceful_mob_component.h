@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "components/mob_emotion_component.h"
 #include "components/peaceful_mob_anim_component.h"
@@ -44,6 +45,7 @@ class PeacefulMobComponent : public host::Component {
 
     void update() override;  // ends a flight once the agent stands still
     void onTriggerEnter(host::Component& otherCollider) override;
+    void onTriggerExit(host::Component& otherCollider) override;
 
     static void reflect(host::data::ClassBuilder<PeacefulMobComponent>& b);
 
@@ -72,6 +74,10 @@ class PeacefulMobComponent : public host::Component {
 private:
     // Throws when the level data gave no emotion icon.
     MobEmotionComponent& emotion() const;
+    bool IsTouching(const HidePlaceComponent& place) const;
+
+    // The hide places whose trigger volumes the mob's collider is in.
+    std::vector<Link<HidePlaceComponent>> _touchingPlaces;
 };
 
 }  // namespace Orvane

@@ -6,6 +6,7 @@
 #include "components/hideable_component.h"
 #include "components/mob_emotion_component.h"
 #include "components/peaceful_mob_anim_component.h"
+#include "components/peaceful_mob_component.h"
 #include "components/player_anim_component.h"
 #include "components/player_component.h"
 #include "components/random_movement_component.h"
@@ -15,6 +16,7 @@
 #include "components/scare_slider.h"
 #include "components/scare_spawn_component.h"
 #include "components/tap_to_hide_button.h"
+#include "components/visability_component.h"
 #include "components/vision_draw_component.h"
 
 namespace Orvane::components {
@@ -38,6 +40,8 @@ void registerClasses(host::data::Registry& r) {
     r.addComponent<ScareScreen>();
     r.addComponent<ScareSlider>();
     r.addComponent<TapToHideButton>();
+    r.addComponent<VisabilityComponent>();
+    r.addComponent<PeacefulMobComponent>();
 }
 
 }  // namespace Orvane::components

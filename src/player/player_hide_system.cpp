@@ -19,8 +19,10 @@ namespace Orvane {
 void PlayerHideSystem::OnInit() {
     if (!game->Player || !game->Player->HideableComponent)
         throw std::logic_error("PlayerHideSystem: the player must be loaded before it");
-    if (!game->TapToHideButton)
-        throw std::logic_error("PlayerHideSystem: the tap-to-hide button must be loaded before it");
+    if (!game->TapToHideButton || !game->ScareScreen || !game->Joystick)
+        throw std::logic_error(
+            "PlayerHideSystem: the tap-to-hide button, the scare screen and the joystick must be "
+            "loaded before it");
     HideableComponent& monster = *game->Player->HideableComponent;
     monster.TouchedEvent.subscribe(
         [this](HideableComponent* h, HidePlaceComponent* p) { PlayerTouchedHidePlace(h, p); },

@@ -13,8 +13,8 @@ class HidePlaceComponent;
 
 class PlayerHideSystem : public GameSystem, public IIniting {
     HOST_COMPONENT(PlayerHideSystem)
-    // Listens to the monster's touch events and the tap-to-hide button; after the player
-    // and the button are loaded. Throws when either is missing.
+    // Listens to the monster's touch events and the tap-to-hide button; after the player,
+    // the button, the scare screen and the joystick are loaded. Throws when one is missing.
     void OnInit() override;
 
     void PlayerTouchedHidePlace(HideableComponent* hideable, HidePlaceComponent* hidePlace);
