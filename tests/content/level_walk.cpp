@@ -10,6 +10,7 @@
 
 #include "app/command_line.h"
 #include "app/compose.h"
+#include "components/hide_place_component.h"
 #include "host/core/scene.h"
 #include "host/data/data_store.h"
 #include "host/nav/navigation_surface.h"
@@ -38,6 +39,10 @@ host::GameObject& LevelWalk::load(int index) {
     const host::Transform& t = level.transform();
     host::GameObject* copy =
         engine_.scene().instantiate(level.gameObject(), t.position(), t.rotation());
+    // As the game's loading state does: the hide places first (their obstacles start
+    // carving), then the bake.
+    for (Orvane::HidePlaceComponent* place : engine_.scene().findAll<Orvane::HidePlaceComponent>())
+        place->InitializeVariables();
     copy->requireComponent<host::nav::NavigationSurface>().buildNavMesh();
     return *copy;
 }

@@ -19,7 +19,8 @@ public:
     ~LevelWalk();
 
     const Orvane::LevelContainer& levels() const { return *config_->LevelContainer; }
-    // Copies level index into the scene as the level loading does, then bakes its mesh.
+    // Copies level index into the scene as the level loading does, readies its hide places
+    // as their loading does, then bakes the mesh.
     host::GameObject& load(int index);
     host::Engine& engine() { return engine_; }
     host::nav::NavMesh& mesh();
