@@ -25,6 +25,8 @@ find_package(SDL2_ttf REQUIRED)
 find_package(SDL2_mixer REQUIRED)
 set(OpenGL_GL_PREFERENCE GLVND)
 find_package(OpenGL REQUIRED)
+# Asked directly only to see whether a window manager runs (fullscreen on a bare X server).
+find_package(X11 REQUIRED)
 
 if(SPOOK_BUILD_TESTS)
     find_package(GTest REQUIRED)

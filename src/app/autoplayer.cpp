@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "components/player_component.h"
 #include "framework/bootstrap.h"
 #include "host/core/game_object.h"
 #include "host/nav/navigation_world.h"
 #include "host/ui/rect_transform.h"
-#include "components/player_component.h"
 
 namespace app {
 

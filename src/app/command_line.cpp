@@ -6,12 +6,13 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "app/asset_location.h"
 #include "app/frontend/window_options.h"
 
-#ifndef SPOOK_SOURCE_ASSETS
-#define SPOOK_SOURCE_ASSETS "assets"
-#endif
 #ifndef SPOOK_VERSION
 #define SPOOK_VERSION "0.0.0"
 #endif
@@ -57,6 +58,42 @@ CLI::Validator seconds() {
         "");
 }
 
+// Groups one blank line apart, none doubled.
+class HelpFormatter : public CLI::Formatter {
+public:
+    std::string make_group(std::string group, bool positional,
+                           std::vector<const CLI::Option*> opts) const override {
+        std::string out = group + ":\n";
+        for (const CLI::Option* opt : opts) out += make_option(opt, positional);
+        return out;
+    }
+    std::string make_description(const CLI::App* app) const override {
+        return CLI::Formatter::make_description(app) + "\n";
+    }
+    std::string make_usage(const CLI::App* app, std::string name) const override {
+        return CLI::Formatter::make_usage(app, std::move(name)) + "\n";
+    }
+};
+
+constexpr const char* kHelpFooter =
+    R"(Without options the game opens its window, or runs headless (as --headless) when
+neither DISPLAY nor WAYLAND_DISPLAY is set.
+
+Keys in the window: F11 fullscreen on and off; F3 the debug overlay (frame time,
+game state, navigation mesh, colliders); with --debug-keys also F5, F6 and F7.
+Playing keys, the gamepad and the key bindings: docs/controls.md.
+
+The player's files, by the XDG Base Directory rules (--data-dir puts all in DIR):
+  $XDG_DATA_HOME/spookhide/prefs.json          the player record (~/.local/share)
+  $XDG_CONFIG_HOME/spookhide/settings.json     volume, rumble strength, keys (~/.config)
+  $XDG_CONFIG_HOME/spookhide/gamecontrollerdb.txt   extra gamepad mappings
+  $XDG_STATE_HOME/spookhide/analytics.jsonl    the analytics log (~/.local/state)
+A run without a window keeps its files in a fresh temporary folder unless --data-dir
+is given. SDL_GAMECONTROLLERCONFIG_FILE names a file of gamepad mappings too.
+
+Exit codes: 0 done; 1 the window could not open or the run failed; 2 bad options,
+assets or level data; 3 the game quit because of an error; 4 the demo gave up.)";
+
 }  // namespace
 
 std::int64_t RunOptions::headlessFrames() const {
@@ -65,60 +102,113 @@ std::int64_t RunOptions::headlessFrames() const {
 }
 
 std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
-    CLI::App cli{"Spookhide: hide in the furniture, scare the visitors."};
-    cli.set_version_flag("--version", std::string("spookhide ") + SPOOK_VERSION);
-    bool headless = false, checkData = false;
+    CLI::App cli{"Spookhide: hide in the furniture, scare the visitors.", "spookhide"};
+    auto formatter = std::make_shared<HelpFormatter>();
+    formatter->column_width(24);
+    cli.formatter(formatter);
+    cli.set_version_flag("--version", std::string("spookhide ") + SPOOK_VERSION,
+                         "Print the version and exit");
+    cli.set_help_flag("-h,--help", "Print this help and exit");
+    cli.footer(kHelpFooter);
+    bool headless = false, checkData = false, noVsync = false;
     std::string window;
     std::int64_t frames = 0;
     double secs = 0, dumpAt = 0;
     int level = 0;
 
-    cli.add_flag("--headless", headless, "Run without a window, at a fixed 1/60 s frame time");
-    cli.add_flag("--demo", o.demo, "Headless demo: the autoplayer plays and prints what happened");
-    auto* framesOpt =
-        cli.add_option("--frames", frames, "Frames to run headless (default 600; the demo 90 s)")
-            ->type_name("N")
-            ->check(atLeast(1));
-    cli.add_option("--seconds", secs, "Seconds of frames to run headless")
-        ->type_name("S")
-        ->check(seconds())
-        ->excludes(framesOpt);
-    cli.add_option("--seed", o.seed, "Seed of the random source (default 1)")
-        ->type_name("N")
-        ->check(atLeast(0));
-    cli.add_option("--assets", o.assetsDir, "The assets folder")
-        ->type_name("DIR")
-        ->check(CLI::ExistingDirectory);
-    cli.add_option("--data-dir", o.dataDir,
-                   "Where the player record, analytics log and settings live "
-                   "(default $XDG_DATA_HOME/spookhide)")
-        ->type_name("DIR");
-    cli.add_option("--scene", o.sceneFile, "Scene file to play as the game scene")
-        ->type_name("FILE");
-    cli.add_option("--level", level, "Start at this level index (written to the player record)")
-        ->type_name("K")
-        ->check(atLeast(0));
-    cli.add_option("--input", o.inputFile, "Timed input script, JSON lines (headless)")
-        ->type_name("FILE")
-        ->check(CLI::ExistingFile);
-    cli.add_option("--trace", o.traceFile, "Write the run's events as JSON lines ('-': stdout)")
-        ->type_name("FILE|-");
-    cli.add_option("--dump-state", dumpAt, "Write a JSON snapshot of the scene at this time")
-        ->type_name("S")
-        ->check(seconds());
-    cli.add_option("--dump-state-to", o.dumpStateFile, "Where the snapshot goes (default stderr)")
-        ->type_name("FILE");
+    // The placeholder alone: no "Excludes:", "Needs:" or validator names after it.
+    auto value = [](CLI::Option* opt, const char* placeholder) {
+        return opt->type_name(placeholder)->option_text(placeholder);
+    };
+    const char* game = "Game";
+    value(cli.add_option("--assets", o.assetsDir,
+                         "Read the game's data from DIR\n(default: the folder installed with "
+                         "the program)"),
+          "DIR")
+        ->check(CLI::Validator(CLI::ExistingDirectory).description(""))
+        ->group(game);
+    value(cli.add_option("--data-dir", o.dataDir,
+                         "Keep the player record, settings.json and the analytics log\nin DIR "
+                         "instead of the folders listed below"),
+          "DIR")
+        ->group(game);
+    value(cli.add_option("--scene", o.sceneFile,
+                         "Play this scene file (in the assets folder) as the game scene"),
+          "FILE")
+        ->group(game);
+    value(cli.add_option("--level", level,
+                         "Start at level index K (written to the player record first)"),
+          "K")
+        ->check(atLeast(0))
+        ->group(game);
+    value(cli.add_option("--seed", o.seed, "Seed of the random source (default 1)"), "N")
+        ->check(atLeast(0))
+        ->group(game);
+    value(cli.add_option("--trace", o.traceFile,
+                         "Write the run's events to FILE as JSON lines ('-': standard\noutput; "
+                         "format in docs/trace.md)"),
+          "FILE|-")
+        ->group(game);
     cli.add_flag("--check-data", checkData,
-                 "Check every scene, prefab and asset of the scene list, then exit");
-    cli.add_option("--window", window, "Window size (default 540x960)")->type_name("WxH");
-    auto* shot = cli.add_option("--screenshot", o.screenshot, "Write a PNG of the window and exit")
-                     ->type_name("PATH");
-    cli.add_option("--screenshot-at", o.screenshotAt, "Seconds after start for the screenshot")
-        ->type_name("S")
+                 "Check every scene, prefab and asset of the scene list, then exit")
+        ->group(game);
+
+    const char* win = "Window";
+    value(cli.add_option("--window", window,
+                         "Open the window at exactly this size (default: 540x960,\nmade "
+                         "smaller to fit the screen, keeping its shape)"),
+          "WxH")
+        ->group(win);
+    auto* shot = value(cli.add_option("--screenshot", o.screenshot,
+                                      "Write a PNG of the window at --screenshot-at, then quit"),
+                       "FILE")
+                     ->group(win);
+    value(cli.add_option("--screenshot-at", o.screenshotAt,
+                         "Seconds of wall clock before the screenshot (default 0:\nthe first "
+                         "frame); needs --screenshot"),
+          "S")
         ->check(seconds())
-        ->needs(shot);
-    cli.add_flag("--debug-keys", o.debugKeys, "F3 debug overlay and other developer keys");
-    cli.add_flag("!--no-vsync", o.vsync, "Do not wait for vertical sync");
+        ->needs(shot)
+        ->group(win);
+    cli.add_flag("--no-vsync", noVsync,
+                 "Draw as fast as possible instead of waiting for the display")
+        ->group(win);
+    cli.add_flag("--debug-keys", o.debugKeys,
+                 "Enable the developer keys: F5 reloads the scene, F6 wins and\nF7 loses the "
+                 "level in play")
+        ->group(win);
+
+    const char* run = "Headless (each of these runs without a window)";
+    cli.add_flag("--headless", headless, "Run at a fixed 1/60 s frame time, then print a summary")
+        ->group(run);
+    cli.add_flag("--demo", o.demo,
+                 "The autoplayer plays a few levels and prints what happened\n(with the "
+                 "developer keys)")
+        ->group(run);
+    auto* framesOpt = value(cli.add_option("--frames", frames,
+                                           "Frames to run (default 600; the demo 5400, 90 s)"),
+                            "N")
+                          ->check(atLeast(1))
+                          ->group(run);
+    value(cli.add_option("--seconds", secs, "Seconds of frames to run, instead of --frames"), "S")
+        ->check(seconds())
+        ->excludes(framesOpt)
+        ->group(run);
+    value(cli.add_option("--input", o.inputFile,
+                         "Play this timed input script of JSON lines\n(examples/walk-and-pause."
+                         "jsonl; format in docs/trace.md)"),
+          "FILE")
+        ->check(CLI::Validator(CLI::ExistingFile).description(""))
+        ->group(run);
+    value(cli.add_option("--dump-state", dumpAt,
+                         "Write a JSON snapshot of the scene after S seconds of frames"),
+          "S")
+        ->check(seconds())
+        ->group(run);
+    value(cli.add_option("--dump-state-to", o.dumpStateFile,
+                         "Where the snapshot goes (default: standard error)"),
+          "FILE")
+        ->group(run);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -130,9 +220,12 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
                      text.c_str());
         return 2;
     };
-    // Run from anywhere during development: without ./assets, the source tree's folder.
-    if (!cli.count("--assets") && !std::filesystem::is_directory(o.assetsDir))
-        o.assetsDir = SPOOK_SOURCE_ASSETS;
+    if (!cli.count("--assets")) {
+        auto found = findAssets(programFolder());
+        if (!found) return bad(missingAssetsMessage(programFolder()));
+        o.assetsDir = found->string();
+    }
+    o.vsync = !noVsync;
     if (cli.count("--frames")) o.frames = frames;
     if (cli.count("--seconds")) o.seconds = secs;
     if (cli.count("--level")) o.level = level;
@@ -142,16 +235,22 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
         if (!parsed.size) return bad(parsed.error);
         o.windowWidth = parsed.size->width;
         o.windowHeight = parsed.size->height;
+        o.exactWindowSize = true;
     }
     // The demo wins and loses through the debug keys, as a developer would.
     if (o.demo) o.debugKeys = true;
+    // Options that only mean something without a window choose that run.
+    bool headlessOnly = cli.count("--frames") || cli.count("--seconds") || cli.count("--input") ||
+                        cli.count("--dump-state") || cli.count("--dump-state-to");
     if (checkData)
         o.mode = RunMode::CheckData;
-    else if (headless || o.demo)
+    else if (headless || o.demo || headlessOnly)
         o.mode = RunMode::Headless;
     bool windowOnly = !window.empty() || !o.screenshot.empty();
     if (o.mode == RunMode::Headless && windowOnly)
-        return bad("--window and --screenshot need the window; drop --headless");
+        return bad(
+            "--window and --screenshot need the window; they do not go with --headless, "
+            "--demo, --frames, --seconds, --input or --dump-state");
     if (windowOnly && o.mode == RunMode::Auto) o.mode = RunMode::Windowed;
     return std::nullopt;
 }

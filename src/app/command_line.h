@@ -16,8 +16,8 @@ struct RunOptions {
     std::uint64_t seed = 1;
     std::optional<std::int64_t> frames;  // headless length; default 600 frames (demo: 90 s)
     std::optional<double> seconds;       // headless length in seconds of frames
-    std::string assetsDir = "assets";
-    std::string dataDir;  // empty: the XDG data folder (demo: a temporary folder)
+    std::string assetsDir;  // parsing fills it: --assets, else found beside the program
+    std::string dataDir;    // empty: the XDG folders (a run without a window: a temporary one)
     std::string sceneFile;
     std::optional<int> level;  // CurrentLevelIndex before the first scene start
     std::string inputFile;
@@ -27,6 +27,7 @@ struct RunOptions {
     // Window
     int windowWidth = 540;
     int windowHeight = 960;
+    bool exactWindowSize = false;  // --window: as given, not fitted to the screen
     std::string screenshot;
     double screenshotAt = 0;
     bool debugKeys = false;
@@ -37,7 +38,8 @@ struct RunOptions {
 };
 
 // Fills options from argv. Returns the exit code when parsing ends the run (0 after --help
-// or --version, 2 for bad options with the message already printed), else nothing.
+// or --version, 2 for bad options or assets that cannot be found, with the message already
+// printed), else nothing.
 [[nodiscard]] std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& options);
 
 }  // namespace app

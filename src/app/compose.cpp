@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "analytics/register.h"
+#include "app/player_folders.h"
+#include "app/player_settings.h"
 #include "app/start_level.h"
 #include "components/register.h"
 #include "framework/pooling/pool_installer.h"
@@ -12,6 +14,7 @@
 #include "host/anim/register.h"
 #include "host/audio/audio_service.h"
 #include "host/audio/register.h"
+#include "host/core/log.h"
 #include "host/data/data_store.h"
 #include "host/input/input.h"
 #include "host/input/register.h"
@@ -59,15 +62,6 @@ void registerGameClasses(host::data::Registry& registry) {
     Orvane::analytics::registerClasses(registry);
 }
 
-std::filesystem::path dataFolder(const RunOptions& options) {
-    if (!options.dataDir.empty()) return options.dataDir;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "spookhide";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local/share/spookhide";
-    return "spookhide-data";
-}
-
 void composeServices(host::Engine& engine, const RunOptions& options, PlatformBackends backends) {
     auto& registry = host::data::Registry::global();
     registerGameClasses(registry);
@@ -89,11 +83,17 @@ void composeServices(host::Engine& engine, const RunOptions& options, PlatformBa
         host::render::RenderModel::kWorldFillOrder + 1);
     host::audio::AudioService::install(engine, std::move(backends.mixer));
     host::haptics::Haptics::install(engine, std::move(backends.haptics));
-    std::filesystem::path data = dataFolder(options);
-    ui.input().setBindings(host::input::loadBindings((data / "controls.json").string()).bindings);
-    auto& prefs = services.emplace<host::prefs::Preferences>(data);
+    PlayerFolders folders = playerFolders(options.dataDir, std::getenv);
+    auto& settings = services.emplace<PlayerSettings>(
+        folders.config.empty() ? PlayerSettings{}
+                               : loadSettings(folders.config / "settings.json").settings);
+    ui.input().setBindings(settings.keys);
+    if (folders.data.empty())
+        host::log::error("no home folder ($HOME is unset or not absolute): progress is not kept");
+    auto& prefs = folders.data.empty() ? services.emplace<host::prefs::Preferences>()
+                                       : services.emplace<host::prefs::Preferences>(folders.data);
     if (options.level) applyStartLevel(prefs, *options.level);
-    host::sdk::Analytics::install(engine, data);
+    host::sdk::Analytics::install(engine, folders.state);
     host::sdk::SocialSdk::install(engine);
     services.emplace<Orvane::DebugKeys>(Orvane::DebugKeys{options.debugKeys});
     // Pool assets come from their resources folder through the data store.

@@ -18,10 +18,6 @@ namespace app {
 // Registers the classes of every folder once per process; later calls do nothing.
 void registerGameClasses(host::data::Registry& registry);
 
-// The player's data folder: --data-dir, else $XDG_DATA_HOME/spookhide, else
-// ~/.local/share/spookhide.
-std::filesystem::path dataFolder(const RunOptions& options);
-
 // Devices a windowed runner lends to the services; null headless, where the simulated
 // mixer and the feel-nothing haptics stand in (both still report to the trace).
 struct PlatformBackends {
@@ -29,7 +25,9 @@ struct PlatformBackends {
     std::unique_ptr<host::haptics::HapticsBackend> haptics;
 };
 
-// Provides every engine service to engine.services(); takes the backends.
+// Provides every engine service to engine.services(); takes the backends. The player's files
+// are in playerFolders(options.dataDir): the record, the settings (a PlayerSettings service,
+// its keys already bound) and the analytics log.
 void composeServices(host::Engine& engine, const RunOptions& options, PlatformBackends backends);
 
 // The scene list of assets/scenes/index.json, with --scene replacing index 0. Throws

@@ -80,7 +80,7 @@ void SdlMixerBackend::setVolume(int voice, float volume) {
 }
 
 void SdlMixerBackend::setMasterVolume(float volume) {
-    devices_.mixer.setGlobalVolume(volume);
+    devices_.mixer.setGlobalVolume(volume * devices_.volume);
 }
 
 void RumbleBackend::play(host::haptics::HapticType type) {
@@ -113,6 +113,9 @@ PlatformBackends desktopBackends(DesktopDevices& devices) {
         b.mixer = std::make_unique<SdlMixerBackend>(devices);
     else
         host::log::error("sound is off: {}", devices.mixer.error());
+    if (devices.audioOpen && devices.mixer.usingDummyDriver())
+        host::log::info("no sound device ({}): the game plays silently",
+                        devices.mixer.deviceError());
     b.haptics = std::make_unique<RumbleBackend>(devices.rumble);
     return b;
 }

@@ -14,6 +14,7 @@
 #include "app/scripted_input.h"
 #include "app/state_dump.h"
 #include "app/trace_writer.h"
+#include "framework/bootstrap.h"
 #include "host/data/registry.h"
 
 #ifndef SPOOK_VERSION
@@ -99,6 +100,8 @@ HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& option
     if (engine.quitRequested() && result.exitCode == 0)
         result.exitCode = engine.quitCode() == 0 ? 0 : 3;
     if (autoplayer && autoplayer->gaveUp() && result.exitCode == 0) result.exitCode = 4;
+    // Quitting keeps what the player changed since the last restart (the switches above all).
+    Orvane::Bootstrap::SaveGame();
     if (trace) trace->summary(summary.figures());
     trace.reset();
     double levelTime = engine.time().levelTime;

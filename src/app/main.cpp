@@ -32,14 +32,15 @@ int checkData(host::Engine& engine, const app::RunOptions& options) {
     return report.ok() ? 0 : 2;
 }
 
-// The demo's data folder: fresh, so the demo never touches the player's saved progress.
+// The data folder of a run without a window: fresh, so a headless run or the demo never
+// touches the player's progress, settings or analytics log.
 class TemporaryFolder {
 public:
     TemporaryFolder() {
         std::random_device entropy;
         auto base = std::filesystem::temp_directory_path();
         do {
-            path_ = base / ("spookhide-demo-" + std::to_string(entropy()));
+            path_ = base / ("spookhide-run-" + std::to_string(entropy()));
         } while (!std::filesystem::create_directory(path_));
     }
     ~TemporaryFolder() {
@@ -62,8 +63,8 @@ int main(int argc, char** argv) {
     if (options.mode == app::RunMode::Auto)
         options.mode = displayPresent() ? app::RunMode::Windowed : app::RunMode::Headless;
     bool windowed = options.mode == app::RunMode::Windowed;
-    std::optional<TemporaryFolder> demoData;
-    if (options.demo && options.dataDir.empty()) options.dataDir = demoData.emplace().path();
+    std::optional<TemporaryFolder> runData;
+    if (!windowed && options.dataDir.empty()) options.dataDir = runData.emplace().path();
 
     // The devices outlive the engine, whose services hold adapters onto them.
     app::DesktopDevices devices;

@@ -5,25 +5,37 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/debug_overlay.h"
+#include "app/frontend/controller_mappings.h"
 #include "app/frontend/frame_clock.h"
 #include "app/frontend/gl_api.h"
 #include "app/frontend/gl_renderer.h"
 #include "app/frontend/screenshot.h"
 #include "app/frontend/window.h"
+#include "app/player_folders.h"
+#include "app/player_settings.h"
 #include "app/run_summary.h"
 #include "app/trace_writer.h"
 #include "app/window_input.h"
+#include "framework/bootstrap.h"
+#include "host/core/log.h"
 #include "host/render/render_model.h"
+#include "host/render/texture.h"
 
 namespace app {
 
 namespace fe = frontend;
 
 namespace {
+
+// The window's icon, one of the sizes the desktop entry installs.
+constexpr const char* kWindowIcon = "icons/spookhide-64.png";
 
 double wallClock() {
     return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
@@ -43,16 +55,51 @@ void reportFrameTimes(std::vector<double> ms, const fe::Window& window) {
                  ms[ms.size() / 2], ms[ms.size() * 95 / 100]);
 }
 
+void setWindowIcon(fe::Window& window, const std::string& assetsDir) {
+    const std::filesystem::path file = std::filesystem::path(assetsDir) / kWindowIcon;
+    if (!std::filesystem::exists(file)) return;
+    try {
+        auto image = host::render::loadImage(file);
+        window.setIcon(image->rgba, image->width, image->height);
+    } catch (const std::exception& e) {
+        host::log::error("window icon: {}", e.what());
+    }
+}
+
+// SDL has read the file the SDL_GAMECONTROLLERCONFIG_FILE hint names; reading it again says
+// whether it was any good. The player's own mappings in the config folder come after it.
+void addGamepadMappings(const std::filesystem::path& configFolder) {
+    auto add = [](const std::string& file, bool mustExist) {
+        if (!mustExist && !std::filesystem::exists(file)) return;
+        fe::MappingsLoad load = fe::addControllerMappings(file);
+        if (!load.error.empty())
+            host::log::error("gamepad mappings {}: {}", file, load.error);
+        else
+            host::log::info("gamepad mappings: {} from {}", load.added, file);
+    };
+    if (const char* hint = std::getenv("SDL_GAMECONTROLLERCONFIG_FILE"); hint && *hint)
+        add(hint, true);
+    if (!configFolder.empty()) add((configFolder / "gamecontrollerdb.txt").string(), false);
+}
+
 }  // namespace
 
 int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices& devices) {
     fe::Window window;
     fe::WindowConfig config;
     config.size = {options.windowWidth, options.windowHeight};
+    config.fitToScreen = !options.exactWindowSize;
     config.vsync = options.vsync;
     if (!window.init(config)) {
         std::fprintf(stderr, "spookhide: %s\n", window.error().c_str());
         return 1;
+    }
+    setWindowIcon(window, options.assetsDir);
+    PlayerFolders folders = playerFolders(options.dataDir, std::getenv);
+    addGamepadMappings(folders.config);
+    if (const auto* settings = engine.services().find<PlayerSettings>()) {
+        devices.volume = settings->volume;
+        devices.rumble.setStrength(settings->rumbleStrength);
     }
     fe::GlRenderer renderer;
     std::string error;
@@ -121,6 +168,8 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
         window.swap();
     }
     if (engine.quitRequested() && exitCode == 0) exitCode = engine.quitCode() == 0 ? 0 : 3;
+    // Closing the window keeps what the player changed since the last restart.
+    Orvane::Bootstrap::SaveGame();
     if (trace) trace->summary(summary.figures());
     reportFrameTimes(std::move(frameMs), window);
     devices.rumble.stopAll();

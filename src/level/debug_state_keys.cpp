@@ -6,16 +6,24 @@
 
 namespace Orvane {
 
+void DebugStateKeys::start() {
+    // Presses from before this scene are not this scene's.
+    if (const auto* input = engine().services().find<host::input::Input>()) {
+        winPresses_ = input->pressCount("F6");
+        losePresses_ = input->pressCount("F7");
+    }
+}
+
 void DebugStateKeys::update() {
     const auto* keys = engine().services().find<DebugKeys>();
     const auto* input = engine().services().find<host::input::Input>();
     if (!keys || !keys->enabled || !input) return;
-    const bool win = input->isHeld("F6");
-    const bool lose = input->isHeld("F7");
-    const bool winDown = win && !winHeld_;
-    const bool loseDown = lose && !loseHeld_;
-    winHeld_ = win;
-    loseHeld_ = lose;
+    const unsigned win = input->pressCount("F6");
+    const unsigned lose = input->pressCount("F7");
+    const bool winDown = win != winPresses_;
+    const bool loseDown = lose != losePresses_;
+    winPresses_ = win;
+    losePresses_ = lose;
     if (Bootstrap::gameStates.empty() || Bootstrap::GetCurrentGamestate() != EGamestate::Game)
         return;
     if (winDown)

@@ -15,12 +15,13 @@ struct DebugKeys {
 class DebugStateKeys : public host::Component {
     HOST_COMPONENT(DebugStateKeys)
 
+    void start() override;
     void update() override;
 
 private:
-    // Keys held last frame: a key acts once when it goes down.
-    bool winHeld_ = false;
-    bool loseHeld_ = false;
+    // Presses seen so far: a key acts once per press, however quick the tap.
+    unsigned winPresses_ = 0;
+    unsigned losePresses_ = 0;
 };
 
 }  // namespace Orvane

@@ -3,14 +3,19 @@
 #include "framework/system_registration.h"
 #include "level/debug_state_keys.h"
 #include "level/level_loading_system.h"
+#include "level/lose_check_system.h"
+#include "level/mobs_showing_screen.h"
 #include "level/navigation_surface_loading_system.h"
 #include "level/next_level_button.h"
 #include "level/next_level_system.h"
+#include "level/scared_mobs_showing_system.h"
 #include "level/screen_animated_appearing.h"
+#include "level/show_timer_system.h"
 #include "level/tap_to_start_system.h"
 #include "level/try_again_button.h"
 #include "level/try_again_system.h"
 #include "level/virtual_camera_loading_system.h"
+#include "level/win_checking_system.h"
 
 namespace Orvane::level {
 
@@ -19,12 +24,17 @@ void registerClasses(host::data::Registry& r) {
     r.addComponent<TryAgainButton>();
     r.addComponent<ScreenAnimatedAppearing>();
     r.addComponent<DebugStateKeys>();
+    r.addComponent<MobsShowingScreen>();
     addSystem<LevelLoadingSystem>(r);
     addSystem<NavigationSurfaceLoadingSystem>(r);
     addSystem<VirtualCameraLoadingSystem>(r);
     addSystem<NextLevelSystem>(r);
     addSystem<TryAgainSystem>(r);
     addSystem<TapToStartSystem>(r);
+    addSystem<WinCheckingSystem>(r);
+    addSystem<LoseCheckSystem>(r);
+    addSystem<ShowTimerSystem>(r);
+    addSystem<ScaredMobsShowingSystem>(r);
 }
 
 }  // namespace Orvane::level

@@ -10,6 +10,7 @@
 #include "player/player_loading_system.h"
 #include "player/player_movement_system.h"
 #include "player/player_scare_system.h"
+#include "player/player_vision_changing_system.h"
 #include "player/scare_animation_end.h"
 #include "player/scare_screen_loading_system.h"
 #include "player/slider_showing_system.h"
@@ -30,6 +31,7 @@ void registerClasses(host::data::Registry& r) {
     addSystem<PlayerScareSystem>(r);
     addSystem<ScareScreenLoadingSystem>(r);
     addSystem<SliderShowingSystem>(r);
+    addSystem<PlayerVisionChangingSystem>(r);
     host::anim::registerBehaviour<ScareAnimationEnd>(r, ScareAnimationEnd::kClassName);
 }
 

@@ -312,6 +312,20 @@ void writeSprites(const std::string& dir, int& count) {
         save(r, "panel");
     }
     {
+        // Diagonal stripes for the red zone of the scare slider's track, so the zone reads
+        // without its colour; white and grey, tinted by the image's colour.
+        Raster r(256, 32);
+        r.fill([](float, float) { return -1.0f; }, {1, 1, 1, 1});
+        r.fill(
+            [](float x, float y) {
+                const float period = 24, width = 10;
+                float along = std::fmod(x + y, period);
+                return (std::fabs(along - width * 0.5f) - width * 0.5f) * 0.7071f;
+            },
+            {0.45f, 0.45f, 0.45f, 1});
+        save(r, "zone_stripes");
+    }
+    {
         // The screens' shared backdrop: night-sky gradient with soft stars.
         Raster r(270, 480);
         r.fill([](float, float) { return -1.0f; },

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 
 #include "host/core/math.h"
 
@@ -12,6 +16,30 @@ namespace app::frontend {
 namespace {
 
 constexpr int kChannels = 32;
+
+// The sound libraries print their own lines about a missing card on stderr; the game says it
+// once, itself (see usingDummyDriver).
+class StderrMuted {
+public:
+    StderrMuted() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~StderrMuted() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    StderrMuted(const StderrMuted&) = delete;
+    StderrMuted& operator=(const StderrMuted&) = delete;
+
+private:
+    int saved_ = -1;
+};
 
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -28,8 +56,14 @@ int toMixVolume(float v) {
 
 bool AudioMixer::init() {
     if (open_) return true;
-    if (!openDevice()) {
+    bool opened = false;
+    {
+        StderrMuted quiet;
+        opened = openDevice();
+    }
+    if (!opened) {
         // No sound card: the dummy driver consumes audio in real time, silently.
+        deviceError_ = Mix_GetError();
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         dummy_ = true;
         if (!openDevice()) {

@@ -1,5 +1,6 @@
 // Sound through SDL2_mixer. Opens the default audio device and falls back to SDL's dummy
-// driver (silent, real-time) when there is no sound card, so the game runs anywhere.
+// driver (silent, real-time) when there is no sound card, so the game runs anywhere; the
+// sound libraries' own complaints while the device is tried are kept off stderr.
 // Supports: WAV (and whatever SDL2_mixer decodes) from memory, named and cached; one-shot
 // and looping playback on 32 channels; per-channel and global volume. Does not support:
 // streaming music, 3D positioning, pitch.
@@ -24,6 +25,8 @@ public:
     // Returns false with error() set when neither the real nor the dummy device opens.
     [[nodiscard]] bool init();
     bool usingDummyDriver() const { return dummy_; }
+    // Why the real device did not open (with the dummy driver in use).
+    const std::string& deviceError() const { return deviceError_; }
 
     // Decodes sound file bytes and keeps them under name (replacing an older one).
     [[nodiscard]] bool load(const std::string& name, std::span<const std::uint8_t> bytes);
@@ -45,6 +48,7 @@ private:
     bool open_ = false;
     bool dummy_ = false;
     std::string error_;
+    std::string deviceError_;
 };
 
 }  // namespace app::frontend

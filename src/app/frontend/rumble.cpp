@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "host/core/math.h"
+
 namespace app::frontend {
 
 namespace {
@@ -16,10 +18,14 @@ void Rumble::apply(MotorLevels levels, unsigned durationMs) {
         SDL_GameController* c =
             SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
         if (!c) continue;  // not opened by the window yet
-        SDL_GameControllerRumble(c, Uint16(levels.low * 0xFFFF), Uint16(levels.high * 0xFFFF),
-                                 durationMs);
+        SDL_GameControllerRumble(c, Uint16(levels.low * strength_ * 0xFFFF),
+                                 Uint16(levels.high * strength_ * 0xFFFF), durationMs);
     }
     last_ = levels;
+}
+
+void Rumble::setStrength(float strength) {
+    strength_ = host::clamp01(strength);
 }
 
 void Rumble::frame(float dt) {

@@ -12,6 +12,8 @@ namespace app::frontend {
 class Rumble {
 public:
     void play(RumbleKind kind) { sequencer_.start(kind); }
+    // 0..1: the player's rumble strength, scaling both motors.
+    void setStrength(float strength);
     void stopAll();
     // Once a frame: dt in real seconds.
     void frame(float dt);
@@ -21,6 +23,7 @@ private:
 
     RumbleSequencer sequencer_;
     MotorLevels last_;
+    float strength_ = 1;
 };
 
 }  // namespace app::frontend

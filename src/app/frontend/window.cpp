@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
+#include "app/frontend/window_manager_check.h"
+#include "app/frontend/window_placement.h"
+
 namespace app::frontend {
 
 const char* toString(InputEventType type) {
@@ -42,20 +47,70 @@ namespace {
 
 constexpr int kTouchIdBase = 100;
 
+bool set(const char* variable) {
+    const char* v = std::getenv(variable);
+    return v && *v;
+}
+
+// SDL would fall back to an invisible off-screen window when the display cannot be reached;
+// unless the player picked a driver (SDL_VIDEODRIVER), only the displays the environment
+// names are tried. Returns an error text, or empty when a driver list was chosen.
+std::string chooseVideoDrivers() {
+    if (set("SDL_VIDEODRIVER")) return {};
+    std::string drivers;
+    if (set("DISPLAY")) drivers = "x11";
+    if (set("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    if (drivers.empty())
+        return "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+               "run with --headless or --demo to play without a window";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    return {};
+}
+
+std::string displayName() {
+    std::string names;
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (set(v)) names += std::string(names.empty() ? "" : ", ") + v + "=" + std::getenv(v);
+    return names;
+}
+
 SDL_Window* createWindow(const WindowConfig& c, bool multisample) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Hidden until it has its place on the screen.
+    Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (c.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     return SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             c.size.width, c.size.height, flags);
 }
 
+// Polls of the event pump during which the window manager may still report the frame.
+constexpr int kPlacementPolls = 120;
+
+void placeOnItsDisplay(SDL_Window* window, const WindowConfig& c, WindowFrame frame) {
+    int display = SDL_GetWindowDisplayIndex(window);
+    SDL_Rect usable;
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    ScreenRect r =
+        placeWindow(c.size, {usable.x, usable.y, usable.w, usable.h}, frame, c.fitToScreen);
+    SDL_SetWindowSize(window, r.w, r.h);
+    SDL_SetWindowPosition(window, r.x, r.y);
+}
+
 }  // namespace
 
 bool Window::init(const WindowConfig& config) {
+    if (std::string why = chooseVideoDrivers(); !why.empty()) {
+        error_ = why;
+        return false;
+    }
+    // Unless the player set them already.
+    setenv("SDL_VIDEO_X11_WMCLASS", config.appId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", config.appId.c_str(), 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
-        error_ = std::string("SDL video start failed: ") + SDL_GetError();
+        error_ = "cannot open the display (" + displayName() + "): " + SDL_GetError() +
+                 "; run with --headless or --demo to play without a window";
         return false;
     }
     sdlStarted_ = true;
@@ -83,6 +138,10 @@ bool Window::init(const WindowConfig& config) {
         return false;
     }
     fullscreen_ = config.fullscreen;
+    config_ = config;
+    if (!fullscreen_) placeOnItsDisplay(window_, config, kGuessedFrame);
+    placementPolls_ = fullscreen_ ? 0 : kPlacementPolls;
+    SDL_ShowWindow(window_);
     // Fails under virtual displays; the frame loop then runs unthrottled, which is harmless.
     vsync_ = config.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!config.vsync) SDL_GL_SetSwapInterval(0);
@@ -102,10 +161,55 @@ void Window::swap() {
     if (window_) SDL_GL_SwapWindow(window_);
 }
 
+void Window::settlePlacement() {
+    if (placementPolls_ <= 0 || !window_) return;
+    --placementPolls_;
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) !=
+            0 ||
+        frame == WindowFrame{})
+        return;  // not known yet, or no window manager: the first placement stands
+    placementPolls_ = 0;
+    if (!fullscreen_) placeOnItsDisplay(window_, config_, frame);
+}
+
 void Window::toggleFullscreen() {
     if (!window_) return;
+    placementPolls_ = 0;  // the player's choice from now on
     fullscreen_ = !fullscreen_;
+    if (selfFullscreen_) {
+        // Back to where it was before F11.
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, restoreW_, restoreH_);
+        SDL_SetWindowPosition(window_, restoreX_, restoreY_);
+        selfFullscreen_ = false;
+        return;
+    }
+    SDL_Rect bounds;
+    if (fullscreen_ && !windowManagerRunning(window_) &&
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &bounds) == 0) {
+        // Nobody would grant the request: cover the display ourselves.
+        SDL_GetWindowPosition(window_, &restoreX_, &restoreY_);
+        SDL_GetWindowSize(window_, &restoreW_, &restoreH_);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        selfFullscreen_ = true;
+        return;
+    }
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::setIcon(std::span<const std::uint8_t> rgba, int width, int height) {
+    if (!window_ || width <= 0 || height <= 0 ||
+        rgba.size() < std::size_t(width) * std::size_t(height) * 4)
+        return;
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height,
+                                           32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 int Window::width() const {
@@ -133,6 +237,7 @@ int Window::drawableHeight() const {
 }
 
 void Window::pollEvents(host::Vec2 canvasSize, std::vector<InputEvent>& out) {
+    settlePlacement();
     host::Vec2 win{float(width()), float(height())};
     CanvasMapping map = CanvasMapping::fit(canvasSize, win);
     auto pointer = [&](InputEventType t, int id, int button, float x, float y) {

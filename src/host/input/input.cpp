@@ -17,6 +17,12 @@ void Input::inputDown(std::string_view inputName) {
     std::string name = lowered(inputName);
     if (std::find(held_.begin(), held_.end(), name) != held_.end()) return;
     held_.push_back(name);
+    auto count = std::find_if(pressCounts_.begin(), pressCounts_.end(),
+                              [&](const auto& c) { return c.first == name; });
+    if (count == pressCounts_.end())
+        pressCounts_.emplace_back(name, 1);
+    else
+        ++count->second;
     for (int a = 0; a < kActionCount; ++a)
         if (bindings_.bound(static_cast<Action>(a), name)) pressed_[a] = true;
 }
@@ -33,6 +39,13 @@ void Input::releaseAll() {
 
 bool Input::isHeld(std::string_view inputName) const {
     return std::find(held_.begin(), held_.end(), lowered(inputName)) != held_.end();
+}
+
+unsigned Input::pressCount(std::string_view inputName) const {
+    const std::string name = lowered(inputName);
+    for (const auto& [n, count] : pressCounts_)
+        if (n == name) return count;
+    return 0;
 }
 
 bool Input::held(Action a) const {

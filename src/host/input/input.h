@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/core/math.h"
@@ -52,6 +53,9 @@ public:
     bool held(Action a) const;
     // Whether the input of this name (as given to inputDown) is held now.
     bool isHeld(std::string_view inputName) const;
+    // How often the input of this name has gone down so far. A reader that remembers the last
+    // count sees every press, even one released before it looked.
+    unsigned pressCount(std::string_view inputName) const;
     // Movement from keys, d-pad and stick: each axis -1..1, length at most 1 (0 inside the
     // stick's dead zone). x right, y up.
     Vec2 moveAxes() const;
@@ -67,6 +71,7 @@ private:
     KeyBindings bindings_;
     std::vector<PointerEvent> pointer_;
     std::vector<std::string> held_;
+    std::vector<std::pair<std::string, unsigned>> pressCounts_;
     bool pressed_[kActionCount] = {};
     Vec2 stick_;
 };

@@ -101,4 +101,19 @@ TEST(Input, PressesCountOncePerKeyDownAndClearEachFrame) {
     EXPECT_FALSE(in.pressed(Action::Click));
 }
 
+// A tap shorter than a frame goes down and up before any reader looks; the count keeps it.
+TEST(Input, PressCountKeepsATapReleasedBeforeAnyoneLooked) {
+    host::input::Input in;
+    EXPECT_EQ(in.pressCount("F6"), 0u);
+    in.inputDown("F6");
+    in.inputUp("F6");
+    in.endFrame();
+    EXPECT_FALSE(in.isHeld("F6"));
+    EXPECT_EQ(in.pressCount("f6"), 1u);
+    in.inputDown("F6");
+    in.inputDown("F6");  // a repeat of the held key is no new press
+    EXPECT_EQ(in.pressCount("F6"), 2u);
+    EXPECT_EQ(in.pressCount("F7"), 0u);
+}
+
 }  // namespace

@@ -1,0 +1,51 @@
+#include "level/lose_check_system.h"
+
+#include "components/hide_place_component.h"
+#include "components/peaceful_mob_component.h"
+#include "framework/bootstrap.h"
+#include "framework/game_data.h"
+#include "framework/player_data.h"
+#include "host/core/engine.h"
+#include "host/haptics/haptics.h"
+
+#include <stdexcept>
+
+namespace Orvane {
+
+namespace {
+
+// A hide place whose object has gone is no longer standing either.
+bool AnyHidePlaceStanding(const GameData& game) {
+    for (const auto& place : game.HidePlaceList)
+        if (place && !place->IsDestroyed) return true;
+    return false;
+}
+
+void StopWhereTheyAre(const GameData& game) {
+    for (const auto& mob : game.PeacefulMobList) {
+        if (!mob || mob->IsScared) continue;
+        if (!mob->AnimComponent || !mob->NavigationAgent)
+            throw std::logic_error("LoseCheckSystem: mob " + mob->gameObject().path() +
+                                   " has not been initialised (no animation or agent)");
+        mob->AnimComponent->StopWalkAnim();
+        host::nav::NavigationAgent& agent = *mob->NavigationAgent;
+        agent.setDestination(mob->transform().position());
+        agent.isStopped = true;
+    }
+}
+
+}  // namespace
+
+void LoseCheckSystem::OnInit() {
+    game->StartGameTime = static_cast<float>(engine().time().levelTime);
+}
+
+void LoseCheckSystem::OnUpdate() {
+    const float elapsed = static_cast<float>(engine().time().levelTime) - game->StartGameTime;
+    if (AnyHidePlaceStanding(*game) && elapsed < game->TimeToLose) return;
+    StopWhereTheyAre(*game);
+    if (player->IsVibroOn) engine().services().get<host::haptics::Haptics>().failure();
+    Bootstrap::ChangeGameState(EGamestate::Lose);
+}
+
+}  // namespace Orvane

@@ -1,0 +1,47 @@
+#include "level/show_timer_system.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+
+#include "framework/game_data.h"
+#include "host/core/engine.h"
+
+namespace Orvane {
+
+std::size_t FormatTimerText(float remainingSeconds, std::span<char> out) {
+    // Truncation toward zero keeps 0.4 s at 0:00; past the limit the text stays at 0:00
+    // rather than counting into negative seconds ("0:0-5").
+    // (NaN and values past the integer range are kept out of the conversion.)
+    constexpr float kMaxSeconds = 2147483520.0f;  // the largest float below 2^31
+    std::int32_t seconds = 0;
+    if (remainingSeconds >= kMaxSeconds)
+        seconds = static_cast<std::int32_t>(kMaxSeconds);
+    else if (remainingSeconds > 0)
+        seconds = static_cast<std::int32_t>(remainingSeconds);
+    const std::int32_t minutes = seconds / 60;
+    const std::int32_t rest = seconds % 60;
+    const auto written = rest < 10
+                             ? fmt::format_to_n(out.data(), out.size(), "{}:0{}", minutes, rest)
+                             : fmt::format_to_n(out.data(), out.size(), "{}:{}", minutes, rest);
+    return written.size < out.size() ? written.size : out.size();
+}
+
+void ShowTimerSystem::OnUpdate() {
+    if (!TimerText || !TimerImage)
+        throw std::runtime_error("ShowTimerSystem on " + gameObject().path() +
+                                 ": TimerText and TimerImage must be set");
+    const float now = static_cast<float>(engine().time().levelTime);
+    const float remaining = game->TimeToLose - (now - game->StartGameTime);
+    // Written in place: the text's storage is reused, so the frame allocates nothing.
+    std::array<char, 24> text{};
+    TimerText->text.assign(text.data(), FormatTimerText(remaining, text));
+
+    const float elapsed = static_cast<float>(engine().time().levelTime) - game->StartGameTime;
+    // A level without a limit has nothing to drain; it would divide by zero.
+    TimerImage->setFillAmount(game->TimeToLose > 0 ? 1 - elapsed / game->TimeToLose : 0);
+}
+
+}  // namespace Orvane
