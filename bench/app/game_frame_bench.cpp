@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "alloc_counter.h"
@@ -46,10 +47,14 @@ bool inGame() {
            Orvane::Bootstrap::GetCurrentGamestate() == Orvane::EGamestate::Game;
 }
 
-// Composes, loads scene 0 and taps the start button until the level is in play. Returns
-// false (with the state's error set) when it never gets there.
+// Composes, loads scene 0 and taps the start button until the level is in play: the first
+// room (level 1, after the tutorial's room) for a player who has done the tutorial, so it
+// opens at the start screen. Returns false (with the
+// state's error set) when it never gets there.
 bool startGame(host::Engine& engine, app::ScriptedInput& input, const ScratchFolder& data,
                benchmark::State& state) {
+    std::ofstream(std::filesystem::path(data.path()) / "prefs.json")
+        << R"({"saveKey": "{\"CurrentLevelIndex\":1,\"WasTutorial\":true}"})";
     app::RunOptions options;
     options.mode = app::RunMode::Headless;
     options.assetsDir = SPOOK_SOURCE_ASSETS;

@@ -6,6 +6,10 @@
 
 namespace Orvane {
 
+namespace {
+constexpr const char* kHiddenHold = "social sdk";
+}  // namespace
+
 void SocialSdkSingleton::start() {
     if (Instance() != this) return;  // a later copy, being removed
     auto& sdk = engine().services().get<host::sdk::SocialSdk>();
@@ -33,7 +37,12 @@ void SocialSdkSingleton::InitCallback() {
 }
 
 void SocialSdkSingleton::OnHide(bool isGameShown) {
-    engine().setTimeScale(isGameShown ? 1.0f : 0.0f);
+    // Its own hold: showing the game again lifts only this one, so a game whose pause
+    // screen is open (or a tutorial waiting for its tap) stays stopped.
+    if (isGameShown)
+        engine().releaseTimeScale(kHiddenHold);
+    else
+        engine().holdTimeScale(kHiddenHold, 0, this);
 }
 
 }  // namespace Orvane

@@ -14,7 +14,7 @@ class SocialSdkSingleton : public DontDestroySingleton<SocialSdkSingleton> {
 
     void start() override;
     void InitCallback();
-    // Time scale 1 when the game is shown again, 0 while it is hidden.
+    // Holds the time scale at 0 while the game is hidden; showing it lifts that hold.
     void OnHide(bool isGameShown);
 };
 

@@ -6,9 +6,11 @@
 
 #include "components/player_component.h"
 #include "framework/bootstrap.h"
+#include "framework/player_data.h"
 #include "host/core/game_object.h"
 #include "host/nav/navigation_world.h"
 #include "host/ui/rect_transform.h"
+#include "tutorial/arrow_pointer_component.h"
 
 namespace app {
 
@@ -105,6 +107,23 @@ std::optional<EGamestate> Autoplayer::state() const {
     return Orvane::Bootstrap::GetCurrentGamestate();
 }
 
+bool Autoplayer::playing() const {
+    auto s = state();
+    if (s == EGamestate::Game) return true;
+    if (s != EGamestate::Tutorial) return false;
+    bool includesPlay = false;
+    for (const Orvane::GameState* included :
+         Orvane::Bootstrap::currentState->StatesIncludingSubstates)
+        includesPlay = includesPlay || included->Type == EGamestate::Game;
+    if (!includesPlay) return false;  // the picture sequence
+    // A tutorial state on a level that is no tutorial: the tutorial marked itself done at
+    // once and play goes on there, with the start screen skipped.
+    for (auto& item : Orvane::Bootstrap::itemsToInject)
+        if (auto* record = dynamic_cast<Orvane::PlayerData*>(item.get()))
+            return record->WasTutorial;
+    return false;
+}
+
 bool Autoplayer::tappable(const std::string& name) {
     host::GameObject* object = engine_.scene().find(name);
     auto* rect = object ? object->getComponent<host::ui::RectTransform>() : nullptr;
@@ -186,24 +205,54 @@ void Autoplayer::roam() {
     setStick(d.x / length, d.z / length);
 }
 
+void Autoplayer::playTutorial() {
+    // Tutorials are played, not skipped: tap whatever asks for a tap, follow the arrow once
+    // it shows the way, and otherwise move, as the first prompt asks.
+    for (const char* name : kTutorialTaps)
+        if (engine_.scene().find(name)) {
+            setStick(0, 0);
+            tapEvery(name);
+            return;
+        }
+    auto* arrow = engine_.scene().findFirst<Orvane::ArrowPointerComponent>();
+    auto* player = engine_.scene().findFirst<Orvane::PlayerComponent>();
+    if (!arrow || !player) {
+        roam();  // waits with the stick let go while the monster hides
+        return;
+    }
+    // Across the room first, then along it: the way around the furniture in the middle.
+    host::Vec3 d = arrow->transform().position() - player->transform().position();
+    if (std::fabs(d.x) > 0.4f)
+        setStick(d.x > 0 ? 1.0f : -1.0f, 0);
+    else
+        setStick(0, d.z > 0 ? 1.0f : -1.0f);
+}
+
 bool Autoplayer::startLevel() {
     auto s = state();
     if (!s) {
         missing_ = "no game state yet";
         return false;
     }
+    if (playing()) return true;
     switch (*s) {
-        case EGamestate::Game:
-            return true;
         case EGamestate::TapToStart:
             tapEvery("TapToStartButton");
             break;
         case EGamestate::Tutorial:
-            // Tutorials are played, not skipped: move, and tap whatever asks for a tap.
-            roam();
-            for (const char* name : kTutorialTaps)
-                if (engine_.scene().find(name)) tapEvery(name);
+            playedTutorial_ = true;
+            playTutorial();
             missing_ = "the tutorial did not end";
+            break;
+        case EGamestate::Win:
+            // A level that opened with its tutorial is won by it: on to the next level.
+            if (!playedTutorial_) {
+                missing_ = "the game stays in Win";
+                break;
+            }
+            setStick(0, 0);
+            tapEvery("NextLevelButton");
+            missing_ = "the next level did not open";
             break;
         default:
             missing_ = "the game stays in " + Orvane::toString(*s);
@@ -227,7 +276,7 @@ bool Autoplayer::roamFor(double seconds) {
         report_.note(fmt::format("roaming the navigation mesh for {:.0f} s", seconds));
     }
     // The level may end on its own (its rules, a time limit): the next steps take it up.
-    if (elapsed() >= seconds || state() != EGamestate::Game) {
+    if (elapsed() >= seconds || !playing()) {
         setStick(0, 0);
         report_.note(fmt::format("walked {:.1f} m toward {} points", walked_, points_));
         return true;
@@ -247,10 +296,10 @@ bool Autoplayer::keyUntil(const std::string& key, EGamestate wanted) {
     setStick(0, 0);
     auto s = state();
     if (s == wanted) return true;
-    if (s == EGamestate::Game)
+    if (playing())
         pressKey(key);
     else
-        missing_ = s ? "the game is in " + Orvane::toString(*s) + ", not Game" : "no game state";
+        missing_ = s ? "the game is in " + Orvane::toString(*s) + ", not in play" : "no game state";
     return false;
 }
 

@@ -1,8 +1,11 @@
 // Autoplayer: plays the game as a player would, through the same input path scripted input
 // uses (stick, keys, taps at a named object's screen position). It reads the game state and
-// the scene and works through a fixed plan: start the level, roam the navigation mesh, open
+// the scene and works through a fixed plan: start the level (playing its tutorial to its win
+// and going on to the next level, if it opens with one), roam the navigation mesh, open
 // the pause screen and toggle the sound twice, win with F6, go to the next level, roam,
-// lose with F7, try again, and quit once the level has started again.
+// lose with F7, try again, and quit once the level has started again. Starting a level may
+// mean playing a tutorial: its pictures are tapped through, and its arrow is followed to the
+// hide place and its tap given. On a first run play goes on in the tutorial state.
 // Each step waits for what it needs (an object, a state); a step that does not finish in
 // its time ends the plan with a line saying what was missing. Random choices come from the
 // engine's seeded source, so the same seed plays the same run.
@@ -47,6 +50,8 @@ private:
     double now() const;
     double elapsed() const { return now() - stepStart_; }
     std::optional<Orvane::EGamestate> state() const;
+    // In play: the play state, or a tutorial state whose tutorial stepped aside.
+    bool playing() const;
     // True when an active interface object of that name exists; else says why not.
     bool tappable(const std::string& name);
     // Taps the object now and then (every second) while it is there.
@@ -54,6 +59,7 @@ private:
     void pressKey(const std::string& name);
     void setStick(float x, float y);
     void roam();
+    void playTutorial();
     void pickTarget(host::Vec3 from);
 
     bool startLevel();
@@ -75,6 +81,7 @@ private:
     int listener_ = 0;
     int sceneLoads_ = 0;
     int loadsAtStepStart_ = 0;
+    bool playedTutorial_ = false;  // a level of this run opened with its tutorial
     double lastTap_ = -1e9;
     std::string heldKey_;
     float stickX_ = 0, stickY_ = 0;

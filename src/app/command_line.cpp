@@ -195,8 +195,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
         ->excludes(framesOpt)
         ->group(run);
     value(cli.add_option("--input", o.inputFile,
-                         "Play this timed input script of JSON lines\n(examples/walk-and-pause."
-                         "jsonl; format in docs/trace.md)"),
+                         "Play this timed input script of JSON lines (headless, or in\nthe window "
+                         "with --window or --screenshot; format in docs/trace.md)"),
           "FILE")
         ->check(CLI::Validator(CLI::ExistingFile).description(""))
         ->group(run);
@@ -240,17 +240,19 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
     // The demo wins and loses through the debug keys, as a developer would.
     if (o.demo) o.debugKeys = true;
     // Options that only mean something without a window choose that run.
-    bool headlessOnly = cli.count("--frames") || cli.count("--seconds") || cli.count("--input") ||
+    bool headlessOnly = cli.count("--frames") || cli.count("--seconds") ||
                         cli.count("--dump-state") || cli.count("--dump-state-to");
+    bool windowOnly = !window.empty() || !o.screenshot.empty();
+    // A script plays headless unless the window is asked for (scripted screenshots).
+    bool scripted = cli.count("--input") > 0;
     if (checkData)
         o.mode = RunMode::CheckData;
-    else if (headless || o.demo || headlessOnly)
+    else if (headless || o.demo || headlessOnly || (scripted && !windowOnly))
         o.mode = RunMode::Headless;
-    bool windowOnly = !window.empty() || !o.screenshot.empty();
     if (o.mode == RunMode::Headless && windowOnly)
         return bad(
             "--window and --screenshot need the window; they do not go with --headless, "
-            "--demo, --frames, --seconds, --input or --dump-state");
+            "--demo, --frames, --seconds or --dump-state");
     if (windowOnly && o.mode == RunMode::Auto) o.mode = RunMode::Windowed;
     return std::nullopt;
 }

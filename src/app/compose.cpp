@@ -36,6 +36,7 @@
 #include "mobs/register.h"
 #include "player/register.h"
 #include "settings/register.h"
+#include "tutorial/register.h"
 
 namespace app {
 
@@ -59,6 +60,7 @@ void registerGameClasses(host::data::Registry& registry) {
     Orvane::level::registerClasses(registry);
     Orvane::mobs::registerClasses(registry);
     Orvane::settings::registerClasses(registry);
+    Orvane::tutorial::registerClasses(registry);
     Orvane::analytics::registerClasses(registry);
 }
 

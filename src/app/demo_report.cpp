@@ -22,7 +22,8 @@ DemoReport::DemoReport(host::Engine& engine, std::FILE* out) : engine_(engine), 
             // A refused change re-enters the state it came from.
             const bool allowed = f.value("allowed", true);
             lastState_ = text(f, allowed ? "to" : "from");
-            if (allowed && lastState_ == "Game") ++levelsPlayed_;
+            // Play runs in the play state and, on a first run, in the tutorial state.
+            if (allowed && (lastState_ == "Game" || lastState_ == "Tutorial")) ++levelsPlayed_;
         }
         if (type == "analytics" && text(f, "status") == "Start")
             lastLevel_ = text(f, "progression");

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +20,11 @@
 #include "app/frontend/gl_renderer.h"
 #include "app/frontend/screenshot.h"
 #include "app/frontend/window.h"
+#include "app/input_script.h"
 #include "app/player_folders.h"
 #include "app/player_settings.h"
 #include "app/run_summary.h"
+#include "app/scripted_input.h"
 #include "app/trace_writer.h"
 #include "app/window_input.h"
 #include "framework/bootstrap.h"
@@ -85,6 +89,15 @@ void addGamepadMappings(const std::filesystem::path& configFolder) {
 }  // namespace
 
 int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices& devices) {
+    std::optional<InputScript> script;
+    if (!options.inputFile.empty()) {
+        try {
+            script = InputScript::load(options.inputFile);
+        } catch (const ScriptError& e) {
+            std::fprintf(stderr, "spookhide: %s\n", e.what());
+            return 2;
+        }
+    }
     fe::Window window;
     fe::WindowConfig config;
     config.size = {options.windowWidth, options.windowHeight};
@@ -115,6 +128,7 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
     RunSummary summary(engine);
     DebugOverlay overlay(engine);
     WindowInput input(engine);
+    ScriptedInput scripted(engine);
     auto& model = engine.services().get<host::render::RenderModel>();
 
     fe::FrameClock clock;
@@ -123,10 +137,17 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
     frameMs.reserve(4096);
     int exitCode = 0;
     bool running = true;
+    // With a script the window steps a fixed 1/60 s a frame on the frame clock, as a headless
+    // run does, so the script plays the same run however fast the machine draws; the
+    // screenshot time then counts those frames too.
+    std::int64_t frames = 0;
     engine.loadScene(0);
     while (running && !engine.quitRequested()) {
         double dt = clock.advance(wallClock());
-        engine.setRealTime(clock.realTime());
+        if (script)
+            dt = 1.0 / 60.0;
+        else
+            engine.setRealTime(clock.realTime());
         events.clear();
         window.pollEvents(model.drawList().canvasSize, events);
         for (const fe::InputEvent& e : events) {
@@ -139,8 +160,18 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
             }
             input.handle(e);
         }
+        if (script) {
+            try {
+                script->playUntil(double(frames) / 60.0, scripted);
+            } catch (const ScriptError& e) {
+                std::fprintf(stderr, "spookhide: %s\n", e.what());
+                exitCode = 2;
+                break;
+            }
+        }
         auto start = std::chrono::steady_clock::now();
         engine.step(float(dt));
+        ++frames;
         devices.rumble.frame(float(dt));
 
         host::render::DrawList& list = model.drawList();
@@ -155,7 +186,8 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
 
-        if (!options.screenshot.empty() && clock.realTime() >= options.screenshotAt) {
+        const double shotClock = script ? double(frames) / 60.0 : clock.realTime();
+        if (!options.screenshot.empty() && shotClock >= options.screenshotAt - 1e-9) {
             if (!fe::saveScreenshot(options.screenshot, window.drawableWidth(),
                                     window.drawableHeight(), error)) {
                 std::fprintf(stderr, "spookhide: %s\n", error.c_str());

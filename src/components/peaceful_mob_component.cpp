@@ -163,6 +163,9 @@ void PeacefulMobComponent::DestroyHidePlace(HidePlaceComponent& hidePlace) {
     hidePlace.SetVibro(_isVibroOn);
     hidePlace.SetIsSoundOn(_isSoundOn);
     hidePlace.DestroyPlace();
+    if (engine().trace().active())
+        engine().trace().emit(
+            "wreck", {{"place", hidePlace.gameObject().path()}, {"by", gameObject().path()}});
     bound(AnimComponent, *this, "animation component").StartDestroyAnimation();
     bound(NavigationAgent, *this, "navigation agent").isStopped = true;
 }

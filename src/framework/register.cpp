@@ -24,7 +24,8 @@ void registerClasses(host::data::Registry& r) {
                                          {"Game", 3},
                                          {"Win", 4},
                                          {"Tutorial", 5},
-                                         {"Lose", 10}});
+                                         {"Lose", 10}})
+        .unnamedNumbers = true;  // keys without a name configure helper states ("6")
     r.addShared<PlayerData>("PlayerData");
     r.addShared<GameData>("GameData");
     r.addShared<LevelContainer>("LevelContainer");

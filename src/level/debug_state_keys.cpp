@@ -24,8 +24,12 @@ void DebugStateKeys::update() {
     const bool loseDown = lose != losePresses_;
     winPresses_ = win;
     losePresses_ = lose;
-    if (Bootstrap::gameStates.empty() || Bootstrap::GetCurrentGamestate() != EGamestate::Game)
-        return;
+    if (Bootstrap::gameStates.empty() || !Bootstrap::currentState) return;
+    // Wherever play runs: the play state, or a state that includes it (the tutorial).
+    bool playing = false;
+    for (const GameState* s : Bootstrap::currentState->StatesIncludingSubstates)
+        playing = playing || s->Type == EGamestate::Game;
+    if (!playing) return;
     if (winDown)
         Bootstrap::ChangeGameState(EGamestate::Win);
     else if (loseDown)

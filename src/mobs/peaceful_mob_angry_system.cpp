@@ -6,6 +6,7 @@
 #include "components/peaceful_mob_component.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
+#include "host/core/engine.h"
 #include "host/nav/navigation_obstacle.h"
 #include "host/nav/navigation_surface.h"
 
@@ -35,6 +36,9 @@ void PeacefulMobAngrySystem::OnUpdate() {
         obstacle->setCarving(false);
         surface->buildNavMesh();
         mob->BecomeAngry(target);
+        if (engine().trace().active())
+            engine().trace().emit("mob_angry", {{"object", mob->gameObject().path()},
+                                                {"place", target->gameObject().path()}});
     }
 }
 

@@ -7,6 +7,10 @@
 
 namespace Orvane {
 
+namespace {
+constexpr const char* kPauseHold = "pause";
+}  // namespace
+
 void PauseSystem::OnInit() {
     if (!_pauseScreen || !_pauseButton || !_vibroButton || !_soundButton || !_closePauseButton)
         throw std::runtime_error("PauseSystem on " + gameObject().path() +
@@ -37,7 +41,12 @@ void PauseSystem::ChangePauseScreenState() {
     const bool open = !screen.activeSelf();
     screen.setActive(open);
     _pauseButton->gameObject().setActive(!open);
-    engine().setTimeScale(open ? 0.0f : 1.0f);
+    // A hold of its own: closing lifts the pause only, so a tutorial waiting for its tap or
+    // a hidden window keeps the game stopped.
+    if (open)
+        engine().holdTimeScale(kPauseHold, 0, this);
+    else
+        engine().releaseTimeScale(kPauseHold);
 }
 
 void PauseSystem::ChangeSoundState() {

@@ -1,6 +1,6 @@
 // PauseSystem: wires the pause, close and the two setting buttons, opens and closes the pause
-// screen (time scale 0 while it is shown, 1 after), and flips the two switches in the player
-// record.
+// screen (a time-scale hold of 0 while it is shown, lifted after), and flips the two switches
+// in the player record.
 #pragma once
 
 #include "framework/game_system.h"

@@ -191,16 +191,23 @@ TEST_P(ShippedLevel, EveryHidePlaceNamesADestinationWithinTheScareReach) {
     auto places = all<Orvane::HidePlaceComponent>();
     EXPECT_GE(places.size(), 2u);
     const float reach = monster.requireComponent<Orvane::HideableComponent>().ScareRadius;
+    auto people = all<Orvane::PeacefulMobComponent>();
+    ASSERT_FALSE(people.empty());
+    const float personRadius =
+        people.front()->gameObject().requireComponent<host::physics::CapsuleCollider>().radius;
     for (auto* place : places) {
         const std::string name = place->gameObject().name();
         Orvane::RandomMovementDestinationComponent* near = place->_nearRandomDestination.get();
         ASSERT_TRUE(near) << name << " has no destination beside it";
         EXPECT_TRUE(near->gameObject().transform().isChildOf(level.transform()))
             << name << " names a destination outside its level";
-        // A person waiting there can be scared from the place.
+        // A person waiting there can be scared from the place, and stands clear of its
+        // trigger: angry, they walk over to wreck it.
         EXPECT_LT(Vec3::distance(place->transform().position(), near->transform().position()),
                   reach - 0.1f)
             << name << " and " << near->gameObject().name();
+        EXPECT_GT(outsideFootprint(*place, near->transform().position()), personRadius + 0.05f)
+            << near->gameObject().name() << " stands in " << name << "'s trigger";
     }
 }
 

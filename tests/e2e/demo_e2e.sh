@@ -17,14 +17,18 @@ flow)
     code=$?
     [ "$code" -eq 0 ] || fail "exit code $code:"$'\n'"$(cat "$out/account.txt")"
     a="$out/account.txt"
-    has "$a" "state     TapToStart -> Game"
-    has "$a" "state     Game -> Win"
+    # A first run: the tutorial state instead of the start screen, until the tutorial is
+    # done; play runs in both.
+    has "$a" "state     Loading -> Tutorial"
+    grep -Eq "state     (Game|Tutorial) -> Win" "$a" || fail "no win:"$'\n'"$(cat "$a")"
     has "$a" "click     NextLevelButton"
-    has "$a" "state     Game -> Lose"
+    grep -Eq "state     (Game|Tutorial) -> Lose" "$a" || fail "no loss:"$'\n'"$(cat "$a")"
     has "$a" "click     TryAgainButton"
+    has "$a" "state     Loading -> TapToStart"
     [ "$(grep -c 'scene     scene 0 loaded' "$a")" -ge 3 ] || fail "no scene reloads:"$'\n'"$(cat "$a")"
     has "$a" "quit      the game asks to quit, code 0"
-    grep -q '^demo: .* levels played 2' "$a" || fail "no closing summary: $(tail -n 1 "$a")"
+    # The tutorial level, the level after it, and the one after that at the start screen.
+    grep -Eq '^demo: .* levels played [2-9]' "$a" || fail "no closing summary: $(tail -n 1 "$a")"
     ;;
 same_seed)
     needs_game

@@ -96,6 +96,9 @@ readonly_home)
     # The settings file is read from the config folder: the pause key becomes P.
     mkdir -p "$XDG_CONFIG_HOME/spookhide"
     echo '{"volume": 0.5, "keys": {"Pause": ["P"]}}' >"$XDG_CONFIG_HOME/spookhide/settings.json"
+    # A player who has done the tutorial: the level opens at the start screen.
+    mkdir -p "$XDG_DATA_HOME/spookhide"
+    echo '{"saveKey": "{\"WasTutorial\":true}"}' >"$XDG_DATA_HOME/spookhide/prefs.json"
     chmod -R a-w "$HOME"
     before=$(listing "$HOME")
     touch "$out/started"
@@ -146,6 +149,8 @@ quit_keeps_switches)
     # is in the stored record.
     printf '%s\n' '{"t":0.5,"tap":"TapToStartButton"}' '{"t":1.5,"tap":"PauseButton"}' \
         '{"t":2.0,"tap":"SoundButton"}' '{"t":2.0,"tap":"VibroButton"}' >"$out/switch.jsonl"
+    mkdir -p "$out/data"  # a player who has done the tutorial: the start screen comes first
+    echo '{"saveKey": "{\"WasTutorial\":true}"}' >"$out/data/prefs.json"
     "$bin" --headless --seconds 3 --data-dir "$out/data" --input "$out/switch.jsonl" >"$out/game.log" 2>&1 ||
         fail "exit code $?"
     grep -q '"IsVibroOn\\":false,\\"IsSoundOn\\":false' "$out/data/prefs.json" ||
@@ -169,6 +174,11 @@ small_screen)
     "$check" "$out/window.png" "$WIDTH" "$HEIGHT" || fail "the screenshot is not the scene at ${WIDTH}x${HEIGHT}"
 
     # The picture is taken well after F11 so that a busy machine still shows the full screen.
+    # It shows the living room: the tutorial's small room leaves most of a landscape screen to
+    # the night around it, which the picture check would take for a flat picture.
+    mkdir -p "$XDG_DATA_HOME/spookhide"
+    echo '{"saveKey":"{\"CurrentLevelIndex\":1,\"WasTutorial\":true}"}' \
+        >"$XDG_DATA_HOME/spookhide/prefs.json"
     "$bin" --screenshot "$out/fullscreen.png" --screenshot-at 6 >"$out/game.log" 2>&1 &
     pid=$!
     wid=$(window_of "$pid")

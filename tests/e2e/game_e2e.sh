@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Plays the shipped game headless with a script (start tap, a walk, pause with the sound
-# switch, the debug win key, next level) and checks what its trace says.
+# switch, the debug win key, next level) and checks what its trace says. The player has
+# done the tutorial already, so levels open at the start screen.
 # Usage: game_e2e.sh SPOOKHIDE ASSETS SCRIPT OUT_DIR
 set -u
 bin=$1 assets=$2 script=$3 out=$4
-rm -rf "$out" && mkdir -p "$out"
+rm -rf "$out" && mkdir -p "$out/data"
+# The first room (level 1, after the tutorial's room).
+echo '{"saveKey": "{\"CurrentLevelIndex\":1,\"WasTutorial\":true}"}' >"$out/data/prefs.json"
 fail() { echo "FAIL: $*"; exit 1; }
 
 "$bin" --headless --assets "$assets" --seconds 8 --debug-keys --data-dir "$out/data" \
@@ -25,9 +28,9 @@ awk -v a="$tap" -v b="$game" 'BEGIN { d = b - a; exit !(d > 0.45 && d < 0.55) }'
     fail "Game entered at $game after the tap at $tap"
 
 # The stick walks the monster; the walk animation follows.
-grep -q '"type":"anim_state","from":"idle","object":"/Level_00/Monster","to":"walk"' "$t" ||
+grep -q '"type":"anim_state","from":"idle","object":"/Level_01/Monster","to":"walk"' "$t" ||
     fail "the monster did not walk"
-grep -q '"type":"anim_state","from":"walk","object":"/Level_00/Monster","to":"idle"' "$t" ||
+grep -q '"type":"anim_state","from":"walk","object":"/Level_01/Monster","to":"idle"' "$t" ||
     fail "the monster did not stop"
 
 # Pause: the clock stands still between the pause and the resume taps.
@@ -41,16 +44,16 @@ r=$(grep -m1 '"type":"click","object":"ClosePauseButton"' "$t" | sed 's/.*"t":\(
 # Analytics: game start once, a level start and progression per level, the completion.
 [ "$(grep -c '"event":"game start"' "$t")" -eq 1 ] || fail "game start not sent once"
 [ "$(grep -c '"event":"level start"' "$t")" -eq 2 ] || fail "level start not sent for each level"
-grep -q '"progression":"0","status":"Start"' "$t" || fail "no Start for level 0"
-grep -q '"progression":"0","status":"Complete"' "$t" || fail "no Complete for level 0"
 grep -q '"progression":"1","status":"Start"' "$t" || fail "no Start for level 1"
+grep -q '"progression":"1","status":"Complete"' "$t" || fail "no Complete for level 1"
+grep -q '"progression":"2","status":"Start"' "$t" || fail "no Start for level 2"
 
 # Next level: the record is saved with the new index and the sound switch, then the scene
 # reloads into the second room.
-grep -q '"type":"save","key":"saveKey","value":"{\\"CurrentLevelIndex\\":1,\\"IsLevelRandom\\":false,\\"WasTutorial\\":false,\\"IsVibroOn\\":true,\\"IsSoundOn\\":false}"' "$t" ||
-    fail "no save of level 1 with the sound off"
+grep -q '"type":"save","key":"saveKey","value":"{\\"CurrentLevelIndex\\":2,\\"IsLevelRandom\\":false,\\"WasTutorial\\":true,\\"IsVibroOn\\":true,\\"IsSoundOn\\":false}"' "$t" ||
+    fail "no save of level 2 with the sound off"
 [ "$(grep -c '"type":"scene_load","index":0' "$t")" -eq 2 ] || fail "no scene reload"
-grep -q '"object":"/Level_01/Monster"' "$t" || fail "level 1 was not loaded"
-grep -q 'CurrentLevelIndex\\":1' "$out/data/prefs.json" || fail "the record did not reach the store"
+grep -q '"object":"/Level_02/Monster"' "$t" || fail "level 2 was not loaded"
+grep -q 'CurrentLevelIndex\\":2' "$out/data/prefs.json" || fail "the record did not reach the store"
 tail -n 1 "$t" | grep -q '"type":"summary".*"state":"TapToStart"' || fail "no summary on the start screen"
 echo "PASS: game_e2e"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "analytics/social_sdk_singleton.h"
+#include "host/sdk/social_sdk.h"
 #include "host/ui/button.h"
 #include "host/ui/image.h"
 #include "settings/pause_buttons.h"
@@ -42,6 +44,7 @@ public:
                 toggle->_onSprite = on;
                 toggle->_offSprite = off;
             }
+            s.createObject("Social")->addComponent<SocialSdkSingleton>();
             addFramework(s, {EGamestate::Game});
         });
     }
@@ -59,6 +62,7 @@ public:
     }
     PlayerData& record() { return *static_cast<PlayerData*>(Bootstrap::itemsToInject[0].get()); }
 
+    host::sdk::SocialSdk& social = host::sdk::SocialSdk::install(engine);
     std::shared_ptr<host::ui::Sprite> on = std::make_shared<host::ui::Sprite>();
     std::shared_ptr<host::ui::Sprite> off = std::make_shared<host::ui::Sprite>();
 };
@@ -135,6 +139,27 @@ TEST_F(Pause, ARefusedChangeReentersPlayWithoutDoublingTheButtons) {
     click("Sound");
     EXPECT_FALSE(record().IsSoundOn);
     EXPECT_EQ(picture("Sound"), "off");
+}
+
+// Restoring a minimised window used to set the time scale to 1 and run the game on behind
+// the open pause screen; each writer now lifts only its own hold.
+TEST_F(Pause, RestoringAMinimisedWindowKeepsAnOpenPauseScreenPaused) {
+    play();
+    frame();  // the social SDK finishes its start-up on a deferred step
+    click("PauseButton");
+    social.setGameShown(false);
+    social.setGameShown(true);
+    EXPECT_TRUE(shown("PauseScreen"));
+    EXPECT_FLOAT_EQ(engine.time().timeScale, 0);
+    const double levelTime = engine.time().levelTime;
+    frame();
+    EXPECT_EQ(engine.time().levelTime, levelTime);
+
+    social.setGameShown(false);
+    click("Close");
+    EXPECT_FLOAT_EQ(engine.time().timeScale, 0) << "closing the pause does not show the window";
+    social.setGameShown(true);
+    EXPECT_FLOAT_EQ(engine.time().timeScale, 1);
 }
 
 }  // namespace

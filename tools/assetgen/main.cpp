@@ -7,6 +7,7 @@
 
 namespace assetgen {
 void writeSprites(const std::string& dir, int& count);
+void writeTutorialSprites(const std::string& dir, int& count);
 void writeSounds(const std::string& dir, int& count);
 void writeIcons(const std::string& dir, int& count);
 }  // namespace assetgen
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(root + "/icons");
     int sprites = 0, sounds = 0;
     assetgen::writeSprites(root + "/sprites", sprites);
+    assetgen::writeTutorialSprites(root + "/sprites", sprites);
     assetgen::writeIcons(root + "/icons", sprites);
     assetgen::writeSounds(root + "/sounds", sounds);
     std::printf("assetgen: %d sprites, %d sounds in %s\n", sprites, sounds, root.c_str());

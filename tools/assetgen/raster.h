@@ -42,6 +42,11 @@ public:
     void fill(const std::function<float(float, float)>& sdf, Rgba c) {
         fill(sdf, [c](float, float) { return c; });
     }
+    // Composites c over pixel (x, y) with coverage 0..1; outside the raster, nothing.
+    void blend(int x, int y, Rgba c, float cover) {
+        if (x < 0 || y < 0 || x >= w_ || y >= h_ || cover <= 0) return;
+        over(px_[std::size_t(y) * w_ + x], c, c.a * std::min(cover, 1.0f));
+    }
     bool writePng(const std::string& path) const;
 
 private:

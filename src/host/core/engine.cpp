@@ -122,6 +122,9 @@ void Engine::completeSceneLoad() {
 void Engine::step(float unscaledDt) {
     ++time_.frameCount;
     if (pendingScene_ >= 0) completeSceneLoad();
+    if (!timeScaleHolds_.empty())
+        for (const std::string& name : timeScaleHolds_.dropOrphans())
+            applyTimeScaleHolds(name, false);
 
     time_.unscaledDeltaTime = unscaledDt;
     time_.deltaTime = unscaledDt * time_.timeScale;
@@ -157,6 +160,22 @@ void Engine::step(float unscaledDt) {
     deferred_.run(time_.realTime);
     runHooks(FramePhase::Render);
     scene_.processDestroyed();
+}
+
+void Engine::holdTimeScale(std::string_view name, float factor, const Object* owner) {
+    timeScaleHolds_.hold(name, factor, owner);
+    applyTimeScaleHolds(name, true);
+}
+
+void Engine::releaseTimeScale(std::string_view name) {
+    timeScaleHolds_.release(name);
+    applyTimeScaleHolds(name, false);
+}
+
+void Engine::applyTimeScaleHolds(std::string_view name, bool held) {
+    time_.timeScale = timeScaleHolds_.scale();
+    trace_.emit("time_scale",
+                {{"hold", std::string(name)}, {"held", held}, {"scale", time_.timeScale}});
 }
 
 void Engine::requestQuit(int exitCode) {

@@ -30,6 +30,7 @@
 #include "host/core/scene.h"
 #include "host/core/services.h"
 #include "host/core/time.h"
+#include "host/core/time_scale_holds.h"
 #include "host/core/trace.h"
 
 namespace host {
@@ -73,6 +74,13 @@ public:
     Scene& templates() { return templates_; }
     const Time& time() const { return time_; }
     void setTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
+    // Named holds on the time scale (time_scale_holds.h), for the game's writers of it: each
+    // change sets the time scale to the holds' product and is traced as `time_scale`; a hold
+    // whose owner has died is dropped at the start of the next frame. setTimeScale writes
+    // the scale directly, until the next change of a hold.
+    void holdTimeScale(std::string_view name, float factor, const Object* owner = nullptr);
+    void releaseTimeScale(std::string_view name);
+    const TimeScaleHolds& timeScaleHolds() const { return timeScaleHolds_; }
     Random& random() { return random_; }
     DeferredQueue& deferred() { return deferred_; }
     Services& services() { return services_; }
@@ -115,11 +123,13 @@ private:
     void runHooks(FramePhase phase);
     void compactHooks();
     void completeSceneLoad();
+    void applyTimeScaleHolds(std::string_view name, bool held);
 
     EngineOptions options_;
     Scene templates_;
     Scene scene_;
     Time time_;
+    TimeScaleHolds timeScaleHolds_;
     Random random_;
     DeferredQueue deferred_;
     Services services_;

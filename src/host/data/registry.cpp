@@ -16,7 +16,14 @@ bool EnumDesc::parse(std::string_view text, int& out) const {
             out = v;
             return true;
         }
-    return false;
+    if (!unnamedNumbers || text.empty() || text.size() > 9) return false;
+    int number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        number = number * 10 + (c - '0');
+    }
+    out = number;
+    return true;
 }
 
 const FieldDesc* ClassDesc::findField(std::string_view field) const {

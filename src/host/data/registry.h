@@ -54,6 +54,9 @@ enum class Access { Public, Protected, Private };
 struct EnumDesc {
     std::string name;
     std::vector<std::pair<std::string, int>> values;
+    // Whether level data may also give a value that has no name, as its number in text
+    // ("6"): the form nameOf writes for it.
+    bool unnamedNumbers = false;
     // Name of a value, or its number as text when it has no name.
     std::string nameOf(int value) const;
     bool parse(std::string_view name, int& out) const;

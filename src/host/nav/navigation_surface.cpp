@@ -1,6 +1,5 @@
 #include "host/nav/navigation_surface.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "host/core/engine.h"
@@ -98,6 +97,9 @@ void NavigationSurface::buildNavMesh() {
         throw std::runtime_error(std::string(e.what()) + " (NavigationSurface on " +
                                  gameObject().path() + ")");
     }
+    // No timing here: the same seed and input write the same trace (--stats measures cost).
+    if (engine().trace().active())
+        engine().trace().emit("nav_bake", {{"object", gameObject().path()}});
 }
 
 }  // namespace host::nav

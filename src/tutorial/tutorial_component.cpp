@@ -1,0 +1,102 @@
+#include "tutorial/tutorial_component.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include "host/core/engine.h"
+#include "host/core/game_object.h"
+#include "host/core/scene.h"
+
+namespace Orvane {
+
+TutorialComponent::TutorialComponent(const TutorialComponent& o)
+    : host::Component(o),
+      _movingTutorMessage(o._movingTutorMessage),
+      _movingTutorTime(o._movingTutorTime),
+      _movingTutorSprite(o._movingTutorSprite),
+      _hidingTutorMessage(o._hidingTutorMessage),
+      _hidingTutorTime(o._hidingTutorTime),
+      _scareTutorMessage(o._scareTutorMessage),
+      _scareTutorTime(o._scareTutorTime),
+      _mobsAngryTutorMessage(o._mobsAngryTutorMessage),
+      _mobsAngryTutorTime(o._mobsAngryTutorTime) {}
+
+void TutorialComponent::InitializeValues() {
+    _tutorialText = scene().findFirst<Orvane::TutorialText>();
+    _tutorialImage = scene().findFirst<TutorialImage>();
+    if (!_tutorialText || !_tutorialImage)
+        throw std::runtime_error("TutorialComponent on " + gameObject().path() +
+                                 ": the scene needs an active TutorialText and TutorialImage");
+    _tutorialText->InitializeValues();
+    _currentTutor = ETutor::Initial;
+    _tutorialImage->InitializeValues();
+    _tutorialImage->gameObject().setActive(false);
+}
+
+void TutorialComponent::ShowTutor(ETutor tutor) {
+    if (tutor == _currentTutor) return;
+    _currentTutor = tutor;
+    _tutorialImage->gameObject().setActive(false);
+    const std::string* message = nullptr;
+    float time = 0;
+    switch (tutor) {
+        case ETutor::Moving:
+            message = &_movingTutorMessage;
+            time = _movingTutorTime;
+            _tutorialImage->gameObject().setActive(true);
+            _tutorialImage->SetSprite(_movingTutorSprite);
+            break;
+        case ETutor::Hiding:
+            message = &_hidingTutorMessage;
+            time = _hidingTutorTime;
+            break;
+        case ETutor::Scaring:
+            message = &_scareTutorMessage;
+            time = _scareTutorTime;
+            FreezeWhenTheTextHasAppeared();
+            break;
+        case ETutor::MobsAngry:
+            message = &_mobsAngryTutorMessage;
+            time = _mobsAngryTutorTime;
+            FreezeWhenTheTextHasAppeared();
+            break;
+        default:
+            return;
+    }
+    // 0 is the level designer's "until replaced".
+    if (time == 0) time = std::numeric_limits<float>::infinity();
+    _tutorialText->StopShowingText();
+    _tutorialText->ShowTextForTime(*message, time);
+}
+
+void TutorialComponent::FreezeWhenTheTextHasAppeared() {
+    // Never removed: every later prompt that pops in in this scene freezes the game too.
+    _tutorialText->TextAnimationStoppedEvent.subscribe(
+        [this] { engine().holdTimeScale(kFreezeHold, 0, this); }, this);
+}
+
+void TutorialComponent::StartGameTime() {
+    engine().releaseTimeScale(kFreezeHold);
+    _tutorialText->StopShowingText();
+}
+
+bool TutorialComponent::IsGameFrozen() const {
+    return engine().timeScaleHolds().isHeld(kFreezeHold);
+}
+
+void TutorialComponent::reflect(host::data::ClassBuilder<TutorialComponent>& b) {
+    b.field("_movingTutorMessage", &TutorialComponent::_movingTutorMessage)
+        .field("_movingTutorTime", &TutorialComponent::_movingTutorTime)
+        .field("_movingTutorSprite", &TutorialComponent::_movingTutorSprite)
+        .field("_hidingTutorMessage", &TutorialComponent::_hidingTutorMessage)
+        .field("_hidingTutorTime", &TutorialComponent::_hidingTutorTime)
+        .field("_scareTutorMessage", &TutorialComponent::_scareTutorMessage)
+        .field("_scareTutorTime", &TutorialComponent::_scareTutorTime)
+        .field("_mobsAngryTutorMessage", &TutorialComponent::_mobsAngryTutorMessage)
+        .field("_mobsAngryTutorTime", &TutorialComponent::_mobsAngryTutorTime)
+        .field("_currentTutor", &TutorialComponent::_currentTutor)
+        .field("_tutorialText", &TutorialComponent::_tutorialText)
+        .field("_tutorialImage", &TutorialComponent::_tutorialImage);
+}
+
+}  // namespace Orvane

@@ -1,0 +1,28 @@
+// TutorialEventButton: the tap target the tutorial waits for while the game is frozen; turns
+// the click of the Button on its own object into TutorialClickedEvent.
+#pragma once
+
+#include "framework/event.h"
+#include "host/core/component.h"
+
+namespace Orvane {
+
+class TutorialEventButton : public host::Component {
+    HOST_COMPONENT(TutorialEventButton)
+
+    TutorialEventButton() = default;
+    // A copy keeps no listeners.
+    TutorialEventButton(const TutorialEventButton& o) : host::Component(o) {}
+
+    // Listens to the Button on the same object (once, however often it is called); throws
+    // when there is none.
+    void InitializeValues();
+    void ButtonCliked();
+
+    Event<> TutorialClickedEvent;
+
+private:
+    int listener_ = 0;
+};
+
+}  // namespace Orvane

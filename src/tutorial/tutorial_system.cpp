@@ -1,0 +1,139 @@
+#include "tutorial/tutorial_system.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "components/hideable_component.h"
+#include "components/peaceful_mob_component.h"
+#include "components/player_component.h"
+#include "components/scare_screen.h"
+#include "framework/bootstrap.h"
+#include "framework/game_config.h"
+#include "framework/game_data.h"
+#include "framework/player_data.h"
+#include "host/core/scene.h"
+#include "host/ui/joystick.h"
+
+namespace Orvane {
+
+void TutorialSystem::OnInit() {
+    if (!_tutorialEventButton || !_tutorialScreen || !_sliderPointer)
+        throw std::runtime_error("TutorialSystem on " + gameObject().path() +
+                                 ": _tutorialEventButton, _tutorialScreen and _sliderPointer "
+                                 "must be set");
+    _sliderPointer->gameObject().setActive(false);
+    if (!IsTutorialDue()) {
+        player->WasTutorial = true;
+        _tutorialScreen->setActive(false);
+        return;
+    }
+    _tutorial = scene().findFirst<TutorialComponent>();
+    _arrowPointer = scene().findFirst<ArrowPointerComponent>();
+    if (!_tutorial || !_arrowPointer)
+        throw std::runtime_error("TutorialSystem on " + gameObject().path() +
+                                 ": the tutorial level needs an active TutorialComponent and "
+                                 "ArrowPointerComponent");
+    if (!game->Player)
+        throw std::logic_error("TutorialSystem on " + gameObject().path() +
+                               ": no player loaded before the tutorial");
+    _arrowPointer->gameObject().setActive(false);
+    _currentTutor = ETutor::Initial;
+    _wasButtonClicked = false;
+    _tutorial->InitializeValues();
+    _tutorialEventButton->InitializeValues();
+    if (buttonSubscription_ != 0)
+        _tutorialEventButton->TutorialClickedEvent.unsubscribe(buttonSubscription_);
+    buttonSubscription_ = _tutorialEventButton->TutorialClickedEvent.subscribe(
+        [this] { TutorialChangeBtnCliked(); }, this);
+    _tutorialEventButton->gameObject().setActive(false);
+}
+
+bool TutorialSystem::IsTutorialDue() const {
+    if (player->WasTutorial) return false;
+    const auto& levels = config->LevelContainer->Levels;
+    const int index = player->CurrentLevelIndex;
+    if (index < 0 || index >= static_cast<int>(levels.size()) || !levels[index])
+        throw std::out_of_range("TutorialSystem: no level " + std::to_string(index) +
+                                " in the level list");
+    return levels[index]->IsTutorial;
+}
+
+void TutorialSystem::OnUpdate() {
+    if (player->WasTutorial) return;
+    if (AnyMobNoticedTheMonster()) {
+        Bootstrap::GameRestart(0);
+        return;
+    }
+    // Several steps may pass in one frame: each check falls through to the next.
+    if (_currentTutor == ETutor::Initial) {
+        _tutorial->ShowTutor(ETutor::Moving);
+        _currentTutor = ETutor::Moving;
+    }
+    if (_currentTutor == ETutor::Moving) {
+        if (!game->Player->IsMoving) return;
+        _tutorial->ShowTutor(ETutor::Hiding);
+        _currentTutor = ETutor::Hiding;
+        _arrowPointer->gameObject().setActive(true);
+        _arrowPointer->StartArrowMoving();
+    }
+    if (_currentTutor == ETutor::Hiding) {
+        if (!IsMonsterHiding() || !IsSliderInGreenZone()) return;
+        _tutorial->ShowTutor(ETutor::Scaring);
+        _currentTutor = ETutor::Scaring;
+        _arrowPointer->gameObject().setActive(false);
+        StartListeningTutorButton();
+        _sliderPointer->gameObject().setActive(true);
+    }
+    if (_currentTutor == ETutor::Scaring) {
+        // The tap is taken once the prompt has popped in and frozen the game: taken earlier,
+        // the freeze would come after it and wait for a tap that no button is left to give.
+        if (_wasButtonClicked && _tutorial->IsGameFrozen()) {
+            if (auto* button = game->ScareScreen->ScareButton.get()) button->invokeClick();
+            StopListeningTutorButton();
+            _tutorial->StartGameTime();
+        }
+        if (!IsMonsterHiding()) {
+            _sliderPointer->gameObject().setActive(false);
+            Bootstrap::ChangeGameState(EGamestate::Win);
+        }
+    }
+}
+
+bool TutorialSystem::AnyMobNoticedTheMonster() const {
+    for (const auto& mob : game->PeacefulMobList)
+        if (mob && (mob->IsAngry || mob->IsRunning())) return true;
+    return false;
+}
+
+bool TutorialSystem::IsMonsterHiding() const {
+    const HideableComponent* hideable = game->Player->HideableComponent.get();
+    return hideable && hideable->IsHiding;
+}
+
+bool TutorialSystem::IsSliderInGreenZone() const {
+    const ScareSlider* slider = game->ScareScreen ? game->ScareScreen->ScareSlider.get() : nullptr;
+    return slider && slider->IsInGreenZone();
+}
+
+void TutorialSystem::StartListeningTutorButton() {
+    _tutorialEventButton->gameObject().setActive(true);
+    if (auto* joystick = game->Joystick.get()) joystick->gameObject().setActive(false);
+}
+
+void TutorialSystem::StopListeningTutorButton() {
+    _wasButtonClicked = false;
+    _tutorialEventButton->gameObject().setActive(false);
+    game->ShouldReloadJoystick = true;
+}
+
+void TutorialSystem::reflect(host::data::ClassBuilder<TutorialSystem>& b) {
+    b.field("_tutorial", &TutorialSystem::_tutorial)
+        .field("_tutorialEventButton", &TutorialSystem::_tutorialEventButton)
+        .field("_tutorialScreen", &TutorialSystem::_tutorialScreen)
+        .field("_currentTutor", &TutorialSystem::_currentTutor)
+        .field("_wasButtonClicked", &TutorialSystem::_wasButtonClicked)
+        .field("_arrowPointer", &TutorialSystem::_arrowPointer)
+        .field("_sliderPointer", &TutorialSystem::_sliderPointer);
+}
+
+}  // namespace Orvane

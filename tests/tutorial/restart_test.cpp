@@ -1,0 +1,50 @@
+// A mob that notices the monster during the tutorial restarts the level.
+#include <gtest/gtest.h>
+
+#include "components/peaceful_mob_component.h"
+#include "tutorial/tutorial_level.h"
+
+namespace {
+
+using namespace Orvane;
+
+class TutorialRestart : public tutorial_test::TutorialLevel {};
+
+struct NoticeCase {
+    const char* name;
+    bool running, angry;
+};
+
+class AMobNotices : public TutorialRestart, public ::testing::WithParamInterface<NoticeCase> {};
+
+TEST_P(AMobNotices, AndTheLevelRestartsWithTheTutorialFromItsFirstStep) {
+    host::Ref<PeacefulMobComponent> mob;
+    fillRecord = [&](GameData& g) {
+        mob = engine.scene().createObject("Mob")->addComponent<PeacefulMobComponent>();
+        g.PeacefulMobList.push_back(mob.get());
+    };
+    play();
+    player().IsMoving = true;
+    frame();
+    ASSERT_EQ(system()._currentTutor, ETutor::Hiding);
+    host::Ref<PeacefulMobComponent> noticing = mob;
+    noticing->_isRunning = GetParam().running;
+    noticing->IsAngry = GetParam().angry;
+    frame();
+    EXPECT_TRUE(prefs->get("saveKey")) << "a restart saves the record";
+    frame();  // the reload
+    EXPECT_FALSE(noticing) << "the old level is gone";
+    ASSERT_TRUE(mob) << "and a new one is loaded";
+    EXPECT_EQ(current(), EGamestate::Tutorial);
+    EXPECT_EQ(system()._currentTutor, ETutor::Initial);
+    EXPECT_FALSE(record().WasTutorial);
+    frame();
+    EXPECT_EQ(prompt(), "Drag to move");
+}
+
+INSTANTIATE_TEST_SUITE_P(, AMobNotices,
+                         ::testing::Values(NoticeCase{"ThatFlees", true, false},
+                                           NoticeCase{"ThatGetsAngry", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
