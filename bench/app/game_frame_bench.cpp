@@ -1,11 +1,13 @@
 // Cost of a frame of the real game, composed headless as the program does, once the level
 // is in play: standing still, and with the stick held so the monster walks. Counts heap
-// allocations per frame (operator new replaced); standing still must make none.
+// allocations per frame (operator new replaced); standing still must make none. And 200
+// restarts of the level: resident memory must stay flat (within 5% after the first ten).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -124,6 +126,46 @@ BENCHMARK(BM_GameFrame)
     ->Arg(1)
     ->Iterations(1200)
     ->Unit(benchmark::kMicrosecond);
+
+// Resident memory of the process, in bytes.
+double residentBytes() {
+    long pages = 0, resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(::sysconf(_SC_PAGESIZE));
+}
+
+// 200 restarts of the level in play, as the try-again button makes them: resident memory
+// stays within 5% of what it was after the first ten.
+void BM_Restarts(benchmark::State& state) {
+    ScratchFolder data;
+    host::EngineOptions engineOptions;
+    engineOptions.headless = true;
+    host::Engine engine(engineOptions);
+    app::ScriptedInput input(engine);
+    if (!startGame(engine, input, data, state)) return;
+    double afterTen = 0;
+    int restarts = 0;
+    for (auto _ : state) {
+        Orvane::Bootstrap::GameRestart(0);
+        for (int frame = 0; frame < 60 * 2; ++frame) {  // the reload, then a little play
+            if (frame == 30 && Orvane::Bootstrap::currentState &&
+                Orvane::Bootstrap::GetCurrentGamestate() == Orvane::EGamestate::TapToStart)
+                input.tap("TapToStartButton", 0);
+            engine.step(kFrame);
+        }
+        if (++restarts == 10) afterTen = residentBytes();
+    }
+    const double end = residentBytes();
+    engine.shutdown();
+    state.counters["rss_after_10_MiB"] = afterTen / (1 << 20);
+    state.counters["rss_at_end_MiB"] = end / (1 << 20);
+    if (afterTen > 0 && end > afterTen * 1.05)
+        state.SkipWithError("resident memory grew by more than 5% over the restarts");
+}
+BENCHMARK(BM_Restarts)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // Loading a level-sized scene file (about 200 objects with components, references and prefab
-// copies) from disk, checked and built. Target: under 20 ms a load.
+// copies) from disk, checked and built. Target: under 20 ms a load. And reporting a file full
+// of bad values: linear in their number (100,000 in well under a second).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -112,6 +113,33 @@ void LoadLevel(benchmark::State& state) {
     fs::remove_all(root);
 }
 BENCHMARK(LoadLevel)->Unit(benchmark::kMillisecond);
+
+// A file with n bad values: every error is collected (each once) and reported. Linear in n.
+void ReportBadValues(benchmark::State& state) {
+    host::data::Registry registry;
+    registry.addEnum<EMood>("EMood", {{"Calm", 0}, {"Angry", 1}});
+    registry.addComponent<BenchMob>();
+    host::Engine engine;
+    host::data::DataStore store(engine, registry, std::filesystem::temp_directory_path());
+    std::string text = R"({"objects": [)";
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+        text += std::string(i ? "," : "") + R"({"name": "M)" + std::to_string(i) +
+                R"(", "components": [{"class": "BenchMob", "fields": {"_index": "x"}}]})";
+    text += "]}";
+    for (auto _ : state) {
+        try {
+            store.loadSceneText(engine.scene(), text, "scenes/bad.json");
+        } catch (const host::data::DataLoadError& e) {
+            benchmark::DoNotOptimize(e.errors().size());
+        }
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ReportBadValues)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace
 

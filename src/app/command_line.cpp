@@ -2,8 +2,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -40,6 +46,7 @@ CLI::Validator atLeast(long long min) {
         "");  // the option's type name says it
 }
 
+// Seconds of frames, at most kMaxSeconds, so a frame count never overflows.
 CLI::Validator seconds() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
@@ -53,9 +60,51 @@ CLI::Validator seconds() {
             if (used == 0 || used != text.size() || !std::isfinite(v))
                 return "expected seconds, got '" + text + "'";
             if (v < 0) return "must not be negative, got " + text;
+            if (v > kMaxSeconds)
+                return "must be at most " + std::to_string(std::int64_t(kMaxSeconds)) +
+                       " seconds, got " + text;
             return {};
         },
         "");
+}
+
+// Any value of the seed's type: a whole number from 0 to 2^64 - 1.
+CLI::Validator seedNumber() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            auto allDigits = [](std::string_view t) {
+                return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) {
+                    return std::isdigit(static_cast<unsigned char>(c));
+                });
+            };
+            if (text.size() > 1 && text[0] == '-' && allDigits(text.substr(1)))
+                return "must be at least 0, got " + text;
+            if (!allDigits(text)) return "expected a whole number, got '" + text + "'";
+            try {
+                (void)std::stoull(text);
+            } catch (const std::exception&) {
+                return "must be at most 18446744073709551615, got " + text;
+            }
+            return {};
+        },
+        "");
+}
+
+// Why a file cannot be written at path, or "" when it looks writable: checked before the run,
+// so a typo in a folder costs a message, not a whole run.
+std::string outputProblem(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path file(path);
+    if (fs::is_directory(file, ec)) return path + " is a folder";
+    fs::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    if (!fs::exists(folder, ec)) return "the folder " + folder.string() + " does not exist";
+    if (!fs::is_directory(folder, ec)) return folder.string() + " is not a folder";
+    if (fs::exists(file, ec) ? ::access(file.c_str(), W_OK) != 0
+                             : ::access(folder.c_str(), W_OK) != 0)
+        return std::strerror(errno);
+    return {};
 }
 
 // Groups one blank line apart, none doubled.
@@ -88,17 +137,18 @@ The player's files, by the XDG Base Directory rules (--data-dir puts all in DIR)
   $XDG_CONFIG_HOME/spookhide/settings.json     volume, rumble strength, keys (~/.config)
   $XDG_CONFIG_HOME/spookhide/gamecontrollerdb.txt   extra gamepad mappings
   $XDG_STATE_HOME/spookhide/analytics.jsonl    the analytics log (~/.local/state)
-A run without a window keeps its files in a fresh temporary folder unless --data-dir
-is given. SDL_GAMECONTROLLERCONFIG_FILE names a file of gamepad mappings too.
+A run without a window, and the demo, keep their files in a fresh temporary folder
+unless --data-dir is given. SDL_GAMECONTROLLERCONFIG_FILE names a file of gamepad
+mappings too.
 
 Exit codes: 0 done; 1 the window could not open or the run failed; 2 bad options,
-assets or level data; 3 the game quit because of an error; 4 the demo gave up.)";
+assets or level data; 3 the game quit because of an error; 4 the autoplayer gave up.)";
 
 }  // namespace
 
 std::int64_t RunOptions::headlessFrames() const {
     if (seconds) return std::max<std::int64_t>(1, std::llround(*seconds * 60.0));
-    return frames.value_or(demo ? 90 * 60 : 600);
+    return frames.value_or(demo ? 15 * 60 * 60 : 600);
 }
 
 std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
@@ -142,7 +192,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
         ->check(atLeast(0))
         ->group(game);
     value(cli.add_option("--seed", o.seed, "Seed of the random source (default 1)"), "N")
-        ->check(atLeast(0))
+        ->check(seedNumber())
         ->group(game);
     value(cli.add_option("--trace", o.traceFile,
                          "Write the run's events to FILE as JSON lines ('-': standard\noutput; "
@@ -181,12 +231,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
     const char* run = "Headless (each of these runs without a window)";
     cli.add_flag("--headless", headless, "Run at a fixed 1/60 s frame time, then print a summary")
         ->group(run);
-    cli.add_flag("--demo", o.demo,
-                 "The autoplayer plays a few levels and prints what happened\n(with the "
-                 "developer keys)")
-        ->group(run);
     auto* framesOpt = value(cli.add_option("--frames", frames,
-                                           "Frames to run (default 600; the demo 5400, 90 s)"),
+                                           "Frames to run (default 600; the demo 54000, 15 min)"),
                             "N")
                           ->check(atLeast(1))
                           ->group(run);
@@ -209,6 +255,20 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
                          "Where the snapshot goes (default: standard error)"),
           "FILE")
         ->group(run);
+    const char* player = "Autoplayer (plays through the same input as a player; docs/trace.md)";
+    cli.add_flag("--demo", o.demo,
+                 "Play every level to a win, print what happened, quit;\nwithout a "
+                 "window unless --window is given")
+        ->group(player);
+    cli.add_flag("--autoplay", o.autoplay,
+                 "Play this run (in the window, or headless with --headless,\n--frames or "
+                 "--seconds) and print what happened")
+        ->group(player);
+    value(cli.add_option("--levels", o.levels,
+                         "With --demo or --autoplay: stop once N levels have ended"),
+          "N")
+        ->check(atLeast(1))
+        ->group(player);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -226,6 +286,13 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
         o.assetsDir = found->string();
     }
     o.vsync = !noVsync;
+    for (auto [option, path] : {std::pair<const char*, const std::string*>{"--trace", &o.traceFile},
+                                {"--dump-state-to", &o.dumpStateFile},
+                                {"--screenshot", &o.screenshot}}) {
+        if (path->empty() || *path == "-") continue;
+        if (std::string why = outputProblem(*path); !why.empty())
+            return bad(std::string(option) + ": cannot write " + *path + ": " + why);
+    }
     if (cli.count("--frames")) o.frames = frames;
     if (cli.count("--seconds")) o.seconds = secs;
     if (cli.count("--level")) o.level = level;
@@ -237,9 +304,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
         o.windowHeight = parsed.size->height;
         o.exactWindowSize = true;
     }
-    // The demo wins and loses through the debug keys, as a developer would.
-    if (o.demo) o.debugKeys = true;
-    // Options that only mean something without a window choose that run.
+    if (o.demo && o.autoplay) return bad("--demo and --autoplay do not go together");
+    if (cli.count("--levels") && !o.autoplayed()) return bad("--levels needs --demo or --autoplay");
+    // Options that only mean something without a window choose that run; so does the demo,
+    // unless it is given a window.
     bool headlessOnly = cli.count("--frames") || cli.count("--seconds") ||
                         cli.count("--dump-state") || cli.count("--dump-state-to");
     bool windowOnly = !window.empty() || !o.screenshot.empty();
@@ -247,12 +315,12 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
     bool scripted = cli.count("--input") > 0;
     if (checkData)
         o.mode = RunMode::CheckData;
-    else if (headless || o.demo || headlessOnly || (scripted && !windowOnly))
+    else if (headless || headlessOnly || ((o.demo || scripted) && !windowOnly))
         o.mode = RunMode::Headless;
     if (o.mode == RunMode::Headless && windowOnly)
         return bad(
             "--window and --screenshot need the window; they do not go with --headless, "
-            "--demo, --frames, --seconds or --dump-state");
+            "--frames, --seconds or --dump-state");
     if (windowOnly && o.mode == RunMode::Auto) o.mode = RunMode::Windowed;
     return std::nullopt;
 }

@@ -10,11 +10,16 @@ namespace app {
 
 enum class RunMode { Auto, Headless, Windowed, CheckData };
 
+// The longest run or moment an option may name, in seconds of frames.
+inline constexpr double kMaxSeconds = 1e9;
+
 struct RunOptions {
     RunMode mode = RunMode::Auto;  // Auto: a window when a display is present
-    bool demo = false;             // headless, the autoplayer plays
+    bool demo = false;      // the autoplayer plays every shipped level, in a fresh data folder
+    bool autoplay = false;  // the autoplayer plays this run
+    int levels = 0;         // with either: stop once this many levels have ended; 0: no limit
     std::uint64_t seed = 1;
-    std::optional<std::int64_t> frames;  // headless length; default 600 frames (demo: 90 s)
+    std::optional<std::int64_t> frames;  // headless length; default 600 frames (demo: 15 min)
     std::optional<double> seconds;       // headless length in seconds of frames
     std::string assetsDir;  // parsing fills it: --assets, else found beside the program
     std::string dataDir;    // empty: the XDG folders (a run without a window: a temporary one)
@@ -35,11 +40,13 @@ struct RunOptions {
 
     // Frames a headless run lasts at 1/60 s a frame.
     std::int64_t headlessFrames() const;
+    bool autoplayed() const { return demo || autoplay; }
 };
 
 // Fills options from argv. Returns the exit code when parsing ends the run (0 after --help
 // or --version, 2 for bad options or assets that cannot be found, with the message already
-// printed), else nothing.
+// printed), else nothing. Output files (--trace, --dump-state-to, --screenshot) are checked
+// here: a missing folder, a folder in the way or no permission is a bad option.
 [[nodiscard]] std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& options);
 
 }  // namespace app

@@ -1,13 +1,13 @@
 #include "app/headless_session.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <memory>
 #include <optional>
 
-#include "app/autoplayer.h"
-#include "app/demo_report.h"
+#include "app/autoplay_run.h"
 #include "app/headless_runner.h"
 #include "app/input_script.h"
 #include "app/run_summary.h"
@@ -25,19 +25,24 @@ namespace app {
 
 namespace {
 
-void writeSnapshot(host::Engine& engine, const RunOptions& options) {
+// False, with the reason printed, when the snapshot could not be written whole.
+bool writeSnapshot(host::Engine& engine, const RunOptions& options) {
     nlohmann::ordered_json doc;
     doc["frame"] = engine.time().frameCount;
     doc["t"] = std::round(engine.time().levelTime * 1e6) / 1e6;
     doc["state"] = dumpState(engine.scene(), host::data::Registry::global());
     std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (options.dumpStateFile.empty()) {
-        std::fprintf(stderr, "%s\n", text.c_str());
-        return;
-    }
-    std::ofstream out(options.dumpStateFile);
-    out << text << '\n';
-    if (!out) std::fprintf(stderr, "spookhide: cannot write %s\n", options.dumpStateFile.c_str());
+    text += '\n';
+    const bool toStderr = options.dumpStateFile.empty();
+    std::FILE* out = toStderr ? stderr : std::fopen(options.dumpStateFile.c_str(), "w");
+    bool ok = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    ok = out && std::fflush(out) == 0 && ok;
+    if (out && !toStderr) ok = std::fclose(out) == 0 && ok;
+    if (!ok)
+        std::fprintf(stderr, "spookhide: cannot write the state dump to %s: %s\n",
+                     toStderr ? "standard error" : options.dumpStateFile.c_str(),
+                     std::strerror(errno));
+    return ok;
 }
 
 }  // namespace
@@ -66,6 +71,7 @@ HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& option
     }
     RunSummary summary(engine);
     ScriptedInput input(engine);
+    bool outputFailed = false;  // a file the run writes could not be written whole
 
     HeadlessOptions run;
     run.frames = options.headlessFrames();
@@ -75,50 +81,51 @@ HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& option
     }
     if (options.dumpStateAt) {
         run.snapshotAt = options.dumpStateAt;
-        run.snapshot = [&] { writeSnapshot(engine, options); };
+        run.snapshot = [&] {
+            if (!writeSnapshot(engine, options)) outputFailed = true;
+        };
     }
     // With the trace on standard output, the run's own lines go to stderr.
     std::FILE* status = options.traceFile == "-" ? stderr : stdout;
     std::fprintf(status, "spookhide %s: %s, seed %llu, up to %lld frames\n", SPOOK_VERSION,
-                 options.demo ? "headless demo" : "headless run",
+                 options.demo       ? "headless demo"
+                 : options.autoplay ? "headless run, autoplayed"
+                                    : "headless run",
                  static_cast<unsigned long long>(options.seed), static_cast<long long>(run.frames));
     std::fflush(status);  // before the log lines on stderr
-    std::optional<DemoReport> report;
-    std::optional<Autoplayer> autoplayer;
-    if (options.demo) {
-        report.emplace(engine, status);
-        autoplayer.emplace(engine, input, *report);
-        run.beforeFrame = [&] { return autoplayer->beforeFrame(); };
+    std::optional<AutoplayRun> autoplay;
+    if (options.autoplayed()) {
+        autoplay.emplace(engine, options, status);
+        run.beforeFrame = [&] { return autoplay->beforeFrame(); };
     }
     engine.loadScene(0);
     try {
         result.frames = runHeadless(engine, run);
     } catch (const ScriptError& e) {
         std::fprintf(stderr, "spookhide: %s\n", e.what());
+        result.frames = engine.time().frameCount;  // the frames run before the bad action
         result.exitCode = 2;
     }
     if (engine.quitRequested() && result.exitCode == 0)
         result.exitCode = engine.quitCode() == 0 ? 0 : 3;
-    if (autoplayer && autoplayer->gaveUp() && result.exitCode == 0) result.exitCode = 4;
+    if (autoplay && result.exitCode == 0) result.exitCode = autoplay->exitCode();
     // Quitting keeps what the player changed since the last restart (the switches above all).
     Orvane::Bootstrap::SaveGame();
-    if (trace) trace->summary(summary.figures());
-    trace.reset();
-    double levelTime = engine.time().levelTime;
-    if (autoplayer) {
-        if (!autoplayer->finished() && !autoplayer->gaveUp())
-            report->note("the run's time ran out in the step '" + autoplayer->currentStep() + "'");
-        std::fprintf(status,
-                     "demo: %lld frames (%.1f s), levels played %d, last level %s, "
-                     "final state %s%s\n",
-                     static_cast<long long>(result.frames), double(result.frames) / 60.0,
-                     report->levelsPlayed(), report->lastLevel().c_str(),
-                     report->lastState().c_str(),
-                     autoplayer->gaveUp() ? ", the autoplayer gave up" : "");
-        autoplayer.reset();
-        report.reset();
+    if (trace) {
+        trace->summary(summary.figures());
+        if (std::string error = trace->finish(); !error.empty()) {
+            std::fprintf(stderr, "spookhide: %s\n", error.c_str());
+            outputFailed = true;
+        }
+        trace.reset();
     }
-    if (!options.demo)
+    if (outputFailed && result.exitCode == 0) result.exitCode = 1;
+    double levelTime = engine.time().levelTime;
+    if (autoplay) {
+        autoplay->close(result.frames);
+        autoplay.reset();
+    }
+    if (!options.autoplayed())
         std::fprintf(status, "headless run: %lld frames, %.2f s of play%s\n",
                      static_cast<long long>(result.frames), levelTime,
                      engine.quitRequested() ? ", ended by a quit request" : "");

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "host/core/json_text.h"
 #include "host/core/log.h"
 
 namespace app {
@@ -15,8 +16,8 @@ namespace {
 // A number from 0 to 1; anything else names the member.
 float fraction(const nlohmann::ordered_json& value, const std::string& name) {
     if (!value.is_number() || value.get<double>() < 0 || value.get<double>() > 1)
-        throw std::runtime_error(name + " must be a number from 0 to 1, got " + value.dump() +
-                                 "; using " + name + " 1");
+        throw std::runtime_error(name + " must be a number from 0 to 1, got " +
+                                 host::json::quote(value) + "; using " + name + " 1");
     return value.get<float>();
 }
 
@@ -25,10 +26,8 @@ float fraction(const nlohmann::ordered_json& value, const std::string& name) {
 LoadedSettings parseSettings(std::string_view text) {
     LoadedSettings out;
     nlohmann::ordered_json doc;  // errors in the order the file has its members
-    try {
-        doc = nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        out.errors.push_back(std::string("not valid JSON (") + e.what() + "); using the defaults");
+    if (std::string error; !host::json::parseBounded(text, doc, error)) {
+        out.errors.push_back("not valid JSON (" + error + "); using the defaults");
         return out;
     }
     if (!doc.is_object()) {
@@ -49,8 +48,8 @@ LoadedSettings parseSettings(std::string_view text) {
                                              "; using the default keys");
                 }
             } else {
-                throw std::runtime_error("unknown member \"" + key +
-                                         "\" (known: volume, rumbleStrength, keys); ignored");
+                throw std::runtime_error("unknown member " + host::json::quoteText(key) +
+                                         " (known: volume, rumbleStrength, keys); ignored");
             }
         } catch (const std::runtime_error& e) {
             out.errors.push_back(e.what());

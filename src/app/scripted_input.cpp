@@ -2,6 +2,7 @@
 
 #include "app/screen_point.h"
 #include "host/core/game_object.h"
+#include "host/core/json_text.h"
 #include "host/input/input.h"
 #include "host/sdk/social_sdk.h"
 #include "host/ui/canvas.h"
@@ -29,13 +30,13 @@ void ScriptedInput::stick(host::Vec2 axes) {
     if (auto* in = input()) in->setLeftStick(axes);
 }
 
-void ScriptedInput::tap(const std::string& objectName, int line) {
+void ScriptedInput::tap(const std::string& objectName, int) {
     host::GameObject* target = engine_.scene().find(objectName);
     auto* rect = target ? target->getComponent<host::ui::RectTransform>() : nullptr;
     host::ui::Canvas* canvas = rect ? rect->rootCanvas() : nullptr;
     if (!canvas)
-        throw ScriptError("input script line " + std::to_string(line) +
-                          ": no active interface object named '" + objectName + "' to tap");
+        throw ScriptError("no active interface object named " + host::json::quoteText(objectName) +
+                          " to tap");
     // The centre of its rectangle, from its canvas's units to screen pixels.
     host::Vec2 centre = rect->worldRect().center();
     float s = canvas->scaleFactor();

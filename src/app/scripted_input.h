@@ -21,7 +21,7 @@ public:
     explicit ScriptedInput(host::Engine& engine) : engine_(engine) {}
 
     void stick(host::Vec2 axes) override;
-    // Throws ScriptError naming the line when no active object has that name.
+    // Throws ScriptError when no active interface object has that name.
     void tap(const std::string& objectName, int line) override;
     void press(host::Vec2 canvasPos) override;
     void release(host::Vec2 canvasPos) override;

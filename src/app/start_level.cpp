@@ -2,13 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/core/json_text.h"
+
 namespace app {
 
 std::string withStartLevel(const std::optional<std::string>& stored, int level) {
     nlohmann::ordered_json record = nlohmann::ordered_json::object();
     if (stored) {
-        auto parsed = nlohmann::ordered_json::parse(*stored, nullptr, false);
-        if (parsed.is_object()) record = std::move(parsed);
+        nlohmann::ordered_json parsed;
+        std::string error;
+        if (host::json::parseBounded(*stored, parsed, error) && parsed.is_object())
+            record = std::move(parsed);
     }
     if (record.contains("CurrentLevelIndex")) {
         record["CurrentLevelIndex"] = level;
@@ -22,7 +26,13 @@ std::string withStartLevel(const std::optional<std::string>& stored, int level) 
 }
 
 void applyStartLevel(host::prefs::Preferences& prefs, int level) {
-    prefs.set(kPlayerRecordKey, withStartLevel(prefs.get(kPlayerRecordKey), level));
+    std::optional<std::string> stored = prefs.get(kPlayerRecordKey);
+    nlohmann::ordered_json parsed;
+    std::string error;
+    // A record the game could not read is kept aside, as the game itself would keep it.
+    if (stored && !(host::json::parseBounded(*stored, parsed, error) && parsed.is_object()))
+        prefs.keepUnreadable(kPlayerRecordKey, *stored);
+    prefs.set(kPlayerRecordKey, withStartLevel(stored, level));
 }
 
 }  // namespace app

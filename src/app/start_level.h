@@ -16,7 +16,8 @@ inline constexpr const char* kPlayerRecordKey = "saveKey";
 // place; a record that is missing or not a JSON object becomes {"CurrentLevelIndex":K}.
 [[nodiscard]] std::string withStartLevel(const std::optional<std::string>& stored, int level);
 
-// Rewrites the record in prefs. Throws std::runtime_error when the store cannot be written.
+// Rewrites the record in prefs, keeping a record it cannot read aside first
+// (Preferences::keepUnreadable). Throws std::runtime_error when the store cannot be written.
 void applyStartLevel(host::prefs::Preferences& prefs, int level);
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #include "app/trace_writer.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "host/core/log.h"
@@ -16,6 +18,7 @@ double roundedTime(double t) {
 
 TraceWriter::TraceWriter(host::Engine& engine, const std::string& path)
     : engine_(engine),
+      path_(path == "-" ? "standard output" : path),
       file_(path == "-" ? stdout : std::fopen(path.c_str(), "w")),
       owned_(path != "-") {
     if (!file_) throw std::runtime_error("cannot write the trace to " + path);
@@ -29,12 +32,17 @@ TraceWriter::TraceWriter(host::Engine& engine, const std::string& path)
 }
 
 TraceWriter::~TraceWriter() {
+    (void)finish();
+}
+
+std::string TraceWriter::finish() {
+    if (!file_) return error_;
     host::log::removeSink(logSink_);
     engine_.trace().unlisten(traceListener_);
-    if (owned_)
-        std::fclose(file_);
-    else
-        std::fflush(file_);
+    if (std::fflush(file_) != 0 && error_.empty()) error_ = std::strerror(errno);
+    if (owned_ && std::fclose(file_) != 0 && error_.empty()) error_ = std::strerror(errno);
+    file_ = nullptr;
+    return error_.empty() ? "" : "cannot write the trace to " + path_ + ": " + error_;
 }
 
 void TraceWriter::write(std::string_view type, const nlohmann::json& fields) {
@@ -45,8 +53,10 @@ void TraceWriter::write(std::string_view type, const nlohmann::json& fields) {
     if (fields.is_object())
         for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    std::fputs(text.c_str(), file_);
-    std::fputc('\n', file_);
+    if (!file_) return;
+    text += '\n';
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() && error_.empty())
+        error_ = std::strerror(errno);
 }
 
 void TraceWriter::summary(const nlohmann::json& extra) {

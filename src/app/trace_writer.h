@@ -26,9 +26,14 @@ public:
     void write(std::string_view type, const nlohmann::json& fields);
     // The closing summary line; extra holds the game's own figures.
     void summary(const nlohmann::json& extra);
+    // Stops listening, flushes and closes the file. "" when every line reached it, else what
+    // went wrong ("cannot write the trace to PATH: No space left on device").
+    [[nodiscard]] std::string finish();
 
 private:
     host::Engine& engine_;
+    std::string path_;
+    std::string error_;  // the first write error
     std::FILE* file_;
     bool owned_;
     int traceListener_ = 0;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay_run.h"
 #include "app/debug_overlay.h"
 #include "app/frontend/controller_mappings.h"
 #include "app/frontend/frame_clock.h"
@@ -137,6 +138,9 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
     frameMs.reserve(4096);
     int exitCode = 0;
     bool running = true;
+    // The autoplayer's hands join the player's: both reach the game through the same input.
+    std::optional<AutoplayRun> autoplay;
+    if (options.autoplayed()) autoplay.emplace(engine, options, stdout);
     // With a script the window steps a fixed 1/60 s a frame on the frame clock, as a headless
     // run does, so the script plays the same run however fast the machine draws; the
     // screenshot time then counts those frames too.
@@ -160,6 +164,7 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
             }
             input.handle(e);
         }
+        if (autoplay && !autoplay->beforeFrame()) running = false;
         if (script) {
             try {
                 script->playUntil(double(frames) / 60.0, scripted);
@@ -200,9 +205,19 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
         window.swap();
     }
     if (engine.quitRequested() && exitCode == 0) exitCode = engine.quitCode() == 0 ? 0 : 3;
+    if (autoplay) {
+        if (exitCode == 0) exitCode = autoplay->exitCode();
+        autoplay->close(engine.time().frameCount);
+    }
     // Closing the window keeps what the player changed since the last restart.
     Orvane::Bootstrap::SaveGame();
-    if (trace) trace->summary(summary.figures());
+    if (trace) {
+        trace->summary(summary.figures());
+        if (std::string error = trace->finish(); !error.empty()) {
+            std::fprintf(stderr, "spookhide: %s\n", error.c_str());
+            if (exitCode == 0) exitCode = 1;
+        }
+    }
     reportFrameTimes(std::move(frameMs), window);
     devices.rumble.stopAll();
     renderer.shutdown();

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "host/core/json_text.h"
 #include "host/core/log.h"
 
 namespace Orvane {
@@ -94,10 +95,11 @@ std::string SaveExtension::ToJson(const ClassDesc& desc, const host::Shared& val
 
 bool SaveExtension::FromJson(const ClassDesc& desc, host::Shared& value, std::string_view text,
                              std::string_view id) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (!j.is_object()) {
-        host::log::error("Stored {} under \"{}\" is not a JSON object; using the defaults",
-                         desc.name, id);
+    nlohmann::json j;
+    std::string error;
+    if (!host::json::parseBounded(text, j, error) || !j.is_object()) {
+        host::log::error("Stored {} under \"{}\" is not a JSON object{}; using the defaults",
+                         desc.name, id, error.empty() ? "" : " (" + error + ")");
         return false;
     }
     std::string bad;

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/input_script.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ app::InputScript parse(const std::string& text) {
 
 TEST(InputScript, PlaysActionsWhenTheirTimeComesAndReleasesTappedKeysNextFrame) {
     auto script = parse(
-        "{\"t\":1.0,\"stick\":[0,1]}\n"
-        "\n"
         "{\"t\":0.5,\"key\":\"Escape\"}\n"
+        "\n"
+        "{\"t\":1.0,\"stick\":[0,1]}\n"
         "{\"t\":1.0,\"tap\":\"ScareButton\"}\n"
         "{\"t\":2,\"key\":\"W\",\"hold\":true}\n"
         "{\"t\":3,\"key\":\"W\",\"up\":true}\n"
@@ -58,7 +59,9 @@ TEST(InputScript, BadLinesAreReportedWithTheirNumber) {
     };
     std::vector<Case> cases{
         {"{\"t\":1,\"jump\":true}", "input.jsonl:1: unknown action \"jump\""},
-        {"{\"t\":1,\"stick\":[0,1]}\nnot json", "input.jsonl:2: not a JSON object"},
+        {"{\"t\":1,\"stick\":[0,1]}\nnot json",
+         "input.jsonl:2: not a JSON object (parse error at column 2: syntax error while parsing "
+         "value - invalid literal; last read: 'no')"},
         {"{\"stick\":[0,1]}", "input.jsonl:1: \"t\" must be a number of seconds, 0 or more"},
         {"{\"t\":-1,\"stick\":[0,1]}",
          "input.jsonl:1: \"t\" must be a number of seconds, 0 or more"},
@@ -76,13 +79,69 @@ TEST(InputScript, BadLinesAreReportedWithTheirNumber) {
         {"{\"t\":1,\"key\":\"Gamepad:jump\"}",
          "input.jsonl:1: unknown key \"Gamepad:jump\" (SDL key names such as \"Space\", \"W\", "
          "\"F6\"; gamepad buttons as \"Gamepad:a\")"},
+        {"{\"t\":2,\"stick\":[0,1]}\n\n{\"t\":1.5,\"stick\":[0,0]}",
+         "input.jsonl:3: \"t\" 1.5 is earlier than line 1's; lines go in time order"},
+        {"{\"t\":1,\"stick\":[1e400,0]}",
+         "input.jsonl:1: not a JSON object (number overflow parsing '1e400')"},
+        {"{\"t\":1,\"stick\":[\"" + std::string(100, 'x') + "\",0]}",
+         "input.jsonl:1: \"stick\" expects two numbers, got "
+         "[\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
+        {"{\"t\":0,\"stick\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "input.jsonl:1: not a JSON object (nested deeper than 256 levels at column 271)"},
+        {"{\"t\":0,\"tap\":\"" + std::string(1100000, 'x') + "\"}",
+         "input.jsonl:1: longer than 1048576 bytes"},
     };
     for (auto& c : cases) {
         try {
             parse(c.text);
-            ADD_FAILURE() << "accepted: " << c.text;
+            ADD_FAILURE() << "accepted: " << c.text.substr(0, 80);
         } catch (const app::ScriptError& e) {
-            EXPECT_EQ(e.what(), c.message) << c.text;
+            EXPECT_EQ(e.what(), c.message) << c.text.substr(0, 80);
+        }
+    }
+}
+
+TEST(InputScript, StickAxesBeyondAFullPushAreClampedAndPositionsStayFinite) {
+    auto script = parse(
+        "{\"t\":0,\"stick\":[1e300,-3]}\n"
+        "{\"t\":0,\"press\":[1e300,-1e300]}\n");
+    ASSERT_EQ(script.actions().size(), 2u);
+    EXPECT_EQ(script.actions()[0].value.x, 1.0f);
+    EXPECT_EQ(script.actions()[0].value.y, -1.0f);
+    EXPECT_EQ(script.actions()[1].value.x, 1e6f);
+    EXPECT_EQ(script.actions()[1].value.y, -1e6f);
+}
+
+TEST(InputScript, ATapOnNothingNamesTheFileAndLine) {
+    struct NothingToTap : Recording {
+        void tap(const std::string& n, int) override {
+            throw app::ScriptError("no active interface object named \"" + n + "\" to tap");
+        }
+    } target;
+    auto script = parse("{\"t\":0,\"stick\":[0,1]}\n{\"t\":0.5,\"tap\":\"Gone\"}\n");
+    try {
+        script.playUntil(1, target);
+        ADD_FAILURE() << "the tap went through";
+    } catch (const app::ScriptError& e) {
+        EXPECT_STREQ(e.what(), "input.jsonl:2: no active interface object named \"Gone\" to tap");
+    }
+}
+
+TEST(InputScript, AFileThatCannotBeReadWholeIsAnErrorNotAnEarlyEnd) {
+    testing_support::TempFolder temp("spook-script");
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    for (const Case& c : {Case{temp.path().string(), "Is a directory"},
+                          Case{(temp / "missing.jsonl").string(), "No such file or directory"},
+                          Case{"/dev/zero", "is larger than 16 MiB"}}) {
+        try {
+            app::InputScript::load(c.path);
+            ADD_FAILURE() << "loaded " << c.path;
+        } catch (const app::ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.path), std::string::npos) << e.what();
         }
     }
 }

@@ -48,6 +48,18 @@ TEST(PlayerSettings, TextThatIsNoObjectGivesTheDefaults) {
     }
 }
 
+TEST(PlayerSettings, DeeplyNestedMembersAreRefusedBeforeAnythingWalksThem) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& text :
+         {R"({"volume": )" + deep + "}", R"({"keys": {"Action": )" + deep + "}}"}) {
+        auto loaded = app::parseSettings(text);
+        ASSERT_EQ(loaded.errors.size(), 1u);
+        EXPECT_NE(loaded.errors[0].find("nested deeper than 256 levels"), std::string::npos)
+            << loaded.errors[0];
+        EXPECT_FLOAT_EQ(loaded.settings.volume, 1.0f);
+    }
+}
+
 TEST(PlayerSettings, LoadingNamesTheFileInEachErrorLine) {
     testing_support::TempFolder folder;
     host::log::Capture log;

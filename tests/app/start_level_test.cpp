@@ -12,8 +12,8 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name << ": stored " << (c.stored ? *c.stored : std::string("(none)")) << ", level "
-        << c.level;
+    *os << c.name << ": stored " << (c.stored ? c.stored->substr(0, 80) : std::string("(none)"))
+        << ", level " << c.level;
 }
 
 class StartLevel : public ::testing::TestWithParam<Case> {};
@@ -29,6 +29,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NoRecord", std::nullopt, 2, R"({"CurrentLevelIndex":2})"},
         Case{"Unreadable", std::string("not json"), 1, R"({"CurrentLevelIndex":1})"},
         Case{"NotAnObject", std::string("[1,2]"), 1, R"({"CurrentLevelIndex":1})"},
+        Case{"DeeplyNested",
+             R"({"Deep":)" + std::string(100000, '[') + std::string(100000, ']') + "}", 1,
+             R"({"CurrentLevelIndex":1})"},
         Case{"FullRecord",
              std::string(R"({"CurrentLevelIndex":0,"IsLevelRandom":false,"WasTutorial":true,)"
                          R"("IsVibroOn":true,"IsSoundOn":false})"),
@@ -38,5 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"IndexMissing", std::string(R"({"WasTutorial":true})"), 3,
              R"({"CurrentLevelIndex":3,"WasTutorial":true})"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StartLevelStore, ARecordTheGameCouldNotReadIsKeptAsideBeforeItIsReplaced) {
+    host::prefs::Preferences prefs;
+    prefs.set(app::kPlayerRecordKey, "{\"CurrentLevelIndex\":");
+    app::applyStartLevel(prefs, 2);
+    EXPECT_EQ(prefs.get(app::kPlayerRecordKey).value_or(""), R"({"CurrentLevelIndex":2})");
+    EXPECT_EQ(prefs.unreadable(app::kPlayerRecordKey).value_or(""), "{\"CurrentLevelIndex\":");
+}
 
 }  // namespace

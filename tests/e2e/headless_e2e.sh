@@ -40,7 +40,7 @@ tap_unknown_object)
     printf '{"t":0.1,"tap":"NoSuchButton"}\n' >"$out/unknown.jsonl"
     msg=$(run --input "$out/unknown.jsonl" 2>&1); code=$?
     [ "$code" -eq 2 ] || fail "exit code $code, expected 2"
-    echo "$msg" | grep -q "line 1: no active interface object named 'NoSuchButton'" ||
+    echo "$msg" | grep -q 'unknown.jsonl:1: no active interface object named "NoSuchButton"' ||
         fail "unclear message: $msg"
     ;;
 dump_state)

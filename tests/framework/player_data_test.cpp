@@ -74,7 +74,13 @@ struct UnreadableCase {
 };
 
 void PrintTo(const UnreadableCase& c, std::ostream* os) {
-    *os << c.name << ": " << c.stored;
+    *os << c.name << ": " << std::string(c.stored).substr(0, 80);
+}
+
+const char* deeplyNested() {
+    static const std::string text = R"({"CurrentLevelIndex":2,"x":)" + std::string(100000, '[') +
+                                    std::string(100000, ']') + "}";
+    return text.c_str();
 }
 
 class UnreadableRecord : public PlayerDataTest,
@@ -95,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableCase{"NotAnObject", "[1,2]", 0, true},
                       UnreadableCase{"WrongTypes", R"({"CurrentLevelIndex":"2","IsSoundOn":false})",
                                      0, false},
-                      UnreadableCase{"FractionalLevel", R"({"CurrentLevelIndex":1.5})", 0, true}),
+                      UnreadableCase{"FractionalLevel", R"({"CurrentLevelIndex":1.5})", 0, true},
+                      UnreadableCase{"DeeplyNested", deeplyNested(), 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RangeCase {

@@ -50,7 +50,7 @@ public:
     }
 
     static void reflect(host::data::ClassBuilder<Pool>& b) {
-        b.field("capacity", &Pool::capacity);
+        b.field("capacity", &Pool::capacity).range(0, kMaxCapacity);
         b.field("poolTime", &Pool::poolTime);
         b.field("dontDestroy", &Pool::dontDestroy);
         b.field("template", &Pool::template_);
@@ -58,6 +58,8 @@ public:
     }
 
     int capacity = 0;
+    // Copies are made up front: level data may ask for at most this many.
+    static constexpr int kMaxCapacity = 10000;
     float poolTime = 0;
     bool dontDestroy = false;
     host::Ref<host::GameObject> template_;

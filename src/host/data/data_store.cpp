@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "host/core/json_text.h"
 #include "host/data/asset_loader.h"
 #include "host/data/value_reader.h"
 
@@ -31,12 +32,13 @@ std::string DataStore::normalise(std::string_view path, std::string& problem) co
     }
     fs::path p{std::string(path)};
     if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) {
-        problem = "file name must be relative to the assets folder: \"" + std::string(path) + "\"";
+        problem = "file name must be relative to the assets folder: " +
+                  host::json::quoteText(std::string(path));
         return {};
     }
     std::string norm = p.lexically_normal().generic_string();
     if (norm == "." || norm == ".." || norm.rfind("../", 0) == 0) {
-        problem = "file name leaves the assets folder: \"" + std::string(path) + "\"";
+        problem = "file name leaves the assets folder: " + host::json::quoteText(std::string(path));
         return {};
     }
     return norm;
@@ -64,15 +66,9 @@ bool DataStore::readJson(const std::string& path, json& out, DataErrors& errors,
         errors.add({display(path), ""}, "", "cannot read the file");
         return false;
     }
-    try {
-        out = json::parse(text);
-    } catch (const json::exception& e) {
-        std::string what = e.what();
-        // Drop the library's "[json.exception.parse_error.101] " tag.
-        if (auto close = what.find("] ");
-            what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
-            what = what.substr(close + 2);
-        errors.add({display(path), ""}, "", "invalid JSON: " + what);
+    std::string error;
+    if (!host::json::parseBounded(text, out, error)) {
+        errors.add({display(path), ""}, "", "invalid JSON: " + error);
         return false;
     }
     return true;
@@ -137,7 +133,8 @@ std::shared_ptr<Asset> DataStore::readJsonAsset(const std::string& path, DataErr
         return nullptr;
     }
     for (auto& [key, v] : doc.items())
-        if (key != "class" && key != "fields") errors.add(at, "", "unknown key \"" + key + "\"");
+        if (key != "class" && key != "fields")
+            errors.add(at, "", "unknown key " + host::json::quoteText(key));
     std::string name = doc["class"].get<std::string>();
     const ClassDesc* cls = registry_.find(name);
     if (!cls || !cls->isShared || !cls->createShared) {

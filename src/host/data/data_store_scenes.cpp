@@ -1,4 +1,5 @@
 // The scene and prefab half of DataStore.
+#include "host/core/json_text.h"
 #include "host/data/data_store.h"
 #include "host/data/object_tree.h"
 
@@ -9,17 +10,10 @@ using nlohmann::json;
 namespace {
 
 bool parseText(std::string_view text, json& out, const std::string& shown, DataErrors& errors) {
-    try {
-        out = json::parse(text);
-        return true;
-    } catch (const json::exception& e) {
-        std::string what = e.what();
-        if (auto close = what.find("] ");
-            what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
-            what = what.substr(close + 2);
-        errors.add({shown, ""}, "", "invalid JSON: " + what);
-        return false;
-    }
+    std::string error;
+    if (host::json::parseBounded(text, out, error)) return true;
+    errors.add({shown, ""}, "", "invalid JSON: " + error);
+    return false;
 }
 
 }  // namespace

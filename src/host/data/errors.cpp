@@ -1,7 +1,5 @@
 #include "host/data/errors.h"
 
-#include <algorithm>
-
 namespace host::data {
 
 void DataErrors::add(const Location& at, std::string_view where, std::string_view message) {
@@ -20,24 +18,26 @@ void DataErrors::add(const Location& at, std::string_view where, std::string_vie
 
 void DataErrors::addText(std::string text) {
     // The same broken file reached through several references is reported once.
-    if (std::find(list_.begin(), list_.end(), text) == list_.end())
-        list_.push_back(std::move(text));
+    if (seen_.insert(text).second) list_.push_back(std::move(text));
 }
 
 void DataErrors::append(const DataErrors& other) {
     for (auto& e : other.list_) addText(e);
 }
 
-std::string DataErrors::joined() const {
+std::string DataErrors::joined(std::size_t shown) const {
     std::string out;
-    for (auto& e : list_) {
+    for (std::size_t i = 0; i < list_.size() && i < shown; ++i) {
         if (!out.empty()) out += '\n';
-        out += e;
+        out += list_[i];
     }
+    if (list_.size() > shown)
+        out += "\n... and " + std::to_string(list_.size() - shown) + " more " +
+               (list_.size() - shown == 1 ? "error" : "errors");
     return out;
 }
 
 DataLoadError::DataLoadError(DataErrors errors)
-    : std::runtime_error(errors.joined()), errors_(std::move(errors)) {}
+    : std::runtime_error(errors.joined(DataErrors::kShown)), errors_(std::move(errors)) {}
 
 }  // namespace host::data

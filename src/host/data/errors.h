@@ -2,9 +2,11 @@
 // and reports them together; nothing is built when there is any.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace host::data {
@@ -18,6 +20,9 @@ struct Location {
 
 class DataErrors {
 public:
+    // How many errors a message shows before it counts the rest.
+    static constexpr std::size_t kShown = 50;
+
     // "file: /Obj/Path where: message"; where is e.g. "PeacefulMobComponent._runningSpeed".
     void add(const Location& at, std::string_view where, std::string_view message);
     void addText(std::string text);
@@ -26,13 +31,16 @@ public:
     std::size_t size() const { return list_.size(); }
     // In the order found, each message once.
     const std::vector<std::string>& list() const { return list_; }
-    std::string joined() const;
+    // The first shown errors, one a line, then "... and N more errors" for the rest.
+    std::string joined(std::size_t shown = SIZE_MAX) const;
 
 private:
     std::vector<std::string> list_;
+    std::unordered_set<std::string> seen_;  // the same texts, to find a repeat at once
 };
 
-// Thrown by every load that found errors; what() holds all of them, one a line.
+// Thrown by every load that found errors; what() holds the first kShown of them, one a line,
+// and the count of the rest; errors() holds them all.
 class DataLoadError : public std::runtime_error {
 public:
     explicit DataLoadError(DataErrors errors);

@@ -1,5 +1,6 @@
 #include "host/data/object_tree.h"
 
+#include "host/core/json_text.h"
 #include "host/core/transform.h"
 #include "host/data/data_store.h"
 #include "host/data/prefab_overrides.h"
@@ -52,7 +53,7 @@ void ObjectTree::readScene(const json& doc) {
     if (!doc.is_object())
         return errors_.add({file_, ""}, "", "expected a scene: {\"objects\": [...]}");
     if (!onlyKeys(doc, {"objects"}, unknown))
-        errors_.add({file_, ""}, "", "unknown key \"" + unknown + "\"");
+        errors_.add({file_, ""}, "", "unknown key " + host::json::quoteText(unknown));
     if (!doc.contains("objects") || !doc["objects"].is_array())
         return errors_.add({file_, ""}, "", "expected \"objects\" to be an array of objects");
     for (auto& o : doc["objects"])
@@ -64,7 +65,7 @@ void ObjectTree::readPrefab(const json& doc) {
     if (!doc.is_object())
         return errors_.add({file_, ""}, "", "expected a prefab: {\"root\": {...}}");
     if (!onlyKeys(doc, {"root"}, unknown))
-        errors_.add({file_, ""}, "", "unknown key \"" + unknown + "\"");
+        errors_.add({file_, ""}, "", "unknown key " + host::json::quoteText(unknown));
     if (!doc.contains("root"))
         return errors_.add({file_, ""}, "", "expected \"root\": the prefab's root object");
     if (Node* n = readObject(doc["root"], nullptr, "root", 0)) roots_.push_back(n);
@@ -105,10 +106,10 @@ ObjectTree::Node* ObjectTree::readObject(const json& v, Node* parent, const std:
                        unknown);
     if (!keysOk)
         errors_.add(at, "",
-                    fromPrefab ? "unknown key \"" + unknown +
-                                     "\" (an object made from a prefab takes name, id, active, "
+                    fromPrefab ? "unknown key " + host::json::quoteText(unknown) +
+                                     " (an object made from a prefab takes name, id, active, "
                                      "layer, transform and overrides)"
-                               : "unknown key \"" + unknown + "\"");
+                               : "unknown key " + host::json::quoteText(unknown));
 
     if (v.contains("id")) {
         if (!v["id"].is_string() || v["id"].get<std::string>().empty()) {
@@ -119,7 +120,8 @@ ObjectTree::Node* ObjectTree::readObject(const json& v, Node* parent, const std:
             auto [it, inserted] = byId_.emplace(id, &node);
             if (!inserted)
                 errors_.add(at, "id",
-                            "duplicate id \"" + id + "\", first used by " + it->second->path);
+                            "duplicate id " + host::json::quoteText(id) + ", first used by " +
+                                it->second->path);
         }
     }
     node.hasActive = v.contains("active");
@@ -173,7 +175,7 @@ void ObjectTree::readTransform(const json& v, Node& node) {
             at, "transform",
             "expected {\"position\", \"rotation\", \"scale\"}, got " + ValueReader::quote(v));
     if (!onlyKeys(v, {"position", "rotation", "scale"}, unknown))
-        errors_.add(at, "transform", "unknown key \"" + unknown + "\"");
+        errors_.add(at, "transform", "unknown key " + host::json::quoteText(unknown));
     auto part = [&](const char* key, Vec3& out, bool& has) {
         if (!v.contains(key)) return;
         has = true;
@@ -211,9 +213,9 @@ void ObjectTree::readComponents(const json& list, Node& node) {
         }
         std::string unknown;
         if (!onlyKeys(c, {"class", "enabled", "fields"}, unknown))
-            errors_.add(
-                at, name,
-                "unknown key \"" + unknown + "\" (a component takes class, enabled and fields)");
+            errors_.add(at, name,
+                        "unknown key " + host::json::quoteText(unknown) +
+                            " (a component takes class, enabled and fields)");
         std::unique_ptr<Component> made = cls->createComponent();
         if (c.contains("enabled")) {
             bool enabled = true;
@@ -240,16 +242,18 @@ void ObjectTree::resolveOne(const PendingRef& ref) {
     if (ref.value.contains("ref")) {
         auto it = byId_.find(ref.value["ref"].get<std::string>());
         if (it == byId_.end())
-            return errors_.add(
-                ref.at, ref.where,
-                "no object with id \"" + ref.value["ref"].get<std::string>() + "\" in this file");
+            return errors_.add(ref.at, ref.where,
+                               "no object with id " +
+                                   host::json::quoteText(ref.value["ref"].get<std::string>()) +
+                                   " in this file");
         target = it->second;
     } else {
         auto it = byPath_.find(ref.value["path"].get<std::string>());
         if (it == byPath_.end())
-            return errors_.add(
-                ref.at, ref.where,
-                "no object at path \"" + ref.value["path"].get<std::string>() + "\" in this file");
+            return errors_.add(ref.at, ref.where,
+                               "no object at path " +
+                                   host::json::quoteText(ref.value["path"].get<std::string>()) +
+                                   " in this file");
         target = it->second;
     }
     const TypeDesc& type = *ref.type;

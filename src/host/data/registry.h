@@ -96,12 +96,22 @@ const TypeDesc& typeOf() {
     return TypeOf<T>::get();
 }
 
+// The values a numeric field accepts from level data, bounds included: for a field that sizes
+// an allocation or a grid, so a file can never ask for more than the game can hold. For
+// vectors and arrays of numbers it holds for each number.
+struct NumberRange {
+    double min = 0;
+    double max = 0;
+    bool orZero = false;  // 0 is accepted too (a field where 0 means "pick for me")
+};
+
 struct FieldDesc {
     std::string name;
     Access access = Access::Public;
     const TypeDesc* type = nullptr;
     // self must point at the class that declared the field (see ClassDesc::self).
     std::function<void*(void* self)> address;
+    std::optional<NumberRange> range;
 };
 
 struct ClassDesc {
@@ -142,6 +152,12 @@ public:
         f.type = &typeOf<M>();
         f.address = [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); };
         desc_.fields.push_back(std::move(f));
+        return *this;
+    }
+    // Limits the field declared last to [min, max] (orZero: or exactly 0).
+    ClassBuilder& range(double min, double max, bool orZero = false) {
+        if (desc_.fields.empty()) throw std::logic_error("range before any field");
+        desc_.fields.back().range = NumberRange{min, max, orZero};
         return *this;
     }
     ClassDesc& desc() { return desc_; }

@@ -1,5 +1,6 @@
 #include "host/data/scene_list.h"
 
+#include "host/core/json_text.h"
 #include "host/data/value_reader.h"
 
 namespace host::data {
@@ -56,7 +57,7 @@ SceneIndex readSceneIndex(DataStore& store, std::string_view path) {
     } else {
         for (auto& [key, v] : doc.items())
             if (key != "scenes" && key != "resources")
-                errors.add(at, "", "unknown key \"" + key + "\"");
+                errors.add(at, "", "unknown key " + host::json::quoteText(key));
         readPaths(doc, "scenes", index.scenes, at, errors);
         readPaths(doc, "resources", index.resources, at, errors);
         if (index.scenes.empty() && errors.empty())
@@ -92,7 +93,8 @@ std::string CheckReport::text() const {
     if (ok())
         return "ok: " + plural(scenes, "scene") + ", " + plural(objects, "object") + ", " +
                plural(prefabs, "prefab") + ", " + plural(assets, "asset");
-    return errors.joined() + "\n" + plural(errors.size(), "error") + " in the level data";
+    return errors.joined(DataErrors::kShown) + "\n" + plural(errors.size(), "error") +
+           " in the level data";
 }
 
 }  // namespace host::data

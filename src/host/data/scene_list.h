@@ -34,7 +34,8 @@ struct CheckReport {
     DataErrors errors;
     std::size_t scenes = 0, objects = 0, prefabs = 0, assets = 0;
     bool ok() const { return errors.empty(); }
-    // "ok: 1 scene, 12 objects, 2 prefabs, 3 assets", or the errors one a line and a count.
+    // "ok: 1 scene, 12 objects, 2 prefabs, 3 assets", or the first errors one a line and a
+    // count of them all.
     std::string text() const;
 };
 

@@ -1,8 +1,12 @@
 #include "host/data/value_reader.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "host/core/json_text.h"
 #include "host/data/data_store.h"
 
 namespace host::data {
@@ -41,6 +45,12 @@ std::string enumNames(const EnumDesc& e) {
     return out;
 }
 
+// Numbers as written, an array of them in full when short: the one out of range shows.
+std::string quoteNumbers(const json& value) {
+    if (!value.is_array()) return host::json::quote(value);
+    return host::json::quote(value, 80);
+}
+
 }  // namespace
 
 ValueReader::ValueReader(DataStore& store, DataErrors& errors, RefSink* sink)
@@ -50,9 +60,7 @@ std::string ValueReader::quote(const json& value) {
     if (value.is_object()) return "an object";
     if (value.is_array())
         return value.empty() ? "an empty array" : "an array of " + std::to_string(value.size());
-    std::string text = value.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return text;
+    return host::json::quote(value);
 }
 
 std::string ValueReader::expected(const TypeDesc& type) {
@@ -273,6 +281,22 @@ void ValueReader::readShared(const json& value, const TypeDesc& type, void* addr
     }
 }
 
+bool ValueReader::inRange(const json& value, const NumberRange& range, const Location& at,
+                          const std::string& where) {
+    auto fits = [&](const json& n) {
+        if (!n.is_number()) return true;  // the type check says what is wrong
+        double d = n.get<double>();
+        return (d >= range.min && d <= range.max) || (range.orZero && d == 0);
+    };
+    bool ok = value.is_array() ? std::all_of(value.begin(), value.end(), fits) : fits(value);
+    if (!ok)
+        errors_.add(at, where,
+                    fmt::format("expected {} from {} to {}{}, got {}",
+                                value.is_array() ? "numbers" : "a number", range.min, range.max,
+                                range.orZero ? " (or 0)" : "", quoteNumbers(value)));
+    return ok;
+}
+
 void ValueReader::readFields(const json& fields, const ClassDesc& cls, const SelfOf& selfOf,
                              const Location& at, const std::string& prefix,
                              std::vector<const FieldDesc*>* given) {
@@ -288,6 +312,7 @@ void ValueReader::readFields(const json& fields, const ClassDesc& cls, const Sel
             errors_.add(at, where, "no such field in " + cls.name);
             continue;
         }
+        if (f->range && !inRange(v, *f->range, at, where)) continue;
         // A field is reached through the part of the object of the class that declared it.
         read(v, *f->type, f->address(selfOf(*cls.declaringClassOf(*f))), at, where);
         if (given) given->push_back(f);

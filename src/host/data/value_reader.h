@@ -58,6 +58,9 @@ public:
     std::string targetName(const TypeDesc& type) const;
 
 private:
+    // Whether every number in value is within range; reports the value when not.
+    bool inRange(const nlohmann::json& value, const NumberRange& range, const Location& at,
+                 const std::string& where);
     bool readNumbers(const nlohmann::json& value, float* out, std::size_t minCount,
                      std::size_t maxCount);
     void readRef(const nlohmann::json& value, const TypeDesc& type, void* address,

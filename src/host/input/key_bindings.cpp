@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "host/core/json_text.h"
 #include "host/core/log.h"
 
 namespace host::input {
@@ -49,11 +50,9 @@ KeyBindings KeyBindings::defaults() {
 
 KeyBindings KeyBindings::parse(std::string_view text) {
     nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error(std::string("not valid JSON: ") + e.what());
-    }
+    std::string error;
+    if (!host::json::parseBounded(text, doc, error))
+        throw std::runtime_error("not valid JSON: " + error);
     if (!doc.is_object()) throw std::runtime_error("the settings must be a JSON object");
     KeyBindings b = defaults();
     for (auto& [key, value] : doc.items()) {
@@ -66,16 +65,17 @@ KeyBindings KeyBindings::parse(std::string_view text) {
         int index = actionIndex(key);
         if (index < 0)
             throw std::runtime_error(
-                "unknown action \"" + key +
-                "\" (known: MoveUp, MoveDown, MoveLeft, MoveRight, Action, Pause, "
+                "unknown action " + host::json::quoteText(key) +
+                " (known: MoveUp, MoveDown, MoveLeft, MoveRight, Action, Pause, "
                 "stickDeadZone)");
         if (!value.is_array())
-            throw std::runtime_error("action \"" + key + "\" must list input names in an array");
+            throw std::runtime_error("action " + host::json::quoteText(key) +
+                                     " must list input names in an array");
         std::vector<std::string> names;
         for (auto& n : value) {
             if (!n.is_string() || n.get<std::string>().empty())
-                throw std::runtime_error("action \"" + key +
-                                         "\": every input name must be a non-empty string");
+                throw std::runtime_error("action " + host::json::quoteText(key) +
+                                         ": every input name must be a non-empty string");
             names.push_back(n.get<std::string>());
         }
         b.inputs[index] = std::move(names);

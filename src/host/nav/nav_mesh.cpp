@@ -7,6 +7,8 @@
 #include <DetourTileCacheBuilder.h>
 #include <Recast.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -19,6 +21,12 @@ namespace {
 constexpr int kTileCells = 48;
 constexpr int kMaxLayers = 8;
 constexpr int kMaxObstacles = 256;
+// Detour addresses at most 2^14 tile layers.
+constexpr int kMaxTiles = (1 << 14) / kMaxLayers;
+// Heights of a span and of an agent in cells, as Recast stores them.
+constexpr int kMaxHeightSpan = RC_SPAN_MAX_HEIGHT;
+constexpr int kMaxHeightCells = 255;
+constexpr float kMaxAgentSize = 100;
 
 // Tiles are small; storing them uncompressed costs little memory and no time.
 struct PassThroughCompressor final : dtTileCacheCompressor {
@@ -67,20 +75,61 @@ struct NavMesh::Impl {
     dtTileCacheAlloc alloc;
     PolyProcess process;
     rcContext ctx{false};
+    Vec3 boundsMin, boundsMax;  // what the tiles cover, world space
 };
+
+namespace {
+
+// Whether an obstacle's bounds are finite and touch the tiles: the tile cache walks every
+// tile position between an obstacle's bounds, so others are left out.
+bool touches(const NavMesh::Bounds& mesh, Vec3 lo, Vec3 hi) {
+    for (float f : {lo.x, lo.y, lo.z, hi.x, hi.y, hi.z})
+        if (!std::isfinite(f)) return false;
+    return lo.x <= mesh.max.x && hi.x >= mesh.min.x && lo.y <= mesh.max.y && hi.y >= mesh.min.y &&
+           lo.z <= mesh.max.z && hi.z >= mesh.min.z;
+}
+
+}  // namespace
 
 NavMesh::NavMesh(const BakeInput& in, const BakeSettings& s)
     : impl_(std::make_unique<Impl>()), settings_(s) {
-    auto bad = [](const char* what) {
-        throw std::invalid_argument(std::string("navigation bake: ") + what);
+    // A failed bake frees what it had made; the destructor does not run for it.
+    try {
+        build(in, s);
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
+void NavMesh::release() {
+    dtFreeNavMeshQuery(query_);
+    dtFreeNavMesh(mesh_);
+    dtFreeTileCache(cache_);
+    query_ = nullptr;
+    mesh_ = nullptr;
+    cache_ = nullptr;
+}
+
+void NavMesh::build(const BakeInput& in, const BakeSettings& s) {
+    auto bad = [](const std::string& what) {
+        throw std::invalid_argument("navigation bake: " + what);
     };
-    if (!(s.agentRadius > 0)) bad("agent radius must be positive");
-    if (!(s.agentHeight > 0)) bad("agent height must be positive");
-    if (!(s.agentClimb >= 0)) bad("agent climb must not be negative");
+    if (!(s.agentRadius > 0 && s.agentRadius <= kMaxAgentSize))
+        bad(fmt::format("agent radius must be above 0 and at most {} m", kMaxAgentSize));
+    if (!(s.agentHeight > 0 && s.agentHeight <= kMaxAgentSize))
+        bad(fmt::format("agent height must be above 0 and at most {} m", kMaxAgentSize));
+    if (!(s.agentClimb >= 0 && s.agentClimb <= kMaxAgentSize))
+        bad(fmt::format("agent climb must be from 0 to {} m", kMaxAgentSize));
     if (!(s.agentSlope >= 0 && s.agentSlope < 90)) bad("agent slope must be in [0, 90) degrees");
+    if (!(s.cellSize >= 0 && s.cellSize <= kMaxAgentSize))
+        bad(fmt::format("cell size must be from 0 to {} m", kMaxAgentSize));
     if (in.triangles.size() % 3) bad("triangle indices must come in threes");
     for (int i : in.triangles)
         if (i < 0 || i >= static_cast<int>(in.vertices.size())) bad("triangle index out of range");
+    for (Vec3 v : in.vertices)
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
+            bad("a collider's corner is not a finite point (a position, scale or size overflows)");
 
     const float cs = s.cellSize > 0 ? s.cellSize : s.agentRadius / 3;
     const float ch = cs * 0.5f;
@@ -90,13 +139,45 @@ NavMesh::NavMesh(const BakeInput& in, const BakeSettings& s)
         for (Vec3 v : in.vertices) bmin = Vec3::min(bmin, v), bmax = Vec3::max(bmax, v);
     }
     bmax.y += s.agentHeight;
-    const int walkableHeight = static_cast<int>(std::ceil(s.agentHeight / ch));
+    // The grids are sized from these; in doubles, so a huge level cannot overflow the check.
+    const double radiusCells = std::ceil(double(s.agentRadius) / cs);
+    const double heightCells = std::ceil(double(s.agentHeight) / ch);
+    const double tileWorldD = double(kTileCells) * cs;
+    const double tilesX = std::max(1.0, std::ceil((double(bmax.x) - bmin.x) / tileWorldD));
+    const double tilesZ = std::max(1.0, std::ceil((double(bmax.z) - bmin.z) / tileWorldD));
+    const double tallCells = std::ceil((double(bmax.y) - bmin.y) / ch);
+    if (radiusCells > kTileCells)
+        bad(
+            fmt::format("an agent radius of {:.6g} m is {:.6g} cells of {:.6g} m; at most {} (a "
+                        "larger cell "
+                        "size)",
+                        s.agentRadius, radiusCells, cs, kTileCells));
+    if (heightCells > kMaxHeightCells)
+        bad(
+            fmt::format("an agent height of {:.6g} m is {:.6g} cells of {:.6g} m; at most {} (a "
+                        "larger cell "
+                        "size)",
+                        s.agentHeight, heightCells, ch, kMaxHeightCells));
+    if (tilesX * tilesZ > kMaxTiles)
+        bad(fmt::format(
+            "the level spans {:.6g} x {:.6g} m, {:.6g} x {:.6g} tiles of {} cells of {:.6g} m; at "
+            "most {} tiles (a larger cell size, or a smaller level)",
+            double(bmax.x) - bmin.x, double(bmax.z) - bmin.z, tilesX, tilesZ, kTileCells, cs,
+            kMaxTiles));
+    if (tallCells > kMaxHeightSpan)
+        bad(fmt::format(
+            "the level is {:.6g} m tall, {:.6g} cells of {:.6g} m; at most {} (a larger cell "
+            "size, or a flatter level)",
+            double(bmax.y) - bmin.y, tallCells, ch, kMaxHeightSpan));
+    const int walkableHeight = static_cast<int>(heightCells);
     const int walkableClimb = static_cast<int>(std::floor(s.agentClimb / ch));
-    const int walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cs));
+    const int walkableRadius = static_cast<int>(radiusCells);
     const int border = walkableRadius + 3;
     const float tileWorld = kTileCells * cs;
-    const int tw = std::max(1, static_cast<int>(std::ceil((bmax.x - bmin.x) / tileWorld)));
-    const int th = std::max(1, static_cast<int>(std::ceil((bmax.z - bmin.z) / tileWorld)));
+    const int tw = static_cast<int>(tilesX);
+    const int th = static_cast<int>(tilesZ);
+    impl_->boundsMin = bmin;
+    impl_->boundsMax = {bmin.x + tw * tileWorld, bmax.y, bmin.z + th * tileWorld};
 
     dtTileCacheParams tcp{};
     std::memcpy(tcp.orig, &bmin.x, sizeof(float) * 3);
@@ -229,13 +310,13 @@ NavMesh::NavMesh(const BakeInput& in, const BakeSettings& s)
             }
         }
     for (int ty = 0; ty < th; ++ty)
-        for (int tx = 0; tx < tw; ++tx) cache_->buildNavMeshTilesAt(tx, ty, mesh_);
+        for (int tx = 0; tx < tw; ++tx)
+            if (dtStatusFailed(cache_->buildNavMeshTilesAt(tx, ty, mesh_)))
+                throw std::runtime_error("navigation bake: a tile's mesh could not be built");
 }
 
 NavMesh::~NavMesh() {
-    dtFreeNavMeshQuery(query_);
-    dtFreeNavMesh(mesh_);
-    dtFreeTileCache(cache_);
+    release();
 }
 
 int NavMesh::polygonCount() const {
@@ -246,7 +327,16 @@ int NavMesh::polygonCount() const {
     return n;
 }
 
+NavMesh::Bounds NavMesh::bounds() const {
+    return {impl_->boundsMin, impl_->boundsMax};
+}
+
 std::uint32_t NavMesh::addBox(Vec3 c, Vec3 he, float yawDeg) {
+    float reach = std::sqrt(he.x * he.x + he.z * he.z);  // any yaw
+    if (!std::isfinite(yawDeg) ||
+        !touches(bounds(), {c.x - reach, c.y - he.y, c.z - reach},
+                 {c.x + reach, c.y + he.y, c.z + reach}))
+        return 0;
     dtObstacleRef ref = 0;
     float center[3] = {c.x, c.y, c.z}, half[3] = {he.x, he.y, he.z};
     while (cache_->addBoxObstacle(center, half, yawDeg * kDeg2Rad, &ref) & DT_BUFFER_TOO_SMALL)
@@ -256,6 +346,9 @@ std::uint32_t NavMesh::addBox(Vec3 c, Vec3 he, float yawDeg) {
 }
 
 std::uint32_t NavMesh::addCylinder(Vec3 bottom, float radius, float height) {
+    if (!touches(bounds(), {bottom.x - radius, bottom.y, bottom.z - radius},
+                 {bottom.x + radius, bottom.y + height, bottom.z + radius}))
+        return 0;
     dtObstacleRef ref = 0;
     float pos[3] = {bottom.x, bottom.y, bottom.z};
     while (cache_->addObstacle(pos, radius, height, &ref) & DT_BUFFER_TOO_SMALL) updateObstacles();

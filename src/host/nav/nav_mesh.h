@@ -38,7 +38,8 @@ struct BakeInput {
 
 class NavMesh {
 public:
-    // Throws std::invalid_argument on bad settings and std::runtime_error when Recast fails.
+    // Throws std::invalid_argument on bad settings or a level too large for the grids at this
+    // cell size, and std::runtime_error when Recast fails; nothing is kept then.
     NavMesh(const BakeInput& input, const BakeSettings& settings);
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
@@ -51,7 +52,14 @@ public:
     bool empty() const { return polygonCount() == 0; }
     int polygonCount() const;
 
-    // Carving obstacles, in world space. Return 0 on failure.
+    // The box the tiles cover, world space.
+    struct Bounds {
+        Vec3 min, max;
+    };
+    Bounds bounds() const;
+
+    // Carving obstacles, in world space. Return 0 on failure, and for an obstacle that is not
+    // finite or lies wholly outside bounds() (it would cut nothing).
     std::uint32_t addBox(Vec3 center, Vec3 halfExtents, float yawDeg);
     std::uint32_t addCylinder(Vec3 bottomCenter, float radius, float height);
     void removeObstacle(std::uint32_t ref);
@@ -62,6 +70,9 @@ public:
     void appendEdges(std::vector<Vec3>& lines) const;
 
 private:
+    void build(const BakeInput& input, const BakeSettings& settings);
+    void release();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     BakeSettings settings_;

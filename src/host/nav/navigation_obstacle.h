@@ -35,11 +35,16 @@ class NavigationObstacle final : public Component {
     void lateUpdate() override;
 
     static void reflect(data::ClassBuilder<NavigationObstacle>& b) {
+        // The tiles an obstacle touches are walked from its bounds.
         b.field("shape", &NavigationObstacle::shape)
             .field("center", &NavigationObstacle::center)
+            .range(-1000, 1000)
             .field("size", &NavigationObstacle::size)
+            .range(0, 1000)
             .field("radius", &NavigationObstacle::radius)
+            .range(0, 1000)
             .field("height", &NavigationObstacle::height)
+            .range(0, 1000)
             .field("carving", &NavigationObstacle::carving_);
     }
 

@@ -94,6 +94,9 @@ void NavigationSurface::buildNavMesh() {
     try {
         world.setMesh(std::make_unique<NavMesh>(collectInput(), settings()));
     } catch (const std::exception& e) {
+        // A level without navigation is broken: nobody could walk it. The run ends with an
+        // error rather than play on.
+        engine().requestQuit(kBakeFailedExitCode);
         throw std::runtime_error(std::string(e.what()) + " (NavigationSurface on " +
                                  gameObject().path() + ")");
     }

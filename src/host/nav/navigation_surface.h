@@ -22,19 +22,29 @@ class NavigationSurface final : public Component {
     float cellSize = 0;        // metres; 0 picks agentRadius / 3
     int layerMask = -1;        // include layers (bit n = layer n)
 
-    // Bakes now and hands the mesh to the navigation service. Throws on bad settings,
-    // naming this object.
+    // The quit code a failed bake asks for.
+    static constexpr int kBakeFailedExitCode = 1;
+
+    // Bakes now and hands the mesh to the navigation service. A bake that fails (bad
+    // settings, a level too large for the grids) asks the engine to quit with
+    // kBakeFailedExitCode and throws, naming this object.
     void buildNavMesh();
     // The input the bake would use now (for tests and tools).
     BakeInput collectInput() const;
     BakeSettings settings() const;
 
     static void reflect(data::ClassBuilder<NavigationSurface>& b) {
+        // The bake's grids are sized from these; the extent of the floor is checked when baking.
         b.field("agentRadius", &NavigationSurface::agentRadius)
+            .range(0.01, 10)
             .field("agentHeight", &NavigationSurface::agentHeight)
+            .range(0.01, 100)
             .field("agentClimb", &NavigationSurface::agentClimb)
+            .range(0, 100)
             .field("agentSlope", &NavigationSurface::agentSlope)
+            .range(0, 89)
             .field("cellSize", &NavigationSurface::cellSize)
+            .range(0.01, 10, true)
             .field("layerMask", &NavigationSurface::layerMask);
     }
 };

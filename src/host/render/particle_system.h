@@ -45,6 +45,8 @@ class ParticleSystem final : public Component {
     float shapeRadius = 0.1f;    // metres: particles start inside this sphere
     bool hemisphere = false;     // fly up only
     int maxParticles = 200;
+    // Level data may ask for at most this many particles, at once or per second.
+    static constexpr int kMaxParticles = 100000;
     std::shared_ptr<Texture> texture;  // null: a soft round dot
 
     void play();
@@ -71,7 +73,9 @@ class ParticleSystem final : public Component {
             .field("looping", &ParticleSystem::looping)
             .field("playOnAwake", &ParticleSystem::playOnAwake)
             .field("burstCount", &ParticleSystem::burstCount)
+            .range(0, kMaxParticles)
             .field("rateOverTime", &ParticleSystem::rateOverTime)
+            .range(0, kMaxParticles)
             .field("startLifetime", &ParticleSystem::startLifetime)
             .field("lifetimeJitter", &ParticleSystem::lifetimeJitter)
             .field("startSpeed", &ParticleSystem::startSpeed)
@@ -84,6 +88,7 @@ class ParticleSystem final : public Component {
             .field("shapeRadius", &ParticleSystem::shapeRadius)
             .field("hemisphere", &ParticleSystem::hemisphere)
             .field("maxParticles", &ParticleSystem::maxParticles)
+            .range(0, kMaxParticles)
             .field("texture", &ParticleSystem::texture);
     }
 

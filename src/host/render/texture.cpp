@@ -16,6 +16,11 @@ std::shared_ptr<Image> decodeImage(std::span<const std::uint8_t> bytes, const st
     if (bytes.size() > static_cast<std::size_t>(INT_MAX))
         throw std::runtime_error(fmt::format("image {}: the file is too large", name));
     int w = 0, h = 0, channels = 0;
+    // The header says how much the pixels take; refuse before decoding, not after.
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) &&
+        (w > kMaxImageSide || h > kMaxImageSide))
+        throw std::runtime_error(fmt::format("image {}: {} x {} pixels; at most {} on a side", name,
+                                             w, h, kMaxImageSide));
     stbi_uc* pixels =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!pixels)

@@ -19,8 +19,12 @@ public:
     static void reflect(host::data::ClassBuilder<Texture>&) {}
 };
 
+// The widest and tallest image a file may hold: 8192 pixels (256 MiB of pixels at most).
+inline constexpr int kMaxImageSide = 8192;
+
 // Decodes an image file to RGBA8, rows top to bottom. Throws std::runtime_error naming the
-// file when it is missing or not a readable image.
+// file when it is missing, not a readable image or larger than kMaxImageSide on a side
+// (checked from its header, before any pixel is decoded).
 std::shared_ptr<Image> loadImage(const std::filesystem::path& path);
 // The same from bytes in memory; name is used in errors and kept on the image.
 std::shared_ptr<Image> decodeImage(std::span<const std::uint8_t> bytes, const std::string& name);

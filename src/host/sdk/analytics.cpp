@@ -20,8 +20,24 @@ std::string_view toString(ProgressionStatus status) {
     return "Unknown";
 }
 
-Analytics::Analytics(Engine& engine, std::filesystem::path dataFolder)
-    : engine_(engine), folder_(std::move(dataFolder)) {}
+Analytics::Analytics(Engine& engine, std::filesystem::path dataFolder, std::uintmax_t maxFileBytes)
+    : engine_(engine), folder_(std::move(dataFolder)), maxFileBytes_(maxFileBytes) {}
+
+std::filesystem::path Analytics::rotatedFile(int n) const {
+    std::filesystem::path p = file();
+    p += "." + std::to_string(n);
+    return p;
+}
+
+void Analytics::rotateBefore(std::size_t adding) {
+    std::error_code ec;
+    std::uintmax_t size = std::filesystem::file_size(file(), ec);
+    if (ec || size == 0 || size + adding <= maxFileBytes_) return;
+    // analytics.jsonl.1 is the newest of the older files; the oldest goes.
+    for (int n = kKeptFiles; n > 1; --n)
+        std::filesystem::rename(rotatedFile(n - 1), rotatedFile(n), ec);
+    std::filesystem::rename(file(), rotatedFile(1), ec);
+}
 
 Analytics& Analytics::install(Engine& engine, std::filesystem::path dataFolder) {
     return engine.services().emplace<Analytics>(engine, std::move(dataFolder));
@@ -57,8 +73,10 @@ void Analytics::record(nlohmann::json event) {
     if (folder_.empty() || writeFailed_) return;
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
+    std::string line = event.dump() + '\n';
+    rotateBefore(line.size());
     std::ofstream out(file(), std::ios::app);
-    out << event.dump() << '\n';
+    out << line;
     out.flush();
     if (!out) {
         // Analytics never stops the game; say it once.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/data/data_fixture.h"
 
 namespace datatest {
@@ -176,6 +178,47 @@ TEST_F(DataFiles, ObjectsNestedWithoutEndAreRefused) {
                   store->loadScene(engine.scene(), "scenes/deep.json");
               }).find("objects nested deeper than 64"),
               std::string::npos);
+}
+
+TEST_F(DataFiles, AFileFullOfBadValuesShowsTheFirstAndCountsTheRest) {
+    std::string objects;
+    for (int i = 0; i < 100000; ++i)
+        objects += std::string(i ? "," : "") + R"({"name": "M)" + std::to_string(i) +
+                   R"(", "components": [{"class": "Mob", "fields": {"_runningSpeed": "x"}}]})";
+    try {
+        store->loadSceneText(engine.scene(), R"({"objects": [)" + objects + "]}", "scenes/b.json");
+        ADD_FAILURE() << "loaded";
+    } catch (const host::data::DataLoadError& e) {
+        EXPECT_EQ(e.errors().size(), 100000u);
+        std::string what = e.what();
+        EXPECT_EQ(std::count(what.begin(), what.end(), '\n'), 50);
+        EXPECT_EQ(what.substr(what.rfind('\n') + 1), "... and 99950 more errors");
+        EXPECT_EQ(what.substr(0, what.find('\n')),
+                  "assets/scenes/b.json: /M0 Mob._runningSpeed: expected a number, got \"x\"");
+    }
+}
+
+TEST_F(DataFiles, DeeplyNestedValuesAreRefusedBeforeAnythingWalksThem) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string field = R"({"class": "AllFields", "fields": {"numbers": )" + deep + "}}";
+    write("scenes/deep.json", R"({"objects": [{"name": "A", "components": [)" + field + "]}]}");
+    write("prefabs/deep.json", R"({"root": {"name": "A", "components": [)" + field + "]}}");
+    write("config/deep.json", R"({"class": "Tuning", "fields": {"speed": )" + deep + "}}");
+    EXPECT_EQ(errorOf([&] { store->loadScene(engine.scene(), "scenes/deep.json"); }),
+              "assets/scenes/deep.json: invalid JSON: nested deeper than 256 levels at line 1, "
+              "column 338");
+    EXPECT_EQ(errorOf([&] { store->prefab("prefabs/deep.json"); }),
+              "assets/prefabs/deep.json: invalid JSON: nested deeper than 256 levels at line 1, "
+              "column 335");
+    EXPECT_EQ(errorOf([&] { store->asset("config/deep.json"); }),
+              "assets/config/deep.json: invalid JSON: nested deeper than 256 levels at line 1, "
+              "column 295");
+    EXPECT_NE(errorOf([&] {
+                  store->loadSceneText(engine.scene(), R"({"objects": )" + deep + "}",
+                                       "scenes/text.json");
+              }).find("nested deeper than 256 levels"),
+              std::string::npos);
+    EXPECT_EQ(engine.scene().objectCount(), 0u);
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ TEST(KeyBindings, AFileReplacesTheActionsItNamesOnly) {
 }
 
 TEST(KeyBindings, BadDocumentsSayWhatIsWrong) {
+    const std::string deep =
+        R"({"Action": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
     struct Case {
         const char* doc;
         const char* says;
@@ -51,10 +53,11 @@ TEST(KeyBindings, BadDocumentsSayWhatIsWrong) {
                    {R"({"Jump": ["Space"]})", "unknown action \"Jump\""},
                    {R"({"Pause": "Escape"})", "\"Pause\" must list input names"},
                    {R"({"Action": ["Space", 3]})", "non-empty string"},
-                   {R"({"stickDeadZone": 1.5})", "stickDeadZone"}}) {
+                   {R"({"stickDeadZone": 1.5})", "stickDeadZone"},
+                   {deep.c_str(), "nested deeper than 256 levels at line 1, column 267"}}) {
         try {
             (void)KeyBindings::parse(c.doc);
-            ADD_FAILURE() << "accepted " << c.doc;
+            ADD_FAILURE() << "accepted " << std::string(c.doc).substr(0, 80);
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
         }

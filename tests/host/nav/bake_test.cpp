@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <stdexcept>
 
 #include "host/nav/nav_fixture.h"
@@ -139,6 +141,40 @@ TEST(NavSample, FindsTheNearestPointWithinTheRadiusAndAreaMask) {
     EXPECT_NEAR(far.position.z, 1, 0.01f);
 }
 
+TEST(NavPath, CornersGoAroundFurnitureFromEndToEnd) {
+    NavScene s;
+    std::vector<Vec3> corners;
+    EXPECT_FALSE(s.nav.findPath({-6, 0, 0}, {6, 0, 0}, corners));  // nothing baked yet
+    EXPECT_TRUE(corners.empty());
+    s.box("table", {0, 0.5f, 0}, {4, 1, 4});
+    s.surface->buildNavMesh();
+    ASSERT_TRUE(s.nav.findPath({-6, 0, 0.3f}, {6, 0, 0.3f}, corners));
+    ASSERT_GE(corners.size(), 3u);  // straight through is no path
+    EXPECT_LT(flat(corners.front(), {-6, 0, 0.3f}), 0.01f);
+    EXPECT_LT(flat(corners.back(), {6, 0, 0.3f}), 0.01f);
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        for (float k = 0; k <= 1; k += 0.05f) {
+            Vec3 p = corners[i - 1] + (corners[i] - corners[i - 1]) * k;
+            EXPECT_FALSE(std::fabs(p.x) < 2 && std::fabs(p.z) < 2)
+                << "through the table at " << p.x << "," << p.z;
+        }
+}
+
+TEST(NavPath, AnUnreachableTargetEndsAtTheNearestReachablePoint) {
+    NavScene s;
+    // A walled pen in one corner of the floor: its inside cannot be reached from outside.
+    s.box("north", {6, 1, 9}, {4.4f, 2, 0.4f});
+    s.box("south", {6, 1, 5}, {4.4f, 2, 0.4f});
+    s.box("west", {4, 1, 7}, {0.4f, 2, 4.4f});
+    s.box("east", {8, 1, 7}, {0.4f, 2, 4.4f});
+    s.surface->buildNavMesh();
+    std::vector<Vec3> corners;
+    ASSERT_TRUE(s.nav.findPath({-6, 0, -6}, {6, 0, 7}, corners));
+    Vec3 end = corners.back();
+    EXPECT_GT(flat(end, {6, 0, 7}), 2.0f);  // outside the pen's walls
+    EXPECT_LT(flat(end, {6, 0, 7}), 3.0f);  // but right beside them
+}
+
 TEST(NavBake, BadSettingsAreAnErrorNamingTheSurface) {
     NavScene s;
     s.surface->agentRadius = 0;
@@ -161,6 +197,92 @@ TEST(NavDebug, LinesShowTheMeshAndPathsOnlyWhenSwitchedOn) {
     s.nav.drawDebug(list);
     EXPECT_FALSE(list.debugLines.empty());
     EXPECT_EQ(list.debugLines.size() % 2, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+struct BakeFailure {
+    const char* name;
+    std::function<void(spook_test::NavScene&)> setUp;
+    const char* says;
+};
+
+void PrintTo(const BakeFailure& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NavBakeFailure : public ::testing::TestWithParam<BakeFailure> {};
+
+// Each once crashed the bake, overflowed its grids or played on without navigation.
+TEST_P(NavBakeFailure, IsAnErrorThatStopsTheRunAndKeepsNothing) {
+    spook_test::NavScene s;
+    GetParam().setUp(s);
+    try {
+        s.surface->buildNavMesh();
+        ADD_FAILURE() << "baked";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().says), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("(NavigationSurface on /surface)"), std::string::npos);
+    }
+    EXPECT_EQ(s.nav.mesh(), nullptr);
+    EXPECT_TRUE(s.engine.quitRequested());
+    EXPECT_EQ(s.engine.quitCode(), host::nav::NavigationSurface::kBakeFailedExitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, NavBakeFailure,
+    ::testing::Values(
+        BakeFailure{"HugeAgentRadius", [](auto& s) { s.surface->agentRadius = 1e30f; },
+                    "agent radius must be above 0 and at most 100 m"},
+        BakeFailure{"TinyCells", [](auto& s) { s.surface->cellSize = 1e-6f; },
+                    "an agent radius of 0.5 m is 500001 cells of 1e-06 m; at most 48"},
+        BakeFailure{"FloorScaledAMillionTimes",
+                    [](auto& s) {
+                        s.box("huge floor", {0, -0.1f, 0}, {2e7f, 0.2f, 2e7f});
+                    },
+                    "the level spans 2e+07 x 2e+07 m"},
+        BakeFailure{"TallTower",
+                    [](auto& s) {
+                        s.box("tower", {0, 5e3f, 0}, {1, 1e4f, 1});
+                    },
+                    "the level is 10002.2 m tall, 120027 cells of 0.0833333 m; at most 8191"},
+        BakeFailure{"TallAgent",
+                    [](auto& s) {
+                        s.surface->cellSize = 0.01f;
+                        s.surface->agentRadius = 0.3f;
+                        s.surface->agentHeight = 2;
+                    },
+                    "an agent height of 2 m is 401 cells of 0.005 m; at most 255"},
+        BakeFailure{"NonFiniteCollider",
+                    [](auto& s) {
+                        s.box("far", {0, 0, 0}, {4, 4, 4})
+                            ->gameObject()
+                            .transform()
+                            .setLocalScale({3e38f, 3e38f, 3e38f});
+                    },
+                    "a collider's corner is not a finite point"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST(NavBake, AnObstacleOutsideTheTilesOrNotFiniteCutsNothing) {
+    spook_test::NavScene s;
+    s.surface->buildNavMesh();
+    for (host::Vec3 at : {host::Vec3{1e30f, 0, 0}, host::Vec3{0, 0, -1e9f}}) {
+        auto* o = s.engine.scene().createObject("far obstacle");
+        o->transform().setPosition(at);
+        o->addComponent<host::nav::NavigationObstacle>()->setCarving(true);
+    }
+    EXPECT_EQ(s.nav.mesh()->addBox({0, 0, 0}, {1, 1, 1}, std::nanf("")), 0u);
+    EXPECT_EQ(s.nav.mesh()->addCylinder({0, std::numeric_limits<float>::infinity(), 0}, 1, 1), 0u);
+    s.frames(2);
+    host::nav::NavMeshHit hit;
+    ASSERT_TRUE(s.nav.samplePosition({0, 0, 0}, hit, 0.5f));  // the floor is whole
+    EXPECT_LT(flat(hit.position, {0, 0, 0}), 0.01f);
 }
 
 }  // namespace

@@ -72,6 +72,31 @@ TEST_F(AnalyticsFixture, AppendsAcrossRunsOfTheGame) {
     EXPECT_EQ(readLines(folder / "analytics.jsonl").size(), 2u);
 }
 
+TEST_F(AnalyticsFixture, TheFileIsRotatedPastItsSizeAndOnlyAFewOlderOnesAreKept) {
+    const std::uintmax_t limit = 1000;
+    for (int run = 0; run < 40; ++run) {  // restarts, each adding a few hundred bytes
+        Engine next;
+        Analytics a(next, folder, limit);
+        a.initialize();
+        a.designEvent("game start");
+        a.progressionEvent(ProgressionStatus::Start, std::to_string(run));
+        a.progressionEvent(ProgressionStatus::Complete, std::to_string(run));
+        EXPECT_LE(std::filesystem::file_size(a.file()), limit) << "run " << run;
+    }
+    Analytics a(engine, folder, limit);
+    EXPECT_TRUE(std::filesystem::exists(a.rotatedFile(1)));
+    EXPECT_TRUE(std::filesystem::exists(a.rotatedFile(Analytics::kKeptFiles)));
+    EXPECT_FALSE(std::filesystem::exists(a.rotatedFile(Analytics::kKeptFiles + 1)));
+    // Nothing is lost within what is kept: the newest events end the current file.
+    auto lines = readLines(a.file());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()["progression"], "39");
+    for (int n = 1; n <= Analytics::kKeptFiles; ++n) {
+        EXPECT_FALSE(readLines(a.rotatedFile(n)).empty());
+        EXPECT_LE(std::filesystem::file_size(a.rotatedFile(n)), limit);
+    }
+}
+
 TEST_F(AnalyticsFixture, EventsBeforeInitialisationAreDroppedWithAnError) {
     log::Capture capture;
     analytics.designEvent("level start");
