@@ -174,6 +174,11 @@ small_screen)
     "$check" "$out/window.png" "$WIDTH" "$HEIGHT" || fail "the screenshot is not the scene at ${WIDTH}x${HEIGHT}"
 
     # The picture is taken well after F11 so that a busy machine still shows the full screen.
+    # It shows the living room: the tutorial's small room leaves most of a landscape screen to
+    # the night around it, which the picture check would take for a flat picture.
+    mkdir -p "$XDG_DATA_HOME/spookhide"
+    echo '{"saveKey":"{\"CurrentLevelIndex\":1,\"WasTutorial\":true}"}' \
+        >"$XDG_DATA_HOME/spookhide/prefs.json"
     "$bin" --screenshot "$out/fullscreen.png" --screenshot-at 6 >"$out/game.log" 2>&1 &
     pid=$!
     wid=$(window_of "$pid")

@@ -28,9 +28,9 @@ awk -v a="$tap" -v b="$game" 'BEGIN { d = b - a; exit !(d > 0.45 && d < 0.55) }'
     fail "Game entered at $game after the tap at $tap"
 
 # The stick walks the monster; the walk animation follows.
-grep -q '"type":"anim_state","from":"idle","object":"/Level_00/Monster","to":"walk"' "$t" ||
+grep -q '"type":"anim_state","from":"idle","object":"/Level_01/Monster","to":"walk"' "$t" ||
     fail "the monster did not walk"
-grep -q '"type":"anim_state","from":"walk","object":"/Level_00/Monster","to":"idle"' "$t" ||
+grep -q '"type":"anim_state","from":"walk","object":"/Level_01/Monster","to":"idle"' "$t" ||
     fail "the monster did not stop"
 
 # Pause: the clock stands still between the pause and the resume taps.
@@ -51,9 +51,9 @@ grep -q '"progression":"2","status":"Start"' "$t" || fail "no Start for level 2"
 # Next level: the record is saved with the new index and the sound switch, then the scene
 # reloads into the second room.
 grep -q '"type":"save","key":"saveKey","value":"{\\"CurrentLevelIndex\\":2,\\"IsLevelRandom\\":false,\\"WasTutorial\\":true,\\"IsVibroOn\\":true,\\"IsSoundOn\\":false}"' "$t" ||
-    fail "no save of level 1 with the sound off"
+    fail "no save of level 2 with the sound off"
 [ "$(grep -c '"type":"scene_load","index":0' "$t")" -eq 2 ] || fail "no scene reload"
-grep -q '"object":"/Level_01/Monster"' "$t" || fail "level 1 was not loaded"
+grep -q '"object":"/Level_02/Monster"' "$t" || fail "level 2 was not loaded"
 grep -q 'CurrentLevelIndex\\":2' "$out/data/prefs.json" || fail "the record did not reach the store"
 tail -n 1 "$t" | grep -q '"type":"summary".*"state":"TapToStart"' || fail "no summary on the start screen"
 echo "PASS: game_e2e"

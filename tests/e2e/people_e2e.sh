@@ -19,9 +19,9 @@ t="$out/trace.jsonl"
 
 grep -q '"level":"error"' "$t" && fail "error lines: $(grep '"level":"error"' "$t" | head -3)"
 grep -q '"type":"quit"' "$t" && fail "the game asked to quit"
-people=$(grep -o '"object":"/Level_00/People/[A-Za-z0-9]*"' "$t" | sort -u | wc -l)
+people=$(grep -o '"object":"/Level_01/People/[A-Za-z0-9]*"' "$t" | sort -u | wc -l)
 [ "$people" -ge 2 ] || fail "only $people people in the room"
-for p in $(grep -o '/Level_00/People/[A-Za-z0-9]*' "$t" | sort -u); do
+for p in $(grep -o '/Level_01/People/[A-Za-z0-9]*' "$t" | sort -u); do
     grep -q "\"from\":\"idle\",\"object\":\"$p\",\"to\":\"walk\"" "$t" || fail "$p never set off"
     grep -q "\"from\":\"walk\",\"object\":\"$p\",\"to\":\"idle\"" "$t" || fail "$p never arrived"
 done

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Plays the shipped first room headless from a record whose tutorial is done, with no debug
 # keys, and checks from the trace that the rules decide the level:
-#   won_by_scaring  rules_win_script.jsonl hides in the wardrobe and taps the scare button at the
+#   won_by_scaring  rules_win_script.jsonl hides in the sofa and taps the scare button at the
 #                   top of the slider's swing three times; the third scare, made from inside,
 #                   wins in the frame the monster comes out.
-#   lost_on_time    only the start tap: the level is lost when its 60 s of play are up.
+#   lost_on_time    only the start tap: the level is lost when its 100 s of play are up.
 # The win script's times are tuned to the first room and seed 1; when the room or the people
 # change, re-time it from the "hide", "slider" and "appear" events of its trace.
 # Usage: rules_e2e.sh CASE SPOOKHIDE ASSETS WIN_SCRIPT OUT_DIR
@@ -22,9 +22,9 @@ frame_of() { grep -m1 "$1" "$t" | sed 's/.*"frame":\([0-9]*\).*/\1/'; }
 echo '{"saveKey":"{\"CurrentLevelIndex\":1,\"IsLevelRandom\":false,\"WasTutorial\":true,\"IsVibroOn\":true,\"IsSoundOn\":true}"}' \
     >"$out/data/prefs.json"
 case "$case_name" in
-won_by_scaring) script=$win_script seconds=50 ;;
+won_by_scaring) script=$win_script seconds=25 ;;
 lost_on_time)
-    script="$out/script.jsonl" seconds=65
+    script="$out/script.jsonl" seconds=105
     echo '{"t":0.5,"tap":"TapToStartButton"}' >"$script"
     ;;
 *) fail "unknown case $case_name" ;;
@@ -50,8 +50,8 @@ won_by_scaring)
 lost_on_time)
     grep -q '"from":"Game","to":"Lose"' "$t" || fail "the level was not lost"
     played=$(awk -v a="$(at '"to":"Game"')" -v b="$(at '"to":"Lose"')" 'BEGIN { print b - a }')
-    awk -v d="$played" 'BEGIN { exit !(d > 59.98 && d < 60.02) }' ||
-        fail "lost after $played s of play, not 60"
+    awk -v d="$played" 'BEGIN { exit !(d > 99.98 && d < 100.02) }' ||
+        fail "lost after $played s of play, not 100"
     grep -q '"type":"haptic","kind":"failure"' "$t" || fail "no failure haptic"
     grep -q '"progression":"1","status":"Fail"' "$t" || fail "no Fail for level 1"
     ;;

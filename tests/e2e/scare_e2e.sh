@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays the shipped first room headless: the monster walks into the wardrobe and hides, a
+# Plays the shipped first room headless: the monster walks into the sofa and hides, a
 # person comes within reach and the slider pops up, the tap lands in its green zone, the
 # person is scared and counted, passes out when the jump-out ends, and the monster comes out.
 # Usage: scare_e2e.sh SPOOKHIDE ASSETS SCRIPT OUT_DIR
@@ -19,8 +19,8 @@ grep -q '"type":"quit"' "$t" && fail "the game asked to quit"
 # The frame of the first line matching a pattern, or nothing.
 frame() { grep -m1 "$1" "$t" | sed 's/^{"frame":\([0-9]*\),.*/\1/'; }
 
-hide=$(frame '"type":"hide","object":"/Level_00/Monster","place":"/Level_00/Furniture/Wardrobe"')
-[ -n "$hide" ] || fail "the monster never hid in the wardrobe"
+hide=$(frame '"type":"hide","object":"/Level_01/Monster","place":"/Level_01/HidePlaces/Sofa"')
+[ -n "$hide" ] || fail "the monster never hid in the sofa"
 slider=$(frame '"type":"slider","shown":true')
 [ -n "$slider" ] || fail "nobody came within reach: the slider never showed"
 scare=$(frame '"type":"scare"')
@@ -38,15 +38,15 @@ grep -q "\"frame\":$scare,.*\"type\":\"sound\",\"clip\":\"scream\"" "$t" || fail
     fail "not one heavy haptic at the tap"
 person=$(grep -m1 '"to":"scared"' "$t" | sed 's/.*"object":"\([^"]*\)".*/\1/')
 [ -n "$person" ] || fail "no person played the scared animation"
-jump=$(frame '"object":"/Level_00/Furniture/Wardrobe/ScareAnim","to":"jump"')
-[ -n "$jump" ] || fail "the wardrobe's jump-out did not play"
+jump=$(frame '"object":"/Level_01/HidePlaces/Sofa/ScareAnim","to":"jump"')
+[ -n "$jump" ] || fail "the sofa's jump-out did not play"
 
 # The jump-out ends: the scared person passes out, the monster comes out the frame after.
-over=$(frame '"from":"scare","object":"/Level_00/Furniture/Wardrobe/ScareAnim","to":"hidden"')
+over=$(frame '"from":"scare","object":"/Level_01/HidePlaces/Sofa/ScareAnim","to":"hidden"')
 [ -n "$over" ] || fail "the jump-out never ended"
 coma=$(frame "\"object\":\"$person\",\"to\":\"coma\"")
 [ -n "$coma" ] || fail "$person never passed out"
-appear=$(frame '"type":"appear","object":"/Level_00/Monster"')
+appear=$(frame '"type":"appear","object":"/Level_01/Monster"')
 [ -n "$appear" ] || fail "the monster never came out"
 [ "$appear" -gt "$over" ] || fail "the monster came out at frame $appear, before the jump-out ended at $over"
 [ "$(grep -c '"type":"hide"' "$t")" -eq 1 ] || fail "the monster hid again after coming out"

@@ -28,7 +28,7 @@ first_run)
     noErrors "$t"
     [ "$(states "$t")" = "Loading>Tutorial Tutorial>Win Loading>Tutorial Tutorial>Win Loading>TapToStart " ] ||
         fail "state changes: $(states "$t")"
-    grep -q '"type":"hide","object":"/Level_Tutorial/Monster","place":"/Level_Tutorial/Furniture/Wardrobe"' "$t" ||
+    grep -q '"type":"hide","object":"/Level_00/Monster","place":"/Level_00/HidePlaces/Wardrobe"' "$t" ||
         fail "the monster did not hide in the wardrobe"
     [ "$(grep -c '"type":"click","object":"TutorialEventButton"' "$t")" -eq 1 ] ||
         fail "not one tap on the tutorial button"
