@@ -185,6 +185,11 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
                  "The autoplayer plays a few levels and prints what happened\n(with the "
                  "developer keys)")
         ->group(run);
+    cli.add_flag("--stats", o.stats,
+                 "When the run ends, print the simulated frame time (median, p95,\np99, max), "
+                 "the time of each engine phase, rays cast and heap\nallocations a frame "
+                 "(the window prints them too)")
+        ->group(run);
     auto* framesOpt = value(cli.add_option("--frames", frames,
                                            "Frames to run (default 600; the demo 5400, 90 s)"),
                             "N")

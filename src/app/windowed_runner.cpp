@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/debug_overlay.h"
+#include "app/frame_stats.h"
 #include "app/frontend/controller_mappings.h"
 #include "app/frontend/frame_clock.h"
 #include "app/frontend/gl_api.h"
@@ -135,6 +136,8 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
     std::vector<fe::InputEvent> events;
     std::vector<double> frameMs;
     frameMs.reserve(4096);
+    std::optional<FrameStats> stats;
+    if (options.stats) stats.emplace(engine, 1 << 16);
     int exitCode = 0;
     bool running = true;
     // With a script the window steps a fixed 1/60 s a frame on the frame clock, as a headless
@@ -170,7 +173,9 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
             }
         }
         auto start = std::chrono::steady_clock::now();
+        if (stats) stats->beforeFrame();
         engine.step(float(dt));
+        if (stats) stats->afterFrame();
         ++frames;
         devices.rumble.frame(float(dt));
 
@@ -204,6 +209,7 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
     Orvane::Bootstrap::SaveGame();
     if (trace) trace->summary(summary.figures());
     reportFrameTimes(std::move(frameMs), window);
+    if (stats) stats->print(stderr);
     devices.rumble.stopAll();
     renderer.shutdown();
     window.shutdown();

@@ -70,6 +70,8 @@ public:
     // Appends every ray cast from now on to log (null stops it), so a benchmark can time
     // the very rays a piece of game code casts against another ray test.
     void recordRays(std::vector<RecordedRay>* log) { rayLog_ = log; }
+    // Rays cast since the world was made (the --stats figure of rays a frame).
+    std::uint64_t raysCast() const { return raysCast_; }
 
     // Reads every collider's transform now.
     void syncTransforms();
@@ -120,6 +122,7 @@ private:
     std::vector<Body*> bvhBodies_;
     std::vector<RayBvh::Item> bvhItems_;  // rebuild's scratch, kept for its capacity
     std::vector<RecordedRay>* rayLog_ = nullptr;
+    std::uint64_t raysCast_ = 0;
     bool bvhDirty_ = true;
     std::unordered_set<PairKey, PairHash> contacts_;  // touching pairs, trigger or collision
     std::vector<ContactEvent> events_;

@@ -59,7 +59,7 @@ void Canvas::collect(render::DrawList& list, float unitScale) const {
     bool world = renderMode == RenderMode::WorldSpace;
     detail::forEachActive(transform(), [&](Transform& t) {
         for (const auto& c : t.gameObject().components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
+            auto* g = componentCast<Graphic>(c.get());
             if (!g || !g->isActiveAndEnabled()) continue;
             if (world) {
                 render::BillboardItem b;
