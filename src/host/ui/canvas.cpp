@@ -71,12 +71,14 @@ void Canvas::collect(render::DrawList& list, float unitScale) const {
             Rect r = rt->worldRect();
             r.min *= unitScale;
             r.max *= unitScale;
-            render::UiItem item;
-            if (!g->toUiItem(r, item)) continue;
+            render::UiItem& item = list.addUi();
+            if (!g->toUiItem(r, item)) {
+                list.dropLastUi();
+                continue;
+            }
             item.rotationDeg = rt->worldRotationDeg();
             if (item.kind == render::UiItem::Kind::Text)
                 item.fontSize *= unitScale * rt->frame().scale.y;
-            list.ui.push_back(std::move(item));
         }
     });
 }
