@@ -4,13 +4,12 @@
 
 #include <fmt/format.h>
 
-#include "components/player_component.h"
+#include "app/play_view.h"
+#include "components/hide_place_component.h"
 #include "framework/bootstrap.h"
+#include "framework/game_config.h"
+#include "framework/game_data.h"
 #include "framework/player_data.h"
-#include "host/core/game_object.h"
-#include "host/nav/navigation_world.h"
-#include "host/ui/rect_transform.h"
-#include "tutorial/arrow_pointer_component.h"
 
 namespace app {
 
@@ -18,41 +17,37 @@ namespace {
 
 using Orvane::EGamestate;
 
-constexpr double kTapRetry = 1.0;        // seconds between taps on a target that stays
-constexpr double kReaction = 0.4;        // seconds a player takes to see a new screen
-constexpr float kRoamRadius = 6.0f;      // metres around the monster to pick points in
-constexpr float kArrived = 0.6f;         // metres from the point that count as there
-constexpr double kTargetPatience = 4.0;  // seconds before a point out of reach is dropped
+constexpr double kTapRetry = 1.5;  // seconds between taps on a button that stays
+constexpr double kGiveUp = 30;     // seconds a screen may take to come or to go
 
-// The taps that move a tutorial on: its picture sequence and its scare button.
-const char* const kTutorialTaps[] = {"TutorialImageButton", "TutorialEventButton"};
+// The autoplayer's own stream, apart from the game's (the same seed, a different sequence).
+std::uint64_t ownSeed(std::uint64_t seed) {
+    return seed * 0x9E3779B97F4A7C15ull + 0x5EEDull;
+}
+
+Skill skillFor(host::Random& random) {
+    Skill s;
+    s.reaction = random.range(0.2f, 0.45f);
+    s.mistakes = random.range(0.03f, 0.15f);
+    s.steadiness = random.range(0.3f, 0.6f);
+    return s;
+}
 
 }  // namespace
 
-Autoplayer::Autoplayer(host::Engine& engine, ScriptTarget& input, DemoReport& report)
-    : engine_(engine), input_(input), report_(report) {
-    listener_ = engine_.trace().listen([this](std::string_view type, const nlohmann::json&) {
-        if (type == "scene_load") ++sceneLoads_;
-    });
-    auto sound = [this] { return tappable("SoundButton"); };
-    steps_ = {
-        {"the level starts", 30, [this] { return startLevel(); }},
-        {"roaming", 20, [this] { return roamFor(12); }},
-        {"the pause screen opens", 5, [this, sound] { return tapUntil("PauseButton", sound); }},
-        {"sound off", 3,
-         [this] { return tapUntil("SoundButton", [this] { return elapsed() > 0.5; }); }},
-        {"sound on", 3,
-         [this] { return tapUntil("SoundButton", [this] { return elapsed() > 0.5; }); }},
-        {"the pause screen closes", 5,
-         [this, sound] { return tapUntil("ClosePauseButton", [sound] { return !sound(); }); }},
-        {"the win state (F6)", 5, [this] { return keyUntil("F6", EGamestate::Win); }},
-        {"the next level loads", 10, [this] { return tapUntilSceneLoad("NextLevelButton"); }},
-        {"the next level starts", 30, [this] { return startLevel(); }},
-        {"roaming", 10, [this] { return roamFor(5); }},
-        {"the lose state (F7)", 5, [this] { return keyUntil("F7", EGamestate::Lose); }},
-        {"the level reloads", 10, [this] { return tapUntilSceneLoad("TryAgainButton"); }},
-        {"the level starts again", 30, [this] { return levelStartsAgain(); }},
-    };
+Autoplayer::Autoplayer(host::Engine& engine, ScriptTarget& input, DemoReport& report,
+                       Options options)
+    : engine_(engine),
+      input_(input),
+      report_(report),
+      options_(options),
+      random_(ownSeed(options.seed)),
+      skill_(skillFor(random_)) {
+    listener_ = engine_.trace().listen(
+        [this](std::string_view type, const nlohmann::json& f) { onTrace(type, f); });
+    report_.note(
+        fmt::format("autoplayer: reacts in about {:.2f} s, mistimes about one scare in {:.0f}",
+                    skill_.reaction, 1 / skill_.mistakes));
 }
 
 Autoplayer::~Autoplayer() {
@@ -60,46 +55,7 @@ Autoplayer::~Autoplayer() {
 }
 
 double Autoplayer::now() const {
-    return double(engine_.time().frameCount) / 60.0;
-}
-
-std::string Autoplayer::currentStep() const {
-    return finished() ? "done" : steps_[step_].what;
-}
-
-bool Autoplayer::beforeFrame() {
-    if (gaveUp_) return false;
-    if (finished()) return true;
-    // A key goes down for one frame, as a quick press does.
-    if (!heldKey_.empty()) {
-        input_.key(heldKey_, false);
-        heldKey_.clear();
-    }
-    Step& step = steps_[step_];
-    bool done = step.done();
-    firstFrame_ = false;
-    if (done) {
-        ++step_;
-        firstFrame_ = true;
-        stepStart_ = now();
-        loadsAtStepStart_ = sceneLoads_;
-        lastTap_ = -1e9;
-        missing_.clear();
-        if (finished()) {
-            setStick(0, 0);
-            report_.note("plan done, quitting");
-            engine_.requestQuit(0);
-        }
-        return true;
-    }
-    if (elapsed() > step.timeout) {
-        setStick(0, 0);
-        report_.note(fmt::format("gave up waiting for {} after {:.0f} s{}", step.what, step.timeout,
-                                 missing_.empty() ? "" : ": " + missing_));
-        gaveUp_ = true;
-        return false;
-    }
-    return true;
+    return engine_.time().unscaledTime;
 }
 
 std::optional<EGamestate> Autoplayer::state() const {
@@ -107,207 +63,180 @@ std::optional<EGamestate> Autoplayer::state() const {
     return Orvane::Bootstrap::GetCurrentGamestate();
 }
 
-bool Autoplayer::playing() const {
-    auto s = state();
-    if (s == EGamestate::Game) return true;
-    if (s != EGamestate::Tutorial) return false;
-    bool includesPlay = false;
-    for (const Orvane::GameState* included :
-         Orvane::Bootstrap::currentState->StatesIncludingSubstates)
-        includesPlay = includesPlay || included->Type == EGamestate::Game;
-    if (!includesPlay) return false;  // the picture sequence
-    // A tutorial state on a level that is no tutorial: the tutorial marked itself done at
-    // once and play goes on there, with the start screen skipped.
-    for (auto& item : Orvane::Bootstrap::itemsToInject)
-        if (auto* record = dynamic_cast<Orvane::PlayerData*>(item.get()))
-            return record->WasTutorial;
-    return false;
-}
-
-bool Autoplayer::tappable(const std::string& name) {
-    host::GameObject* object = engine_.scene().find(name);
-    auto* rect = object ? object->getComponent<host::ui::RectTransform>() : nullptr;
-    if (rect && rect->rootCanvas()) return true;
-    missing_ = "no active interface object named '" + name + "'";
-    return false;
-}
-
-void Autoplayer::tapEvery(const std::string& name) {
-    if (elapsed() < kReaction || now() - lastTap_ < kTapRetry || !tappable(name)) return;
-    lastTap_ = now();
-    input_.tap(name, 0);
-}
-
-void Autoplayer::pressKey(const std::string& name) {
-    if (elapsed() < kReaction || now() - lastTap_ < kTapRetry) return;
-    lastTap_ = now();
-    input_.key(name, true);
-    heldKey_ = name;
-}
-
-void Autoplayer::setStick(float x, float y) {
+void Autoplayer::Hands::stick(host::Vec2 axes) {
     // Whole twentieths: the stick moves when the direction really changes, not every frame.
-    x = std::round(x * 20) / 20, y = std::round(y * 20) / 20;
-    if (x == stickX_ && y == stickY_) return;
-    stickX_ = x, stickY_ = y;
-    input_.stick({x, y});
+    host::Vec2 s{std::round(axes.x * 20) / 20, std::round(axes.y * 20) / 20};
+    if (s.x == a_.stick_.x && s.y == a_.stick_.y) return;
+    a_.stick_ = s;
+    a_.input_.stick(s);
 }
 
-void Autoplayer::pickTarget(host::Vec3 from) {
-    auto* nav = engine_.services().find<host::nav::NavigationWorld>();
-    host::Random& random = engine_.random();
-    targetSince_ = now();
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        host::Vec2 c = random.insideUnitCircle() * kRoamRadius;
-        host::Vec3 guess{from.x + c.x, from.y, from.z + c.y};
-        host::nav::NavMeshHit hit;
-        if (!nav) {
-            target_ = guess;
-            return;
-        }
-        if (nav->samplePosition(guess, hit, 3.0f)) {
-            host::Vec3 d = hit.position - from;
-            if (std::hypot(d.x, d.z) > 2 * kArrived) {
-                target_ = hit.position;
-                ++points_;
-                return;
-            }
-        }
-    }
-    target_.reset();  // nowhere to go from here: stand still this time
+void Autoplayer::Hands::tap(const std::string& objectName) {
+    if (!tappable(a_.engine_, objectName)) return;
+    a_.lastTap_ = a_.now();
+    a_.input_.tap(objectName, 0);
 }
 
-void Autoplayer::roam() {
-    auto* player = engine_.scene().findFirst<Orvane::PlayerComponent>();
-    if (!player) {
-        // Hidden (its object inactive) or not loaded yet: wait with the stick let go.
-        setStick(0, 0);
+void Autoplayer::Hands::note(const std::string& text) {
+    a_.report_.note(text);
+}
+
+void Autoplayer::onTrace(std::string_view type, const nlohmann::json& f) {
+    if (type == "scene_load") {
+        if (playing_) report_.note("the level started again before it ended");
+        playing_ = false;
+        levelPlayer_.reset();
         return;
     }
-    host::Vec3 at = player->transform().position();
-    if (lastPosition_) {
-        host::Vec3 moved = at - *lastPosition_;
-        walked_ += std::hypot(moved.x, moved.z);
-    }
-    lastPosition_ = at;
-    auto reached = [&] {
-        host::Vec3 d = *target_ - at;
-        return std::hypot(d.x, d.z) < kArrived;
-    };
-    if (!target_ || reached() || now() - targetSince_ > kTargetPatience) pickTarget(at);
-    if (!target_) {
-        setStick(0, 0);
-        return;
-    }
-    host::Vec3 d = *target_ - at;
-    float length = std::hypot(d.x, d.z);
-    // The stick's x is world x and its y world z: the movement reads them so.
-    setStick(d.x / length, d.z / length);
+    if (type != "state" || !f.contains("to") || !f["to"].is_string()) return;
+    if (!f.value("allowed", true)) return;  // refused: the game stays where it was
+    std::string to = f["to"].get<std::string>();
+    // Inside the change itself, while the level's records still hold its figures.
+    if ((to == "Game" || to == "Tutorial") && !playing_) beginLevel();
+    if ((to == "Win" || to == "Lose") && playing_) endLevel(to == "Win");
 }
 
-void Autoplayer::playTutorial() {
-    // Tutorials are played, not skipped: tap whatever asks for a tap, follow the arrow once
-    // it shows the way, and otherwise move, as the first prompt asks.
-    for (const char* name : kTutorialTaps)
-        if (engine_.scene().find(name)) {
-            setStick(0, 0);
-            tapEvery(name);
-            return;
+void Autoplayer::beginLevel() {
+    playing_ = true;
+    levelStart_ = engine_.time().levelTime;
+    levelTutorial_ = false;
+    const Orvane::PlayerData* player = runningPlayerData();
+    level_ = player ? player->CurrentLevelIndex : 0;
+}
+
+void Autoplayer::endLevel(bool won) {
+    playing_ = false;
+    LevelResult r;
+    r.level = level_;
+    r.won = won;
+    r.tutorial = levelTutorial_;
+    r.seconds = engine_.time().levelTime - levelStart_;
+    if (const Orvane::GameData* game = runningGameData()) {
+        r.scared = game->ScaredMobs;
+        for (const auto& place : game->HidePlaceList) {
+            if (!place) continue;
+            ++r.places;
+            if (place->IsDestroyed) ++r.wrecked;
         }
-    auto* arrow = engine_.scene().findFirst<Orvane::ArrowPointerComponent>();
-    auto* player = engine_.scene().findFirst<Orvane::PlayerComponent>();
-    if (!arrow || !player) {
-        roam();  // waits with the stick let go while the monster hides
-        return;
     }
-    // Across the room first, then along it: the way around the furniture in the middle.
-    host::Vec3 d = arrow->transform().position() - player->transform().position();
-    if (std::fabs(d.x) > 0.4f)
-        setStick(d.x > 0 ? 1.0f : -1.0f, 0);
-    else
-        setStick(0, d.z > 0 ? 1.0f : -1.0f);
+    if (const Orvane::GameConfig* config = runningGameConfig(); config && config->LevelContainer) {
+        const auto& levels = config->LevelContainer->Levels;
+        levelCount_ = int(levels.size());
+        if (level_ >= 0 && level_ < int(levels.size()) && levels[std::size_t(level_)])
+            r.toScare = levels[std::size_t(level_)]->MobsToScareForWin;
+    }
+    if (!won)
+        r.why = r.places > 0 && r.wrecked == r.places ? "every hide place wrecked" : "time up";
+    results_.push_back(r);
+    if (won) {
+        won_.insert(level_);
+        lossesInARow_ = 0;
+    } else {
+        ++lossesInARow_;
+    }
+    report_.level(r);
 }
 
-bool Autoplayer::startLevel() {
+bool Autoplayer::goalReached() {
+    if (options_.levels > 0 && int(results_.size()) >= options_.levels) {
+        finish(fmt::format("{} level{} played", results_.size(), results_.size() == 1 ? "" : "s"));
+        return true;
+    }
+    if (!options_.everyLevel) return false;
+    if (levelCount_ > 0 && int(won_.size()) >= levelCount_) {
+        finish("every level won");
+        return true;
+    }
+    if (lossesInARow_ >= kMaxTries) {
+        finish(fmt::format("level {} not won in {} tries", level_, kMaxTries));
+        return true;
+    }
+    return false;
+}
+
+void Autoplayer::finish(const std::string& why) {
+    finished_ = true;
+    step_ = "done";
+    hands_.stick({0, 0});
+    report_.note(why + ", quitting");
+    engine_.requestQuit(0);
+}
+
+void Autoplayer::waitFor(const std::string& what, const std::string& missing) {
+    step_ = what;
+    if (now() - stateSince_ <= kGiveUp) return;
+    hands_.stick({0, 0});
+    report_.note(fmt::format("gave up waiting for {} after {:.0f} s: {}", what, kGiveUp, missing));
+    gaveUp_ = true;
+}
+
+void Autoplayer::tapScreen(const std::string& name, const std::string& what) {
+    hands_.stick({0, 0});
+    if (!tappable(engine_, name)) {
+        waitFor(what, "no active interface object named '" + name + "'");
+        return;
+    }
+    step_ = what;
+    if (now() - stateSince_ >= skill_.reaction && now() - lastTap_ >= kTapRetry) hands_.tap(name);
+    waitFor(what, "the tap on " + name + " changed nothing");
+}
+
+void Autoplayer::play() {
+    readPlay(engine_, view_);
+    if (tutorial_.running) levelTutorial_ = true;
+    if (tutorial_.running && tutorial_.prompt != prompt_ &&
+        tutorial_.prompt != TutorialPrompt::None)
+        report_.note(std::string("the tutorial asks to ") + toString(tutorial_.prompt));
+    prompt_ = tutorial_.prompt;
+    if (!levelPlayer_) levelPlayer_.emplace(engine_, hands_, skill_, random_);
+    levelPlayer_->frame(view_, tutorial_);
+    step_ = levelPlayer_->doing();
+}
+
+bool Autoplayer::beforeFrame() {
+    if (gaveUp_) return false;
+    if (finished_) return true;
     auto s = state();
-    if (!s) {
-        missing_ = "no game state yet";
-        return false;
+    if (!lastState_ || *lastState_ != s) {
+        lastState_ = s;
+        stateSince_ = now();
+        lastTap_ = -1e9;
     }
-    if (playing()) return true;
+    readTutorial(engine_, tutorial_);
+    // The tutorial's pictures come in whatever state shows them: tap through them.
+    if (!tutorial_.pictureButton.empty()) {
+        hands_.stick({0, 0});
+        if (pictureSince_ < 0) pictureSince_ = now();
+        step_ = "the tutorial's pictures";
+        if (now() - pictureSince_ >= skill_.reaction && now() - lastTap_ >= kTapRetry)
+            hands_.tap(tutorial_.pictureButton);
+        return true;
+    }
+    pictureSince_ = -1;
+    if (!s) {
+        waitFor("the level starts", "no game state yet");
+        return !gaveUp_;
+    }
     switch (*s) {
         case EGamestate::TapToStart:
-            tapEvery("TapToStartButton");
+            tapScreen("TapToStartButton", "the level starts");
             break;
+        case EGamestate::Game:
         case EGamestate::Tutorial:
-            playedTutorial_ = true;
-            playTutorial();
-            missing_ = "the tutorial did not end";
+            play();
             break;
         case EGamestate::Win:
-            // A level that opened with its tutorial is won by it: on to the next level.
-            if (!playedTutorial_) {
-                missing_ = "the game stays in Win";
-                break;
-            }
-            setStick(0, 0);
-            tapEvery("NextLevelButton");
-            missing_ = "the next level did not open";
+            if (!goalReached()) tapScreen("NextLevelButton", "the next level");
+            break;
+        case EGamestate::Lose:
+            if (!goalReached()) tapScreen("TryAgainButton", "the level again");
             break;
         default:
-            missing_ = "the game stays in " + Orvane::toString(*s);
+            hands_.stick({0, 0});
+            waitFor("the level starts", "the game stays in " + Orvane::toString(*s));
             break;
     }
-    return false;
-}
-
-bool Autoplayer::levelStartsAgain() {
-    auto s = state();
-    if (s && (*s == EGamestate::TapToStart || *s == EGamestate::Game || *s == EGamestate::Tutorial))
-        return true;
-    missing_ = s ? "the game stays in " + Orvane::toString(*s) : "no game state yet";
-    return false;
-}
-
-bool Autoplayer::roamFor(double seconds) {
-    if (firstFrame_) {
-        walked_ = 0, points_ = 0;
-        lastPosition_.reset();
-        report_.note(fmt::format("roaming the navigation mesh for {:.0f} s", seconds));
-    }
-    // The level may end on its own (its rules, a time limit): the next steps take it up.
-    if (elapsed() >= seconds || !playing()) {
-        setStick(0, 0);
-        report_.note(fmt::format("walked {:.1f} m toward {} points", walked_, points_));
-        return true;
-    }
-    roam();
-    return false;
-}
-
-bool Autoplayer::tapUntil(const std::string& name, const std::function<bool()>& until) {
-    setStick(0, 0);
-    if (lastTap_ >= stepStart_ && until()) return true;  // only after a tap of this step
-    tapEvery(name);
-    return false;
-}
-
-bool Autoplayer::keyUntil(const std::string& key, EGamestate wanted) {
-    setStick(0, 0);
-    auto s = state();
-    if (s == wanted) return true;
-    if (playing())
-        pressKey(key);
-    else
-        missing_ = s ? "the game is in " + Orvane::toString(*s) + ", not in play" : "no game state";
-    return false;
-}
-
-bool Autoplayer::tapUntilSceneLoad(const std::string& name) {
-    setStick(0, 0);
-    if (sceneLoads_ > loadsAtStepStart_) return true;
-    tapEvery(name);
-    return false;
+    return !gaveUp_;
 }
 
 }  // namespace app

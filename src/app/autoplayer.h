@@ -1,95 +1,118 @@
-// Autoplayer: plays the game as a player would, through the same input path scripted input
-// uses (stick, keys, taps at a named object's screen position). It reads the game state and
-// the scene and works through a fixed plan: start the level (playing its tutorial to its win
-// and going on to the next level, if it opens with one), roam the navigation mesh, open
-// the pause screen and toggle the sound twice, win with F6, go to the next level, roam,
-// lose with F7, try again, and quit once the level has started again. Starting a level may
-// mean playing a tutorial: its pictures are tapped through, and its arrow is followed to the
-// hide place and its tap given. On a first run play goes on in the tutorial state.
-// Each step waits for what it needs (an object, a state); a step that does not finish in
-// its time ends the plan with a line saying what was missing. Random choices come from the
-// engine's seeded source, so the same seed plays the same run.
+// Autoplayer: a built-in player. It looks at the running game (the state, the screens, the
+// level through PlayView and TutorialView) and plays it through the same input path as an
+// input script: the stick, and taps on buttons at their screen positions; never a debug key.
+// It taps through the start, win and lose screens and the tutorial's pictures, and plays each
+// level with a LevelPlayer. It keeps an account of every level that ends (LevelResult).
+//
+// Its choices come from its own random source, seeded from the run's seed, so a seed plays
+// the same game and the game's own random sequence is left alone. The seed also sets its
+// skill: how quickly it reacts and how often it mistimes a scare, so levels can be lost.
+// A screen that does not come (no button to tap, a state that never arrives) is waited for,
+// then it gives up with a line saying what was missing.
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/demo_report.h"
 #include "app/input_script.h"
+#include "app/level_player.h"
+#include "app/level_result.h"
 #include "framework/egamestate.h"
 #include "host/core/engine.h"
+#include "host/core/random.h"
 
 namespace app {
 
 class Autoplayer {
 public:
+    struct Options {
+        std::uint64_t seed = 1;
+        // Stop once every shipped level has been won, or a level stays lost kMaxTries times.
+        bool everyLevel = false;
+        int levels = 0;  // stop once this many levels have ended; 0: no limit
+    };
+    static constexpr int kMaxTries = 5;
+
     // input: where the hands go (the run's scripted input). The report takes the notes.
-    Autoplayer(host::Engine& engine, ScriptTarget& input, DemoReport& report);
+    Autoplayer(host::Engine& engine, ScriptTarget& input, DemoReport& report, Options options);
     ~Autoplayer();
     Autoplayer(const Autoplayer&) = delete;
     Autoplayer& operator=(const Autoplayer&) = delete;
 
-    // Gives this frame's input; call before each engine step. False once the plan has given
-    // up (the run should end); a finished plan has asked the engine to quit.
+    // Gives this frame's input; call before each engine step. False once it has given up (the
+    // run should end); once its goal is reached it has asked the engine to quit.
     bool beforeFrame();
 
     bool gaveUp() const { return gaveUp_; }
-    bool finished() const { return step_ >= steps_.size(); }
-    // What the plan is doing now, for the closing line of a run cut short.
-    std::string currentStep() const;
+    bool finished() const { return finished_; }
+    // What it is doing now, for the closing line of a run cut short.
+    std::string currentStep() const { return step_; }
+    const std::vector<LevelResult>& results() const { return results_; }
+    const Skill& skill() const { return skill_; }
+    // Levels won at least once, and the number of shipped levels (0 before it is known).
+    int levelsWon() const { return int(won_.size()); }
+    int levelCount() const { return levelCount_; }
 
 private:
-    struct Step {
-        std::string what;
-        double timeout;              // seconds of frames
-        std::function<bool()> done;  // acts for this frame; true when the step is over
+    class Hands : public LevelPlayer::Hands {
+    public:
+        explicit Hands(Autoplayer& a) : a_(a) {}
+        void stick(host::Vec2 axes) override;
+        void tap(const std::string& objectName) override;
+        void note(const std::string& text) override;
+
+    private:
+        Autoplayer& a_;
     };
 
     double now() const;
-    double elapsed() const { return now() - stepStart_; }
     std::optional<Orvane::EGamestate> state() const;
-    // In play: the play state, or a tutorial state whose tutorial stepped aside.
-    bool playing() const;
-    // True when an active interface object of that name exists; else says why not.
-    bool tappable(const std::string& name);
-    // Taps the object now and then (every second) while it is there.
-    void tapEvery(const std::string& name);
-    void pressKey(const std::string& name);
-    void setStick(float x, float y);
-    void roam();
-    void playTutorial();
-    void pickTarget(host::Vec3 from);
-
-    bool startLevel();
-    bool levelStartsAgain();
-    bool roamFor(double seconds);
-    bool tapUntil(const std::string& name, const std::function<bool()>& until);
-    bool keyUntil(const std::string& key, Orvane::EGamestate wanted);
-    bool tapUntilSceneLoad(const std::string& name);
+    void onTrace(std::string_view type, const nlohmann::json& fields);
+    void beginLevel();
+    void endLevel(bool won);
+    bool goalReached();
+    void finish(const std::string& why);
+    // Waits in this state; gives up when it has lasted too long.
+    void waitFor(const std::string& what, const std::string& missing);
+    // Taps a screen's button once a player would have seen it, again now and then.
+    void tapScreen(const std::string& name, const std::string& what);
+    void play();
 
     host::Engine& engine_;
     ScriptTarget& input_;
     DemoReport& report_;
-    std::vector<Step> steps_;
-    std::size_t step_ = 0;
-    double stepStart_ = 0;
-    bool firstFrame_ = true;  // the current step has not acted yet
-    bool gaveUp_ = false;
-    std::string missing_;  // why the current step is waiting
+    Options options_;
+    host::Random random_;
+    Skill skill_;
+    Hands hands_{*this};
+    std::optional<LevelPlayer> levelPlayer_;
+    PlayView view_;
+    TutorialView tutorial_;
+    TutorialPrompt prompt_ = TutorialPrompt::None;
+
     int listener_ = 0;
-    int sceneLoads_ = 0;
-    int loadsAtStepStart_ = 0;
-    bool playedTutorial_ = false;  // a level of this run opened with its tutorial
+    bool gaveUp_ = false;
+    bool finished_ = false;
+    std::string step_ = "the level starts";
+    std::optional<std::optional<Orvane::EGamestate>> lastState_;
+    double stateSince_ = 0;
     double lastTap_ = -1e9;
-    std::string heldKey_;
-    float stickX_ = 0, stickY_ = 0;
-    std::optional<host::Vec3> target_;
-    double targetSince_ = 0;
-    std::optional<host::Vec3> lastPosition_;
-    float walked_ = 0;  // metres on the ground this roam
-    int points_ = 0;
+    double pictureSince_ = -1;
+    host::Vec2 stick_{};
+
+    // The level being played
+    bool playing_ = false;
+    double levelStart_ = 0;
+    int level_ = 0;
+    bool levelTutorial_ = false;
+    std::vector<LevelResult> results_;
+    std::set<int> won_;
+    int levelCount_ = 0;
+    int lossesInARow_ = 0;
 };
 
 }  // namespace app

@@ -88,17 +88,18 @@ The player's files, by the XDG Base Directory rules (--data-dir puts all in DIR)
   $XDG_CONFIG_HOME/spookhide/settings.json     volume, rumble strength, keys (~/.config)
   $XDG_CONFIG_HOME/spookhide/gamecontrollerdb.txt   extra gamepad mappings
   $XDG_STATE_HOME/spookhide/analytics.jsonl    the analytics log (~/.local/state)
-A run without a window keeps its files in a fresh temporary folder unless --data-dir
-is given. SDL_GAMECONTROLLERCONFIG_FILE names a file of gamepad mappings too.
+A run without a window, and the demo, keep their files in a fresh temporary folder
+unless --data-dir is given. SDL_GAMECONTROLLERCONFIG_FILE names a file of gamepad
+mappings too.
 
 Exit codes: 0 done; 1 the window could not open or the run failed; 2 bad options,
-assets or level data; 3 the game quit because of an error; 4 the demo gave up.)";
+assets or level data; 3 the game quit because of an error; 4 the autoplayer gave up.)";
 
 }  // namespace
 
 std::int64_t RunOptions::headlessFrames() const {
     if (seconds) return std::max<std::int64_t>(1, std::llround(*seconds * 60.0));
-    return frames.value_or(demo ? 90 * 60 : 600);
+    return frames.value_or(demo ? 15 * 60 * 60 : 600);
 }
 
 std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
@@ -181,17 +182,13 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
     const char* run = "Headless (each of these runs without a window)";
     cli.add_flag("--headless", headless, "Run at a fixed 1/60 s frame time, then print a summary")
         ->group(run);
-    cli.add_flag("--demo", o.demo,
-                 "The autoplayer plays a few levels and prints what happened\n(with the "
-                 "developer keys)")
-        ->group(run);
     cli.add_flag("--stats", o.stats,
                  "When the run ends, print the simulated frame time (median, p95,\np99, max), "
                  "the time of each engine phase, rays cast and heap\nallocations a frame "
                  "(the window prints them too)")
         ->group(run);
     auto* framesOpt = value(cli.add_option("--frames", frames,
-                                           "Frames to run (default 600; the demo 5400, 90 s)"),
+                                           "Frames to run (default 600; the demo 54000, 15 min)"),
                             "N")
                           ->check(atLeast(1))
                           ->group(run);
@@ -214,6 +211,20 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
                          "Where the snapshot goes (default: standard error)"),
           "FILE")
         ->group(run);
+    const char* player = "Autoplayer (plays through the same input as a player; docs/trace.md)";
+    cli.add_flag("--demo", o.demo,
+                 "Play every level to a win, print what happened, quit;\nwithout a "
+                 "window unless --window is given")
+        ->group(player);
+    cli.add_flag("--autoplay", o.autoplay,
+                 "Play this run (in the window, or headless with --headless,\n--frames or "
+                 "--seconds) and print what happened")
+        ->group(player);
+    value(cli.add_option("--levels", o.levels,
+                         "With --demo or --autoplay: stop once N levels have ended"),
+          "N")
+        ->check(atLeast(1))
+        ->group(player);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -242,9 +253,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
         o.windowHeight = parsed.size->height;
         o.exactWindowSize = true;
     }
-    // The demo wins and loses through the debug keys, as a developer would.
-    if (o.demo) o.debugKeys = true;
-    // Options that only mean something without a window choose that run.
+    if (o.demo && o.autoplay) return bad("--demo and --autoplay do not go together");
+    if (cli.count("--levels") && !o.autoplayed()) return bad("--levels needs --demo or --autoplay");
+    // Options that only mean something without a window choose that run; so does the demo,
+    // unless it is given a window.
     bool headlessOnly = cli.count("--frames") || cli.count("--seconds") ||
                         cli.count("--dump-state") || cli.count("--dump-state-to");
     bool windowOnly = !window.empty() || !o.screenshot.empty();
@@ -252,12 +264,12 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
     bool scripted = cli.count("--input") > 0;
     if (checkData)
         o.mode = RunMode::CheckData;
-    else if (headless || o.demo || headlessOnly || (scripted && !windowOnly))
+    else if (headless || headlessOnly || ((o.demo || scripted) && !windowOnly))
         o.mode = RunMode::Headless;
     if (o.mode == RunMode::Headless && windowOnly)
         return bad(
             "--window and --screenshot need the window; they do not go with --headless, "
-            "--demo, --frames, --seconds or --dump-state");
+            "--frames, --seconds or --dump-state");
     if (windowOnly && o.mode == RunMode::Auto) o.mode = RunMode::Windowed;
     return std::nullopt;
 }

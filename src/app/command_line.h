@@ -12,9 +12,11 @@ enum class RunMode { Auto, Headless, Windowed, CheckData };
 
 struct RunOptions {
     RunMode mode = RunMode::Auto;  // Auto: a window when a display is present
-    bool demo = false;             // headless, the autoplayer plays
+    bool demo = false;      // the autoplayer plays every shipped level, in a fresh data folder
+    bool autoplay = false;  // the autoplayer plays this run
+    int levels = 0;         // with either: stop once this many levels have ended; 0: no limit
     std::uint64_t seed = 1;
-    std::optional<std::int64_t> frames;  // headless length; default 600 frames (demo: 90 s)
+    std::optional<std::int64_t> frames;  // headless length; default 600 frames (demo: 15 min)
     std::optional<double> seconds;       // headless length in seconds of frames
     std::string assetsDir;  // parsing fills it: --assets, else found beside the program
     std::string dataDir;    // empty: the XDG folders (a run without a window: a temporary one)
@@ -36,6 +38,7 @@ struct RunOptions {
 
     // Frames a headless run lasts at 1/60 s a frame.
     std::int64_t headlessFrames() const;
+    bool autoplayed() const { return demo || autoplay; }
 };
 
 // Fills options from argv. Returns the exit code when parsing ends the run (0 after --help

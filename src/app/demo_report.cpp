@@ -22,11 +22,7 @@ DemoReport::DemoReport(host::Engine& engine, std::FILE* out) : engine_(engine), 
             // A refused change re-enters the state it came from.
             const bool allowed = f.value("allowed", true);
             lastState_ = text(f, allowed ? "to" : "from");
-            // Play runs in the play state and, on a first run, in the tutorial state.
-            if (allowed && (lastState_ == "Game" || lastState_ == "Tutorial")) ++levelsPlayed_;
         }
-        if (type == "analytics" && text(f, "status") == "Start")
-            lastLevel_ = text(f, "progression");
         std::string what = describe(type, f);
         if (what.empty()) return;
         line(type == "input" ? "play" : type == "scene_load" ? "scene" : type, what);
@@ -47,6 +43,16 @@ DemoReport::~DemoReport() {
 
 void DemoReport::note(std::string_view t) {
     line("play", t);
+}
+
+void DemoReport::level(const LevelResult& result) {
+    line("level", app::describe(result));
+}
+
+void DemoReport::closing(const std::vector<LevelResult>& results) {
+    std::string text = results.empty() ? "no level ended\n" : "levels:\n";
+    for (const LevelResult& r : results) text += "  " + app::describe(r) + "\n";
+    std::fputs(text.c_str(), out_);
 }
 
 std::string DemoReport::describe(std::string_view type, const nlohmann::json& f) {
@@ -77,8 +83,9 @@ std::string DemoReport::describe(std::string_view type, const nlohmann::json& f)
 }
 
 void DemoReport::line(std::string_view kind, std::string_view t) {
-    double seconds = double(engine_.time().frameCount) / 60.0;
+    double seconds = engine_.time().unscaledTime;  // frames of 1/60 s headless, real in a window
     std::fputs(fmt::format("{:7.1f} s  {:<9} {}\n", seconds, kind, t).c_str(), out_);
+    std::fflush(out_);  // a window's run is watched as it goes
 }
 
 }  // namespace app

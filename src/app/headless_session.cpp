@@ -6,8 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/autoplayer.h"
-#include "app/demo_report.h"
+#include "app/autoplay_run.h"
 #include "app/headless_runner.h"
 #include "app/input_script.h"
 #include "app/run_summary.h"
@@ -82,15 +81,15 @@ HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& option
     // With the trace on standard output, the run's own lines go to stderr.
     std::FILE* status = options.traceFile == "-" ? stderr : stdout;
     std::fprintf(status, "spookhide %s: %s, seed %llu, up to %lld frames\n", SPOOK_VERSION,
-                 options.demo ? "headless demo" : "headless run",
+                 options.demo       ? "headless demo"
+                 : options.autoplay ? "headless run, autoplayed"
+                                    : "headless run",
                  static_cast<unsigned long long>(options.seed), static_cast<long long>(run.frames));
     std::fflush(status);  // before the log lines on stderr
-    std::optional<DemoReport> report;
-    std::optional<Autoplayer> autoplayer;
-    if (options.demo) {
-        report.emplace(engine, status);
-        autoplayer.emplace(engine, input, *report);
-        run.beforeFrame = [&] { return autoplayer->beforeFrame(); };
+    std::optional<AutoplayRun> autoplay;
+    if (options.autoplayed()) {
+        autoplay.emplace(engine, options, status);
+        run.beforeFrame = [&] { return autoplay->beforeFrame(); };
     }
     engine.loadScene(0);
     try {
@@ -101,26 +100,17 @@ HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& option
     }
     if (engine.quitRequested() && result.exitCode == 0)
         result.exitCode = engine.quitCode() == 0 ? 0 : 3;
-    if (autoplayer && autoplayer->gaveUp() && result.exitCode == 0) result.exitCode = 4;
+    if (autoplay && result.exitCode == 0) result.exitCode = autoplay->exitCode();
     // Quitting keeps what the player changed since the last restart (the switches above all).
     Orvane::Bootstrap::SaveGame();
     if (trace) trace->summary(summary.figures());
     trace.reset();
     double levelTime = engine.time().levelTime;
-    if (autoplayer) {
-        if (!autoplayer->finished() && !autoplayer->gaveUp())
-            report->note("the run's time ran out in the step '" + autoplayer->currentStep() + "'");
-        std::fprintf(status,
-                     "demo: %lld frames (%.1f s), levels played %d, last level %s, "
-                     "final state %s%s\n",
-                     static_cast<long long>(result.frames), double(result.frames) / 60.0,
-                     report->levelsPlayed(), report->lastLevel().c_str(),
-                     report->lastState().c_str(),
-                     autoplayer->gaveUp() ? ", the autoplayer gave up" : "");
-        autoplayer.reset();
-        report.reset();
+    if (autoplay) {
+        autoplay->close(result.frames);
+        autoplay.reset();
     }
-    if (!options.demo)
+    if (!options.autoplayed())
         std::fprintf(status, "headless run: %lld frames, %.2f s of play%s\n",
                      static_cast<long long>(result.frames), levelTime,
                      engine.quitRequested() ? ", ended by a quit request" : "");

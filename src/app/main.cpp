@@ -34,7 +34,7 @@ int checkData(host::Engine& engine, const app::RunOptions& options) {
     return report.ok() ? 0 : 2;
 }
 
-// The data folder of a run without a window: fresh, so a headless run or the demo never
+// The data folder of a run without a window and of the demo: fresh, so neither ever
 // touches the player's progress, settings or analytics log.
 class TemporaryFolder {
 public:
@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
         options.mode = displayPresent() ? app::RunMode::Windowed : app::RunMode::Headless;
     bool windowed = options.mode == app::RunMode::Windowed;
     std::optional<TemporaryFolder> runData;
-    if (!windowed && options.dataDir.empty()) options.dataDir = runData.emplace().path();
+    if ((!windowed || options.demo) && options.dataDir.empty())
+        options.dataDir = runData.emplace().path();
 
     // The devices outlive the engine, whose services hold adapters onto them.
     app::DesktopDevices devices;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay_run.h"
 #include "app/debug_overlay.h"
 #include "app/frame_stats.h"
 #include "app/frontend/controller_mappings.h"
@@ -140,6 +141,9 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
     if (options.stats) stats.emplace(engine, 1 << 16);
     int exitCode = 0;
     bool running = true;
+    // The autoplayer's hands join the player's: both reach the game through the same input.
+    std::optional<AutoplayRun> autoplay;
+    if (options.autoplayed()) autoplay.emplace(engine, options, stdout);
     // With a script the window steps a fixed 1/60 s a frame on the frame clock, as a headless
     // run does, so the script plays the same run however fast the machine draws; the
     // screenshot time then counts those frames too.
@@ -163,6 +167,7 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
             }
             input.handle(e);
         }
+        if (autoplay && !autoplay->beforeFrame()) running = false;
         if (script) {
             try {
                 script->playUntil(double(frames) / 60.0, scripted);
@@ -205,6 +210,10 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
         window.swap();
     }
     if (engine.quitRequested() && exitCode == 0) exitCode = engine.quitCode() == 0 ? 0 : 3;
+    if (autoplay) {
+        if (exitCode == 0) exitCode = autoplay->exitCode();
+        autoplay->close(engine.time().frameCount);
+    }
     // Closing the window keeps what the player changed since the last restart.
     Orvane::Bootstrap::SaveGame();
     if (trace) trace->summary(summary.figures());

@@ -23,7 +23,7 @@ TEST(RunSummary, TheFinalStateIsWhereTheLastChangeLeftTheGame) {
     EXPECT_EQ(summary.figures()["state"], "Game");
 }
 
-TEST(DemoReport, TheFinalStateAndTheLevelsPlayedCountOnlyChangesCarriedOut) {
+TEST(DemoReport, TheFinalStateCountsOnlyChangesCarriedOut) {
     host::Engine engine;
     std::FILE* out = std::tmpfile();
     ASSERT_NE(out, nullptr);
@@ -33,7 +33,6 @@ TEST(DemoReport, TheFinalStateAndTheLevelsPlayedCountOnlyChangesCarriedOut) {
         engine.trace().emit("state", change("Game", "Game", false));
         engine.trace().emit("state", change("Game", "Tutorial", false));
         EXPECT_EQ(report.lastState(), "Game");
-        EXPECT_EQ(report.levelsPlayed(), 1);
     }
     std::fclose(out);
 }

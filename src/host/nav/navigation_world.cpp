@@ -49,6 +49,31 @@ bool NavigationWorld::samplePosition(Vec3 source, NavMeshHit& hit, float maxDist
     return true;
 }
 
+bool NavigationWorld::findPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) const {
+    corners.clear();
+    if (!mesh_) return false;
+    constexpr int kMaxPolys = 256, kMaxCorners = 64;
+    const float ext[3] = {5, 10, 5};
+    dtQueryFilter filter;
+    dtNavMeshQuery& q = mesh_->query();
+    dtPolyRef startRef = 0, endRef = 0;
+    float start[3], end[3];
+    q.findNearestPoly(&from.x, ext, &filter, &startRef, start);
+    q.findNearestPoly(&to.x, ext, &filter, &endRef, end);
+    if (!startRef || !endRef) return false;
+    dtPolyRef polys[kMaxPolys];
+    int n = 0;
+    q.findPath(startRef, endRef, start, end, &filter, polys, &n, kMaxPolys);
+    if (n == 0) return false;
+    if (polys[n - 1] != endRef) q.closestPointOnPoly(polys[n - 1], end, end, nullptr);
+    float verts[kMaxCorners * 3];
+    int count = 0;
+    q.findStraightPath(start, end, polys, n, verts, nullptr, nullptr, &count, kMaxCorners);
+    for (int i = 0; i < count; ++i)
+        corners.push_back({verts[i * 3], verts[i * 3 + 1], verts[i * 3 + 2]});
+    return !corners.empty();
+}
+
 void NavigationWorld::update(float dt) {
     if (dt <= 0 || !mesh_) return;  // paused: agents keep their place and velocity
     for (NavigationAgent* a : agents_)

@@ -48,6 +48,12 @@ public:
     [[nodiscard]] bool samplePosition(Vec3 source, NavMeshHit& hit, float maxDistance,
                                       int areaMask = kAllAreas) const;
 
+    // The shortest path over the mesh as its corners: from the mesh point nearest `from` to
+    // the one nearest `to` (each searched within 5 m across and 10 m up and down), both ends
+    // included. When `to` cannot be reached the path ends at the reachable point nearest it.
+    // Empty (and false) without a mesh or without a mesh point near either end.
+    [[nodiscard]] bool findPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) const;
+
     // Moves every enabled agent by dt scaled seconds. The engine calls it each frame.
     void update(float dt);
 

@@ -139,6 +139,40 @@ TEST(NavSample, FindsTheNearestPointWithinTheRadiusAndAreaMask) {
     EXPECT_NEAR(far.position.z, 1, 0.01f);
 }
 
+TEST(NavPath, CornersGoAroundFurnitureFromEndToEnd) {
+    NavScene s;
+    std::vector<Vec3> corners;
+    EXPECT_FALSE(s.nav.findPath({-6, 0, 0}, {6, 0, 0}, corners));  // nothing baked yet
+    EXPECT_TRUE(corners.empty());
+    s.box("table", {0, 0.5f, 0}, {4, 1, 4});
+    s.surface->buildNavMesh();
+    ASSERT_TRUE(s.nav.findPath({-6, 0, 0.3f}, {6, 0, 0.3f}, corners));
+    ASSERT_GE(corners.size(), 3u);  // straight through is no path
+    EXPECT_LT(flat(corners.front(), {-6, 0, 0.3f}), 0.01f);
+    EXPECT_LT(flat(corners.back(), {6, 0, 0.3f}), 0.01f);
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        for (float k = 0; k <= 1; k += 0.05f) {
+            Vec3 p = corners[i - 1] + (corners[i] - corners[i - 1]) * k;
+            EXPECT_FALSE(std::fabs(p.x) < 2 && std::fabs(p.z) < 2)
+                << "through the table at " << p.x << "," << p.z;
+        }
+}
+
+TEST(NavPath, AnUnreachableTargetEndsAtTheNearestReachablePoint) {
+    NavScene s;
+    // A walled pen in one corner of the floor: its inside cannot be reached from outside.
+    s.box("north", {6, 1, 9}, {4.4f, 2, 0.4f});
+    s.box("south", {6, 1, 5}, {4.4f, 2, 0.4f});
+    s.box("west", {4, 1, 7}, {0.4f, 2, 4.4f});
+    s.box("east", {8, 1, 7}, {0.4f, 2, 4.4f});
+    s.surface->buildNavMesh();
+    std::vector<Vec3> corners;
+    ASSERT_TRUE(s.nav.findPath({-6, 0, -6}, {6, 0, 7}, corners));
+    Vec3 end = corners.back();
+    EXPECT_GT(flat(end, {6, 0, 7}), 2.0f);  // outside the pen's walls
+    EXPECT_LT(flat(end, {6, 0, 7}), 3.0f);  // but right beside them
+}
+
 TEST(NavBake, BadSettingsAreAnErrorNamingTheSurface) {
     NavScene s;
     s.surface->agentRadius = 0;
