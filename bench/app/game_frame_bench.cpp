@@ -1,7 +1,8 @@
-// Cost of a frame of the real game, composed headless as the program does, once the level
-// is in play: standing still, and with the stick held so the monster walks. Counts heap
-// allocations per frame (operator new replaced); standing still must make none. And 200
-// restarts of the level: resident memory must stay flat (within 5% after the first ten).
+// Cost of a frame of the real game, composed headless as the program does: on the start
+// screen, and once the level is in play standing still and with the stick held so the
+// monster walks. Counts heap allocations per frame (operator new replaced); the start screen
+// and standing still must make none. And 200 restarts of the level: resident memory must stay
+// flat (within 5% after the first ten).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -120,6 +121,50 @@ void BM_GameFrame(benchmark::State& state) {
     else if (!walking && made != 0)
         state.SkipWithError("the idle game frame allocated on the heap");
 }
+// The start screen waiting for its tap: the prompt's texts are drawn every frame.
+void BM_StartScreenFrame(benchmark::State& state) {
+    ScratchFolder data;
+    std::ofstream(std::filesystem::path(data.path()) / "prefs.json")
+        << R"({"saveKey": "{\"CurrentLevelIndex\":1,\"WasTutorial\":true}"})";
+    host::EngineOptions engineOptions;
+    engineOptions.headless = true;
+    host::Engine engine(engineOptions);
+    app::RunOptions options;
+    options.mode = app::RunMode::Headless;
+    options.assetsDir = SPOOK_SOURCE_ASSETS;
+    options.dataDir = data.path();
+    app::composeServices(engine, options, app::PlatformBackends{});
+    app::loadSceneList(engine, app::sceneIndex(engine, options));
+    engine.loadScene(0);
+    auto onStartScreen = [] {
+        return Orvane::Bootstrap::currentState &&
+               Orvane::Bootstrap::GetCurrentGamestate() == Orvane::EGamestate::TapToStart;
+    };
+    for (int i = 0; i < 60 * 3; ++i) engine.step(kFrame);  // pop-ins, pools, lists
+    if (!onStartScreen()) {
+        state.SkipWithError("the game never showed the start screen");
+        return;
+    }
+    traceNextAllocations();
+    long long before = heapAllocations();
+    std::int64_t measured = 0;
+    for (auto _ : state) {
+        engine.step(kFrame);
+        ++measured;
+    }
+    long long made = heapAllocations() - before;
+    stopTracingAllocations();
+    bool still = onStartScreen();
+    engine.shutdown();
+    state.counters["allocs_per_frame"] = measured ? double(made) / double(measured) : 0.0;
+    state.SetItemsProcessed(measured);
+    if (!still)
+        state.SkipWithError("the start screen went away while measured");
+    else if (made != 0)
+        state.SkipWithError("the start screen's frame allocated on the heap");
+}
+BENCHMARK(BM_StartScreenFrame)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_GameFrame)
     ->ArgName("walking")
     ->Arg(0)

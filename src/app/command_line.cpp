@@ -231,6 +231,11 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
     const char* run = "Headless (each of these runs without a window)";
     cli.add_flag("--headless", headless, "Run at a fixed 1/60 s frame time, then print a summary")
         ->group(run);
+    cli.add_flag("--stats", o.stats,
+                 "When the run ends, print the simulated frame time (median, p95,\np99, max), "
+                 "the time of each engine phase, rays cast and heap\nallocations a frame "
+                 "(the window prints them too)")
+        ->group(run);
     auto* framesOpt = value(cli.add_option("--frames", frames,
                                            "Frames to run (default 600; the demo 54000, 15 min)"),
                             "N")

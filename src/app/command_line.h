@@ -37,6 +37,7 @@ struct RunOptions {
     double screenshotAt = 0;
     bool debugKeys = false;
     bool vsync = true;
+    bool stats = false;  // frame time, phases, rays and allocations when the run ends
 
     // Frames a headless run lasts at 1/60 s a frame.
     std::int64_t headlessFrames() const;

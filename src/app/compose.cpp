@@ -79,7 +79,7 @@ void composeServices(host::Engine& engine, const RunOptions& options, PlatformBa
     engine.addHook(
         host::FramePhase::Render,
         [&model, &ui] {
-            model.drawList().ui.clear();
+            model.drawList().clearUi();
             ui.collect(model.drawList());
         },
         host::render::RenderModel::kWorldFillOrder + 1);

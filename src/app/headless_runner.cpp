@@ -11,7 +11,9 @@ std::int64_t runHeadless(host::Engine& engine, const HeadlessOptions& options) {
         double now = double(frames) / 60.0;
         if (options.script && options.target) options.script->playUntil(now, *options.target);
         if (options.beforeFrame && !options.beforeFrame()) break;
+        if (options.stats) options.stats->beforeFrame();
         engine.step(kFrameTime);
+        if (options.stats) options.stats->afterFrame();
         ++frames;
         if (!snapped && double(frames) / 60.0 >= *options.snapshotAt - 1e-9) {
             snapped = true;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/frame_stats.h"
 #include "app/input_script.h"
 #include "host/core/engine.h"
 
@@ -20,6 +21,8 @@ struct HeadlessOptions {
     // Called once after the first frame that ends at or past this many seconds.
     std::optional<double> snapshotAt;
     std::function<void()> snapshot;
+    // Measures every frame when set (--stats).
+    FrameStats* stats = nullptr;
 };
 
 // Steps the engine until the frame count is reached or the game asks to quit.

@@ -79,6 +79,8 @@ HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& option
         run.script = &*script;
         run.target = &input;
     }
+    std::optional<FrameStats> stats;
+    if (options.stats) run.stats = &stats.emplace(engine, run.frames);
     if (options.dumpStateAt) {
         run.snapshotAt = options.dumpStateAt;
         run.snapshot = [&] {
@@ -129,6 +131,7 @@ HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& option
         std::fprintf(status, "headless run: %lld frames, %.2f s of play%s\n",
                      static_cast<long long>(result.frames), levelTime,
                      engine.quitRequested() ? ", ended by a quit request" : "");
+    if (stats) stats->print(status);
     return result;
 }
 

@@ -11,7 +11,9 @@
 #include "app/command_line.h"
 #include "app/compose.h"
 #include "app/desktop_backends.h"
+#include "app/frame_stats.h"
 #include "app/headless_session.h"
+#include "app/heap_counter.h"
 #include "app/windowed_runner.h"
 #include "host/core/engine.h"
 #include "host/data/data_store.h"
@@ -58,6 +60,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    app::setHeapCounter(&app::heapAllocationsSoFar);
     app::RunOptions options;
     if (auto code = app::parseCommandLine(argc, argv, options)) return *code;
     if (options.mode == app::RunMode::Auto)

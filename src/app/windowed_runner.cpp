@@ -15,6 +15,7 @@
 
 #include "app/autoplay_run.h"
 #include "app/debug_overlay.h"
+#include "app/frame_stats.h"
 #include "app/frontend/controller_mappings.h"
 #include "app/frontend/frame_clock.h"
 #include "app/frontend/gl_api.h"
@@ -136,6 +137,8 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
     std::vector<fe::InputEvent> events;
     std::vector<double> frameMs;
     frameMs.reserve(4096);
+    std::optional<FrameStats> stats;
+    if (options.stats) stats.emplace(engine, 1 << 16);
     int exitCode = 0;
     bool running = true;
     // The autoplayer's hands join the player's: both reach the game through the same input.
@@ -175,7 +178,9 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
             }
         }
         auto start = std::chrono::steady_clock::now();
+        if (stats) stats->beforeFrame();
         engine.step(float(dt));
+        if (stats) stats->afterFrame();
         ++frames;
         devices.rumble.frame(float(dt));
 
@@ -219,6 +224,7 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
         }
     }
     reportFrameTimes(std::move(frameMs), window);
+    if (stats) stats->print(stderr);
     devices.rumble.stopAll();
     renderer.shutdown();
     window.shutdown();

@@ -1,5 +1,6 @@
 #include "components/vision_draw_component.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -60,6 +61,7 @@ void VisionDrawComponent::DrawVision(float visionAngle, float visionDistance) {
     _visionDistance = visionDistance;
 
     const int count = stepCount(_meshResolution * visionAngle);
+    if (count > reservedSteps_) reserveFor(count);
     points_.clear();
     if (count >= 0) {
         host::physics::PhysicsWorld& world = physics();
@@ -100,6 +102,18 @@ void VisionDrawComponent::DrawVision(float visionAngle, float visionDistance) {
     _visionMesh->setVertices(vertices_);
     _visionMesh->setTriangles(std::span<const std::uint32_t>(triangles_));
     _visionMesh->recalculateNormals();
+}
+
+void VisionDrawComponent::reserveFor(int steps) {
+    // At most count + 1 rays and two edge points between each neighbouring pair, so the
+    // fan never outgrows its arrays while the obstacles it meets change.
+    constexpr int kMostReserved = 1 << 16;
+    reservedSteps_ = std::min(steps, kMostReserved);
+    const auto n = static_cast<std::size_t>(reservedSteps_);
+    points_.reserve(3 * n + 1);
+    vertices_.reserve(3 * n + 2);
+    triangles_.reserve(9 * n);
+    _visionMesh->reserve(3 * n + 2, 9 * n);
 }
 
 void VisionDrawComponent::UpdateVisionValues(float visionAngle, float visionDistance) {

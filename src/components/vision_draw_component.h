@@ -92,10 +92,13 @@ private:
     EdgeInfo findEdge(host::physics::PhysicsWorld& physics, host::Vec3 origin,
                       const VisionCastInfo& min, const VisionCastInfo& max) const;
     host::physics::PhysicsWorld& physics() const;
+    void reserveFor(int steps);
 
     host::Ref<host::render::MeshFilter> _visionMeshFilter;
     std::shared_ptr<host::render::Mesh> _visionMesh;
 
+    // Rays across the sector that the arrays below and the mesh have room for.
+    int reservedSteps_ = -1;
     // A rebuild's working arrays, kept for their capacity.
     std::vector<host::Vec3> points_;  // world space, in fan order
     std::vector<host::Vec3> vertices_;

@@ -1,12 +1,37 @@
 #include "host/core/engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
 #include "host/core/log.h"
 
 namespace host {
+
+namespace {
+// Charges the time since the last lap to a phase; reads no clock while profiling is off.
+class PhaseClock {
+public:
+    explicit PhaseClock(bool on) : on_(on) {
+        if (on_) start_ = last_ = Clock::now();
+    }
+    void lap(double& slot) {
+        if (!on_) return;
+        auto now = Clock::now();
+        slot += std::chrono::duration<double>(now - last_).count();
+        last_ = now;
+    }
+    double sinceStart() const {
+        return on_ ? std::chrono::duration<double>(last_ - start_).count() : 0;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    bool on_;
+    Clock::time_point start_, last_;
+};
+}  // namespace
 
 Engine::Engine(EngineOptions options)
     : options_(options), templates_(this, false), scene_(this, true), random_(options.seed) {}
@@ -120,8 +145,13 @@ void Engine::completeSceneLoad() {
 }
 
 void Engine::step(float unscaledDt) {
+    PhaseClock clock(profiling_);
+    if (profiling_) profile_ = {};
     ++time_.frameCount;
-    if (pendingScene_ >= 0) completeSceneLoad();
+    if (pendingScene_ >= 0) {
+        completeSceneLoad();
+        profile_.sceneLoaded = profiling_;
+    }
     if (!timeScaleHolds_.empty())
         for (const std::string& name : timeScaleHolds_.dropOrphans())
             applyTimeScaleHolds(name, false);
@@ -134,6 +164,7 @@ void Engine::step(float unscaledDt) {
     deferred_.setNow(time_.realTime);
 
     scene_.runPendingStarts();
+    clock.lap(profile_.other);
     if (time_.timeScale > 0) {
         fixedAccumulator_ += time_.deltaTime;
         int steps = 0;
@@ -143,7 +174,9 @@ void Engine::step(float unscaledDt) {
             fixedAccumulator_ -= time_.fixedDeltaTime;
             scene_.dispatchFixedUpdate();
             runHooks(FramePhase::Physics);
+            clock.lap(profile_.physics);
             scene_.runPendingStarts();
+            clock.lap(profile_.other);
             ++steps;
         }
         // After a stall, drop the backlog instead of spiralling.
@@ -151,15 +184,25 @@ void Engine::step(float unscaledDt) {
             fixedAccumulator_ = std::min<double>(fixedAccumulator_, time_.fixedDeltaTime);
     }
     runHooks(FramePhase::Navigation);
+    clock.lap(profile_.navigation);
     runHooks(FramePhase::Input);
+    clock.lap(profile_.input);
     scene_.runPendingStarts();
+    clock.lap(profile_.other);
     scene_.dispatchUpdate();
+    clock.lap(profile_.update);
     runHooks(FramePhase::Animation);
     runHooks(FramePhase::Tween);
+    clock.lap(profile_.animation);
     scene_.dispatchLateUpdate();
+    clock.lap(profile_.lateUpdate);
     deferred_.run(time_.realTime);
+    clock.lap(profile_.other);
     runHooks(FramePhase::Render);
+    clock.lap(profile_.render);
     scene_.processDestroyed();
+    clock.lap(profile_.other);
+    profile_.total = clock.sinceStart();
 }
 
 void Engine::holdTimeScale(std::string_view name, float factor, const Object* owner) {

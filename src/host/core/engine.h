@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "host/core/deferred.h"
+#include "host/core/frame_profile.h"
 #include "host/core/math.h"
 #include "host/core/random.h"
 #include "host/core/scene.h"
@@ -108,6 +109,11 @@ public:
     // In a window, the wall clock; headless runs leave it to follow unscaled time.
     void setRealTime(double t) { externalRealTime_ = t; }
 
+    // With profiling on, each frame records where its time went (lastFrameProfile).
+    void setProfiling(bool on) { profiling_ = on; }
+    bool profiling() const { return profiling_; }
+    const FrameProfile& lastFrameProfile() const { return profile_; }
+
     // The application asks to quit; the runner ends the loop after this frame.
     void requestQuit(int exitCode = 0);
     bool quitRequested() const { return quitCode_.has_value(); }
@@ -151,6 +157,8 @@ private:
     double fixedAccumulator_ = 0;
     std::optional<double> externalRealTime_;
     std::optional<int> quitCode_;
+    bool profiling_ = false;
+    FrameProfile profile_;
 };
 
 }  // namespace host

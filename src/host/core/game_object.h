@@ -16,6 +16,8 @@ namespace host {
 class Component;
 class Scene;
 class Transform;
+template <class T>
+T* componentCast(Component* c);  // component_cast.h
 
 // The registered class name of T where it has one, else the compiler's name.
 template <class T>
@@ -62,7 +64,7 @@ public:
     template <class T>
     T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isDoomed(*c)) return t;
+            if (auto* t = componentCast<T>(c.get()); t && !isDoomed(*c)) return t;
         return nullptr;
     }
     // Like getComponent, but a missing component is an error naming the object and class.
@@ -75,7 +77,7 @@ public:
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isDoomed(*c)) out.push_back(t);
+            if (auto* t = componentCast<T>(c.get()); t && !isDoomed(*c)) out.push_back(t);
         return out;
     }
     // Depth-first over this object and its descendants, in sibling order.
@@ -111,6 +113,7 @@ private:
 }  // namespace host
 
 #include "host/core/component.h"
+#include "host/core/component_cast.h"
 #include "host/core/transform.h"
 
 template <class T>

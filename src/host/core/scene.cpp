@@ -72,6 +72,7 @@ GameObject* Scene::copyTree(const GameObject& src, Transform* parent,
         t.parent_ = parent;
         parent->children_.push_back(&t);
     }
+    t.markSubtreeDirty();
     for (auto& c : src.components_) {
         if (c.get() == src.transform_ || c->destroyRequested_) continue;
         std::unique_ptr<Component> copy = c->clone();

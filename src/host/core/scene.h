@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/core/component.h"
+#include "host/core/component_cast.h"
 #include "host/core/game_object.h"
 
 namespace host {
@@ -51,14 +52,14 @@ public:
     std::vector<T*> findAll(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && usable(*c, includeInactive)) out.push_back(t);
+            if (auto* t = componentCast<T>(c); t && usable(*c, includeInactive)) out.push_back(t);
         return out;
     }
     // The first component of class T on an active object, in creation order.
     template <class T>
     T* findFirst() const {
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && usable(*c, false)) return t;
+            if (auto* t = componentCast<T>(c); t && usable(*c, false)) return t;
         return nullptr;
     }
     // First active object with this name, in creation order.

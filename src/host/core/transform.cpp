@@ -28,15 +28,26 @@ Vec3 Transform::lossyScale() const {
 
 void Transform::setPosition(Vec3 p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+    markWorldDirty();
 }
 
 void Transform::setRotation(Quat r) {
     localRotation_ = parent_ ? (parent_->rotation().inverse() * r).normalized() : r.normalized();
+    markWorldDirty();
 }
 
-Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+const Mat4& Transform::localToWorldMatrix() const {
+    if (worldDirty_) {
+        Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
+        world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        worldDirty_ = false;
+    }
+    return world_;
+}
+
+void Transform::markSubtreeDirty() {
+    worldDirty_ = true;
+    for (Transform* c : children_) c->markWorldDirty();
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
@@ -64,12 +75,14 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    markWorldDirty();
     if (worldPositionStays) {
         setPosition(wp);
         setRotation(wr);
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::one();
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
         localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+        markWorldDirty();
     }
     gameObject().scene().activationChanged(gameObject());
 }

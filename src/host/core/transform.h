@@ -1,5 +1,6 @@
 // Transform: position, rotation and scale of a GameObject relative to its parent, and the
-// parent/child hierarchy. World values are computed from the parent chain on demand.
+// parent/child hierarchy. World values are computed from the parent chain on demand; the
+// world matrix is kept until the local pose of the transform or an ancestor changes.
 #pragma once
 
 #include <string_view>
@@ -20,12 +21,24 @@ class Transform final : public Component {
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
-    void setLocalRotation(Quat r) { localRotation_ = r.normalized(); }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        markWorldDirty();
+    }
+    void setLocalRotation(Quat r) {
+        localRotation_ = r.normalized();
+        markWorldDirty();
+    }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        markWorldDirty();
+    }
     // Degrees, each in [0, 360).
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vec3 deg) { localRotation_ = Quat::euler(deg); }
+    void setLocalEulerAngles(Vec3 deg) {
+        localRotation_ = Quat::euler(deg);
+        markWorldDirty();
+    }
 
     // World space.
     Vec3 position() const;
@@ -38,7 +51,7 @@ class Transform final : public Component {
     Vec3 forward() const { return rotation() * Vec3::forward(); }
     Vec3 right() const { return rotation() * Vec3::right(); }
     Vec3 up() const { return rotation() * Vec3::up(); }
-    Mat4 localToWorldMatrix() const;
+    const Mat4& localToWorldMatrix() const;
     Mat4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     // World point to this transform's local space, and back.
     Vec3 inverseTransformPoint(Vec3 world) const;
@@ -66,11 +79,20 @@ private:
     friend class GameObject;
     friend class Scene;
 
+    // A clean transform has clean ancestors, so a dirty one has only dirty descendants and
+    // marking stops at the first transform already dirty.
+    void markWorldDirty() {
+        if (!worldDirty_) markSubtreeDirty();
+    }
+    void markSubtreeDirty();
+
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable Mat4 world_;
+    mutable bool worldDirty_ = true;
 };
 
 }  // namespace host

@@ -191,6 +191,7 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float m
         throw std::invalid_argument("raycast: maxDistance is not a number");
     if (maxDistance <= 0) return false;
     if (bvhDirty_) rebuildBvh();
+    ++raysCast_;
     Vec3 d = direction / len;
     if (rayLog_) rayLog_->push_back({origin, d, maxDistance, layerMask});
     bool withTriggers = triggers == QueryTriggerInteraction::Collide ||

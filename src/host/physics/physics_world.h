@@ -10,10 +10,11 @@
 // pairs with a RigidBody on one side) to every enabled component of both objects.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "host/core/math.h"
@@ -70,6 +71,8 @@ public:
     // Appends every ray cast from now on to log (null stops it), so a benchmark can time
     // the very rays a piece of game code casts against another ray test.
     void recordRays(std::vector<RecordedRay>* log) { rayLog_ = log; }
+    // Rays cast since the world was made (the --stats figure of rays a frame).
+    std::uint64_t raysCast() const { return raysCast_; }
 
     // Reads every collider's transform now.
     void syncTransforms();
@@ -94,10 +97,34 @@ private:
         Collider* b;
         bool operator==(const PairKey& o) const { return a == o.a && b == o.b; }
     };
-    struct PairHash {
-        std::size_t operator()(const PairKey& k) const {
-            return std::hash<const void*>()(k.a) * 31 + std::hash<const void*>()(k.b);
+    struct PairLess {
+        bool operator()(const PairKey& x, const PairKey& y) const {
+            return std::less<>()(x.a, y.a) || (x.a == y.a && std::less<>()(x.b, y.b));
         }
+    };
+    // The touching pairs as a sorted array: contacts that start and end reuse its storage,
+    // where a hash set would allocate a node for each.
+    class PairSet {
+    public:
+        using iterator = std::vector<PairKey>::iterator;
+        iterator begin() { return pairs_.begin(); }
+        iterator end() { return pairs_.end(); }
+        iterator erase(iterator it) { return pairs_.erase(it); }
+        void clear() { pairs_.clear(); }
+        bool count(const PairKey& k) const {
+            return std::binary_search(pairs_.begin(), pairs_.end(), k, PairLess{});
+        }
+        void insert(const PairKey& k) {
+            auto it = std::lower_bound(pairs_.begin(), pairs_.end(), k, PairLess{});
+            if (it == pairs_.end() || !(*it == k)) pairs_.insert(it, k);
+        }
+        void erase(const PairKey& k) {
+            auto it = std::lower_bound(pairs_.begin(), pairs_.end(), k, PairLess{});
+            if (it != pairs_.end() && *it == k) pairs_.erase(it);
+        }
+
+    private:
+        std::vector<PairKey> pairs_;
     };
     struct ContactEvent {
         PairKey pair;
@@ -120,8 +147,9 @@ private:
     std::vector<Body*> bvhBodies_;
     std::vector<RayBvh::Item> bvhItems_;  // rebuild's scratch, kept for its capacity
     std::vector<RecordedRay>* rayLog_ = nullptr;
+    std::uint64_t raysCast_ = 0;
     bool bvhDirty_ = true;
-    std::unordered_set<PairKey, PairHash> contacts_;  // touching pairs, trigger or collision
+    PairSet contacts_;  // touching pairs, trigger or collision
     std::vector<ContactEvent> events_;
     std::vector<PairKey> touching_;         // step's scratch, kept for its capacity
     std::vector<Component*> spareTargets_;  // dispatch's scratch, likewise

@@ -115,9 +115,37 @@ struct DrawList {
     void clear() {
         meshes.clear();
         billboards.clear();
-        ui.clear();
+        clearUi();
         debugLines.clear();
     }
+
+    // The interface items go each frame, but their texts' storage is kept for the next
+    // frame's items, so drawing the same texts again allocates nothing.
+    void clearUi() {
+        for (UiItem& item : ui)
+            if (item.text.capacity() > std::string().capacity())
+                spareTexts_.push_back(std::move(item.text));
+        ui.clear();
+    }
+    // A fresh item at the end of ui, its text empty on kept storage where there is some.
+    UiItem& addUi() {
+        ui.emplace_back();
+        if (!spareTexts_.empty()) {
+            ui.back().text = std::move(spareTexts_.back());
+            ui.back().text.clear();
+            spareTexts_.pop_back();
+        }
+        return ui.back();
+    }
+    // Takes back the last item addUi gave.
+    void dropLastUi() {
+        if (ui.back().text.capacity() > std::string().capacity())
+            spareTexts_.push_back(std::move(ui.back().text));
+        ui.pop_back();
+    }
+
+private:
+    std::vector<std::string> spareTexts_;
 };
 
 }  // namespace host::render

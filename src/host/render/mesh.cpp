@@ -25,6 +25,12 @@ void Mesh::clear() {
     changed();
 }
 
+void Mesh::reserve(std::size_t vertices, std::size_t triangleIndices) {
+    data_.vertices.reserve(vertices);
+    data_.normals.reserve(vertices);
+    data_.triangles.reserve(triangleIndices);
+}
+
 void Mesh::setVertices(std::span<const Vec3> vertices) {
     data_.vertices.assign(vertices.begin(), vertices.end());
     const std::size_t n = vertices.size();

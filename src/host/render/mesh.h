@@ -30,6 +30,9 @@ public:
 
     // Empties every array (keeps their storage, so a mesh refilled each frame stops allocating).
     void clear();
+    // Room for this many vertices (with their normals) and triangle indices, so a mesh
+    // refilled each frame to a changing size allocates only here.
+    void reserve(std::size_t vertices, std::size_t triangleIndices);
     // Replaces the vertices. Normals, uvs and colours of another length are dropped.
     void setVertices(std::span<const Vec3> vertices);
     // Three vertex indices per triangle, clockwise seen from the front. Throws

@@ -29,18 +29,26 @@ void TweenState::end(bool completed) {
 
 }  // namespace detail
 
+Tween::Tween(const std::shared_ptr<detail::TweenState>& state)
+    : state_(state), generation_(state ? state->generation : 0) {}
+
+std::shared_ptr<detail::TweenState> Tween::live() const {
+    auto s = state_.lock();
+    return s && s->generation == generation_ ? s : nullptr;
+}
+
 Tween& Tween::onComplete(std::function<void()> fn) {
-    if (auto s = state_.lock()) s->completeFn = std::move(fn);
+    if (auto s = live()) s->completeFn = std::move(fn);
     return *this;
 }
 
 Tween& Tween::onKill(std::function<void()> fn) {
-    if (auto s = state_.lock()) s->killFn = std::move(fn);
+    if (auto s = live()) s->killFn = std::move(fn);
     return *this;
 }
 
 Tween& Tween::setOwner(Object& owner) {
-    if (auto s = state_.lock()) {
+    if (auto s = live()) {
         s->owner = &owner;
         s->hasOwner = true;
     }
@@ -48,17 +56,17 @@ Tween& Tween::setOwner(Object& owner) {
 }
 
 Tween& Tween::setDelay(float seconds) {
-    if (auto s = state_.lock(); s && !s->begun) s->delay = std::max(0.0f, seconds);
+    if (auto s = live(); s && !s->begun) s->delay = std::max(0.0f, seconds);
     return *this;
 }
 
 Tween& Tween::setEase(Ease ease) {
-    if (auto s = state_.lock()) s->ease = ease;
+    if (auto s = live()) s->ease = ease;
     return *this;
 }
 
 void Tween::kill(bool complete) {
-    auto s = state_.lock();
+    auto s = live();
     if (!s || s->finished) return;
     // A destroyed target cannot reach its end value, so it cannot complete either.
     complete = complete && s->target;
@@ -71,7 +79,7 @@ void Tween::kill(bool complete) {
 }
 
 bool Tween::isActive() const {
-    auto s = state_.lock();
+    auto s = live();
     return s && !s->finished;
 }
 

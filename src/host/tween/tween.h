@@ -3,6 +3,7 @@
 // whose tween has ended does nothing; copying a handle does not copy the tween.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -21,7 +22,7 @@ struct TweenState;
 class Tween {
 public:
     Tween() = default;
-    explicit Tween(std::weak_ptr<detail::TweenState> state) : state_(std::move(state)) {}
+    explicit Tween(const std::shared_ptr<detail::TweenState>& state);
 
     // Runs once when the tween reaches its end. Not run when it is killed early.
     Tween& onComplete(std::function<void()> fn);
@@ -40,7 +41,11 @@ public:
     [[nodiscard]] bool isActive() const;
 
 private:
+    // The record while it still holds this handle's tween, else null.
+    std::shared_ptr<detail::TweenState> live() const;
+
     std::weak_ptr<detail::TweenState> state_;
+    std::uint32_t generation_ = 0;
 };
 
 }  // namespace host::tween

@@ -11,6 +11,13 @@ namespace host::tween {
 using detail::Channel;
 using detail::TweenState;
 
+namespace {
+// A punch's target is the transform it was started on.
+Transform& targetTransform(const TweenState& s) {
+    return static_cast<Transform&>(*s.target);
+}
+}  // namespace
+
 TweenService& TweenService::install(Engine& engine) {
     auto& service = engine.services().emplace<TweenService>();
     engine.addHook(FramePhase::Tween,
@@ -20,7 +27,16 @@ TweenService& TweenService::install(Engine& engine) {
 }
 
 std::shared_ptr<TweenState> TweenService::add(Object& target, float duration, Ease ease) {
-    auto s = std::make_shared<TweenState>();
+    std::shared_ptr<TweenState> s;
+    if (free_.empty()) {
+        s = std::make_shared<TweenState>();
+    } else {
+        s = std::move(free_.back());
+        free_.pop_back();
+        const std::uint32_t generation = s->generation + 1;
+        *s = TweenState{};
+        s->generation = generation;
+    }
     s->target = &target;
     s->duration = std::max(0.0f, duration);
     s->ease = ease;
@@ -40,14 +56,15 @@ Tween TweenService::punchScale(Transform& target, Vec3 punch, float duration, fl
     auto s = add(target, duration, Ease::Linear);
     s->channel = Channel::PunchScale;
     TweenState* self = s.get();
-    Ref<Transform> t = &target;
-    s->begin = [this, self, t] {
-        const TweenState* other = runningPunch(*t, Channel::PunchScale);
-        self->restVec = other ? other->restVec : t->localScale();
+    s->punch = {punch, vibrato, elasticity};
+    // Callbacks of two pointers at most fit inside std::function: a punch allocates nothing
+    // once the records are reused (the icons pop on every sighting).
+    s->begin = [this, self] {
+        const TweenState* other = runningPunch(*self->target, Channel::PunchScale);
+        self->restVec = other ? other->restVec : targetTransform(*self).localScale();
     };
-    PunchShape shape{punch, vibrato, elasticity};
-    s->apply = [self, t, shape](float p) {
-        t->setLocalScale(self->restVec + punchOffset(shape, p));
+    s->apply = [self](float p) {
+        targetTransform(*self).setLocalScale(self->restVec + punchOffset(self->punch, p));
     };
     return Tween(s);
 }
@@ -57,18 +74,18 @@ Tween TweenService::punchRotation(Transform& target, Vec3 punchDegrees, float du
     auto s = add(target, duration, Ease::Linear);
     s->channel = Channel::PunchRotation;
     TweenState* self = s.get();
-    Ref<Transform> t = &target;
-    s->begin = [this, self, t] {
-        const TweenState* other = runningPunch(*t, Channel::PunchRotation);
-        self->restQuat = other ? other->restQuat : t->localRotation();
+    s->punch = {punchDegrees, vibrato, elasticity};
+    s->begin = [this, self] {
+        const TweenState* other = runningPunch(*self->target, Channel::PunchRotation);
+        self->restQuat = other ? other->restQuat : targetTransform(*self).localRotation();
     };
-    PunchShape shape{punchDegrees, vibrato, elasticity};
-    s->apply = [self, t, shape](float p) {
+    s->apply = [self](float p) {
+        Transform& t = targetTransform(*self);
         if (p >= 1) {
-            t->setLocalRotation(self->restQuat);
+            t.setLocalRotation(self->restQuat);
             return;
         }
-        t->setLocalRotation(self->restQuat * Quat::euler(punchOffset(shape, p)));
+        t.setLocalRotation(self->restQuat * Quat::euler(punchOffset(self->punch, p)));
     };
     return Tween(s);
 }
@@ -168,7 +185,19 @@ void TweenService::update(float scaledFrameDt) {
         s->apply(done ? 1.0f : evaluate(s->ease, s->elapsed / s->duration));
         if (done) s->end(true);
     }
-    std::erase_if(tweens_, [](auto& s) { return s->finished; });
+    // An ended record nobody else holds goes back for the next tween; handles keep only
+    // weak references and tell their generation apart.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        std::shared_ptr<TweenState>& s = tweens_[i];
+        if (!s->finished) {
+            if (kept != i) tweens_[kept] = std::move(s);
+            ++kept;
+        } else if (s.use_count() == 1) {
+            free_.push_back(std::move(s));
+        }
+    }
+    tweens_.resize(kept);
 }
 
 }  // namespace host::tween

@@ -72,6 +72,7 @@ private:
     const detail::TweenState* runningPunch(const Object& target, detail::Channel channel) const;
 
     std::vector<std::shared_ptr<detail::TweenState>> tweens_;
+    std::vector<std::shared_ptr<detail::TweenState>> free_;  // ended, kept for reuse
     float timeScale_ = 1;
 };
 

@@ -1,11 +1,14 @@
-// The record the tween runner keeps for each tween; shared with its handles.
+// The record the tween runner keeps for each tween; shared with its handles. Records are
+// reused once a tween has ended, so a handle also keeps the generation it was made for.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "host/core/math.h"
 #include "host/core/object.h"
 #include "host/tween/ease.h"
+#include "host/tween/punch.h"
 
 namespace host::tween::detail {
 
@@ -13,13 +16,15 @@ namespace host::tween::detail {
 enum class Channel { Other, PunchScale, PunchRotation };
 
 struct TweenState {
-    Ref<Object> target;  // the tween ends at once when this is destroyed
-    Ref<Object> owner;   // notices run only while this lives, when hasOwner
+    std::uint32_t generation = 0;  // one more each time the record is reused
+    Ref<Object> target;            // the tween ends at once when this is destroyed
+    Ref<Object> owner;             // notices run only while this lives, when hasOwner
     bool hasOwner = false;
     Channel channel = Channel::Other;
     // The value a punch returns to, read when it begins.
     Vec3 restVec;
     Quat restQuat;
+    PunchShape punch;    // a punch's curve, here so its callbacks fit without a heap block
     float duration = 0;  // seconds of tween time
     float delay = 0;     // seconds left before it starts
     float elapsed = 0;

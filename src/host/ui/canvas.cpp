@@ -59,7 +59,7 @@ void Canvas::collect(render::DrawList& list, float unitScale) const {
     bool world = renderMode == RenderMode::WorldSpace;
     detail::forEachActive(transform(), [&](Transform& t) {
         for (const auto& c : t.gameObject().components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
+            auto* g = componentCast<Graphic>(c.get());
             if (!g || !g->isActiveAndEnabled()) continue;
             if (world) {
                 render::BillboardItem b;
@@ -71,12 +71,14 @@ void Canvas::collect(render::DrawList& list, float unitScale) const {
             Rect r = rt->worldRect();
             r.min *= unitScale;
             r.max *= unitScale;
-            render::UiItem item;
-            if (!g->toUiItem(r, item)) continue;
+            render::UiItem& item = list.addUi();
+            if (!g->toUiItem(r, item)) {
+                list.dropLastUi();
+                continue;
+            }
             item.rotationDeg = rt->worldRotationDeg();
             if (item.kind == render::UiItem::Kind::Text)
                 item.fontSize *= unitScale * rt->frame().scale.y;
-            list.ui.push_back(std::move(item));
         }
     });
 }

@@ -51,40 +51,46 @@ Canvas* RectTransform::rootCanvas() const {
     return nullptr;
 }
 
-Rect RectTransform::rect() const {
-    Vec2 size = sizeDelta;
-    if (const Canvas* c = canvasOnSelf(*this); c && c->renderMode == RenderMode::ScreenSpace) {
-        size = c->size();
-    } else if (!c) {
-        if (RectTransform* p = parentRect())
-            size = mul(p->rect().size(), anchorMax - anchorMin) + sizeDelta;
-    }
-    Vec2 min = -mul(size, pivot);
-    return {min, min + size};
-}
-
-RectTransform::Frame RectTransform::frame() const {
+RectTransform::Placement RectTransform::placement() const {
     Vec3 s3 = transform().localScale();
     Vec2 ownScale{s3.x, s3.y};
+    Vec2 size = sizeDelta;
+    Frame f{{0, 0}, ownScale};
     if (const Canvas* c = canvasOnSelf(*this)) {
         // A screen canvas's lower-left corner is the canvas origin; a world canvas is centred
         // on its pivot, its objects placed in the world by their transforms.
-        if (c->renderMode == RenderMode::ScreenSpace) return {mul(c->size(), pivot), {1, 1}};
-        return {{0, 0}, {1, 1}};
+        if (c->renderMode == RenderMode::ScreenSpace) {
+            size = c->size();
+            f = {mul(c->size(), pivot), {1, 1}};
+        } else {
+            f = {{0, 0}, {1, 1}};
+        }
+    } else if (RectTransform* p = parentRect()) {
+        // One walk up the chain gives the parent's rectangle and frame together.
+        Placement pp = p->placement();
+        Rect pr = pp.rect;
+        size = mul(pr.size(), anchorMax - anchorMin) + sizeDelta;
+        Vec2 aMin = pr.min + mul(pr.size(), anchorMin);
+        Vec2 aMax = pr.min + mul(pr.size(), anchorMax);
+        Vec2 pivotInParent = aMin + mul(aMax - aMin, pivot) + anchoredPosition;
+        f = {pp.frame.origin + mul(pp.frame.scale, pivotInParent), mul(pp.frame.scale, ownScale)};
     }
-    RectTransform* p = parentRect();
-    if (!p) return {{0, 0}, ownScale};
-    Rect pr = p->rect();
-    Vec2 aMin = pr.min + mul(pr.size(), anchorMin);
-    Vec2 aMax = pr.min + mul(pr.size(), anchorMax);
-    Vec2 pivotInParent = aMin + mul(aMax - aMin, pivot) + anchoredPosition;
-    Frame pf = p->frame();
-    return {pf.origin + mul(pf.scale, pivotInParent), mul(pf.scale, ownScale)};
+    Vec2 min = -mul(size, pivot);
+    return {{min, min + size}, f};
+}
+
+Rect RectTransform::rect() const {
+    return placement().rect;
+}
+
+RectTransform::Frame RectTransform::frame() const {
+    return placement().frame;
 }
 
 Rect RectTransform::worldRect() const {
-    Frame f = frame();
-    Rect r = rect();
+    Placement pl = placement();
+    const Frame& f = pl.frame;
+    const Rect& r = pl.rect;
     Vec2 a = f.origin + mul(f.scale, r.min);
     Vec2 b = f.origin + mul(f.scale, r.max);
     return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};

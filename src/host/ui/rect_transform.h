@@ -57,6 +57,12 @@ class RectTransform : public Component {
         Vec2 scale{1, 1};
     };
     Frame frame() const;
+    // The rectangle in its own space and its frame, from one walk up the parent chain.
+    struct Placement {
+        Rect rect;
+        Frame frame;
+    };
+    Placement placement() const;
 };
 
 }  // namespace host::ui

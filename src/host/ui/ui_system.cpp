@@ -51,7 +51,7 @@ UiSystem::Hit UiSystem::raycast(Vec2 windowPx) {
         bool found = detail::findTopmost(canvas->transform(), [&](Transform& t) {
             const auto& comps = t.gameObject().components();
             for (auto c = comps.size(); c-- > 0;) {
-                auto* g = dynamic_cast<Graphic*>(comps[c].get());
+                auto* g = componentCast<Graphic>(comps[c].get());
                 if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
                 RectTransform* rt = g->rectTransform();
                 if (rt && rt->worldRect().contains(p)) {
@@ -86,7 +86,7 @@ Component* UiSystem::handlerOf(Graphic* g) const {
     if (!g) return nullptr;
     for (GameObject* o = &g->gameObject(); o; o = o->parentObject()) {
         for (const auto& c : o->components())
-            if (dynamic_cast<PointerHandler*>(c.get()) && c->isActiveAndEnabled()) return c.get();
+            if (componentCast<PointerHandler>(c.get()) && c->isActiveAndEnabled()) return c.get();
         if (Canvas* cv = o->getComponent<Canvas>(); cv && cv->isRoot()) break;
     }
     return nullptr;

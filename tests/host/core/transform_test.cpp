@@ -43,6 +43,46 @@ TEST(Transform, WorldPoseComposesTheParentChain) {
     expectNear(lamp.localPosition(), {0, 2, 0});
 }
 
+// A point through every local pose up the chain, read afresh.
+Vec3 throughChain(const Transform& t, Vec3 p) {
+    for (const Transform* x = &t; x; x = x->parent())
+        p = host::Mat4::trs(x->localPosition(), x->localRotation(), x->localScale())
+                .multiplyPoint(p);
+    return p;
+}
+
+// The world matrix is kept between reads: every change up the chain must still show.
+TEST(Transform, KeptWorldMatrixFollowsEveryChangeUpTheChain) {
+    Fixture f;
+    Transform& lamp = f.s.createObject("Lamp", &f.room)->transform();
+    Transform& bulb = f.s.createObject("Bulb", &lamp)->transform();
+    bulb.setLocalPosition({0, 1, 0});
+    const Vec3 p{0.5f, 0, 0};
+    auto check = [&](const Transform& t) {
+        expectNear(t.transformPoint(p), throughChain(t, p));
+        expectNear(t.position(), throughChain(t, {}));
+    };
+    check(bulb);
+    f.room.setLocalPosition({0, 3, 0});  // the grandparent moves
+    check(bulb);
+    lamp.setLocalEulerAngles({0, 0, 90});  // the parent turns
+    check(bulb);
+    f.room.setLocalScale({1, 3, 1});
+    check(bulb);
+    f.room.setRotation(Quat::euler(30, 0, 0));
+    check(bulb);
+    bulb.setParent(&f.bed, false);  // a new parent, local pose kept
+    check(bulb);
+    f.bed.setPosition({0, 0, 0});
+    check(bulb);
+    lamp.setParent(&f.bed, true);  // the world pose kept
+    check(lamp);
+    Transform& copy = f.s.instantiate(f.bed.gameObject())->transform();
+    copy.setLocalPosition({5, 0, 0});
+    check(*copy.find("Bulb"));
+    check(bulb);
+}
+
 struct ParentCase {
     bool worldPositionStays;
     Vec3 position;  // world, after parenting
