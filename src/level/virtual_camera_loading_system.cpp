@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "components/player_component.h"
 #include "framework/game_data.h"
 #include "host/core/scene.h"
 #include "host/render/virtual_camera.h"
-#include "components/player_component.h"
 
 namespace Orvane {
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "framework/game_data.h"
 #include "components/player_component.h"
+#include "framework/game_data.h"
 
 namespace Orvane {
 

@@ -345,7 +345,9 @@ void writeSprites(const std::string& dir, int& count) {
         Raster r(48, 128);
         r.fill([](float x, float y) { return box(x, y, 24, 64, 20, 60, 18); }, rgb(0x2a1f3d));
         r.fill([](float x, float y) { return box(x, y, 24, 64, 14, 54, 12); },
-               [](float, float y) { return vertical({1, 1, 1, 1}, rgb(0xe6dcff), y, 128); });
+               [](float, float y) {
+                   return vertical({1, 1, 1, 1}, rgb(0xe6dcff), y, 128);
+               });
         r.fill([](float x, float y) { return box(x, y, 24, 64, 3, 40, 2); }, rgb(0x2a1f3d, 0.55f));
         save(r, "slider_handle");
     }
