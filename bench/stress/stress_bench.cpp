@@ -14,6 +14,7 @@
 #include "components/vision_draw_component.h"
 #include "host/physics/collider.h"
 #include "host/physics/physics_world.h"
+#include "host/physics/ray_fan.h"
 #include "stress_floor.h"
 
 namespace {
@@ -58,7 +59,12 @@ void BM_StressFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = double(heapAllocations() - allocs0) / n;
     state.counters["colliders"] = floor.colliders();
 }
-BENCHMARK(BM_StressFrame)->ArgName("people")->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StressFrame)
+    ->ArgName("people")
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond);
 
 // One sight cone rebuilt where it stands, among the floor's other people.
 void BM_ConeRebuild(benchmark::State& state) {
@@ -91,8 +97,10 @@ struct BulletCone final : btCollisionWorld::ClosestRayResultCallback {
 };
 
 // The cones' rays of each frame (eyes at head height, so each starts inside its own
-// person's capsule), replayed after the frame: ours one by one, and Bullet's. The time shown
-// is ours; the counters give both per ray and their ratio.
+// person's capsule), replayed after the frame: through our ray cast one by one, through a ray
+// fan per cone as the cones cast them, and through Bullet's ray test. The time shown is the
+// fans'; the counters give each per ray, the ratios, and the share of rays on which the fan
+// gives the very hit of the single ray cast.
 void BM_ConeRaysAgainstBullet(benchmark::State& state) {
     stress::FloorOptions options;
     options.people = static_cast<int>(state.range(0));
@@ -104,8 +112,10 @@ void BM_ConeRaysAgainstBullet(benchmark::State& state) {
     std::vector<RecordedRay> rays;
     rays.reserve(1 << 16);
     std::vector<const btCollisionObject*> selves;
-    double ours = 0, theirs = 0;
-    std::size_t total = 0, agree = 0;
+    double ours = 0, fanned = 0, theirs = 0;
+    std::size_t total = 0, agree = 0, same = 0;
+    host::physics::RayFan fan;
+    std::vector<host::physics::RaycastHit> single, fanHits;
     host::physics::RaycastHit hit;
     for (auto _ : state) {
         rays.clear();
@@ -128,13 +138,26 @@ void BM_ConeRaysAgainstBullet(benchmark::State& state) {
             selves.push_back(self);
         }
         bullet.updateAabbs();
-        std::vector<char> ourHits(rays.size()), bulletHits(rays.size());
+        std::vector<char> ourHits(rays.size()), bulletHits(rays.size()), fanHit(rays.size());
+        single.resize(rays.size());
+        fanHits.resize(rays.size());
         auto start = Clock::now();
         for (std::size_t i = 0; i < rays.size(); ++i) {
             const RecordedRay& r = rays[i];
-            ourHits[i] = world.raycast(r.origin, r.direction, hit, r.maxDistance, r.layerMask);
+            ourHits[i] =
+                world.raycast(r.origin, r.direction, single[i], r.maxDistance, r.layerMask);
         }
         const double a = seconds(Clock::now() - start);
+        // The same rays as the cones cast them: a fan opened for each cone's run of rays.
+        start = Clock::now();
+        for (std::size_t i = 0; i < rays.size(); ++i) {
+            const RecordedRay& r = rays[i];
+            if (i == 0 || r.origin != rays[i - 1].origin ||
+                r.maxDistance != rays[i - 1].maxDistance || r.layerMask != rays[i - 1].layerMask)
+                fan.open(world, r.origin, r.maxDistance, r.layerMask);
+            fanHit[i] = fan.raycast(r.direction, fanHits[i], r.maxDistance);
+        }
+        const double f = seconds(Clock::now() - start);
         start = Clock::now();
         for (std::size_t i = 0; i < rays.size(); ++i) {
             const RecordedRay& r = rays[i];
@@ -147,17 +170,26 @@ void BM_ConeRaysAgainstBullet(benchmark::State& state) {
             bulletHits[i] = cb.hasHit();
         }
         const double b = seconds(Clock::now() - start);
-        state.SetIterationTime(a);
+        state.SetIterationTime(f);
         ours += a;
+        fanned += f;
         theirs += b;
         total += rays.size();
-        for (std::size_t i = 0; i < rays.size(); ++i) agree += ourHits[i] == bulletHits[i];
+        for (std::size_t i = 0; i < rays.size(); ++i) {
+            agree += ourHits[i] == bulletHits[i];
+            same += fanHit[i] == ourHits[i] &&
+                    (!fanHit[i] || (fanHits[i].collider == single[i].collider &&
+                                    fanHits[i].distance == single[i].distance));
+        }
     }
     const double n = double(std::max<std::size_t>(total, 1));
     state.counters["rays_per_frame"] = double(total) / double(state.iterations());
     state.counters["ours_ns_per_ray"] = ours / n * 1e9;
+    state.counters["fan_ns_per_ray"] = fanned / n * 1e9;
+    state.counters["fan_same_hits"] = double(same) / n;
     state.counters["bullet_ns_per_ray"] = theirs / n * 1e9;
     state.counters["bullet_over_ours"] = ours > 0 ? theirs / ours : 0;
+    state.counters["bullet_over_fan"] = fanned > 0 ? theirs / fanned : 0;
     state.counters["hit_agreement"] = double(agree) / n;
 }
 BENCHMARK(BM_ConeRaysAgainstBullet)

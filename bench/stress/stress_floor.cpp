@@ -19,10 +19,10 @@ namespace {
 
 using host::Vec3;
 
-constexpr float kRoom = 10;     // metres a side
-constexpr float kWall = 0.2f;   // thickness
-constexpr float kDoor = 1.6f;   // door width
-constexpr float kHeight = 3;    // wall height
+constexpr float kRoom = 10;    // metres a side
+constexpr float kWall = 0.2f;  // thickness
+constexpr float kDoor = 1.6f;  // door width
+constexpr float kHeight = 3;   // wall height
 
 // Footprints and heights of the shipped furniture (sofa, bed, wardrobe, fridge, armchair,
 // crate, table, desk, chest, lamp).
@@ -47,7 +47,8 @@ public:
         }
         std::uniform_real_distribution<float> u(-half, half);
         host::nav::NavMeshHit hit;
-        if (nav->samplePosition({u(rng), 0, u(rng)}, hit, 3)) (void)agent->setDestination(hit.position);
+        if (nav->samplePosition({u(rng), 0, u(rng)}, hit, 3))
+            (void)agent->setDestination(hit.position);
     }
 };
 

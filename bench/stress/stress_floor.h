@@ -25,9 +25,9 @@ namespace stress {
 
 struct FloorOptions {
     int people = 50;
-    int roomsPerSide = 4;        // rooms of 10 x 10 m, doors between neighbours
-    int furniturePerRoom = 9;    // boxes of the shipped pieces' sizes, turned at random
-    float eyeHeight = 0.05f;     // the cones' height above the feet (the shipped person's)
+    int roomsPerSide = 4;      // rooms of 10 x 10 m, doors between neighbours
+    int furniturePerRoom = 9;  // boxes of the shipped pieces' sizes, turned at random
+    float eyeHeight = 0.05f;   // the cones' height above the feet (the shipped person's)
     std::uint32_t seed = 1;
 };
 

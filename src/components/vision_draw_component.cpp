@@ -64,8 +64,7 @@ void VisionDrawComponent::DrawVision(float visionAngle, float visionDistance) {
     if (count > reservedSteps_) reserveFor(count);
     points_.clear();
     if (count >= 0) {
-        host::physics::PhysicsWorld& world = physics();
-        const Vec3 origin = transform().position();
+        openFan();
         // With no steps the single ray's angle is NaN; cast() reads that as a miss.
         const float step = _visionAngle / static_cast<float>(count);
         const float heading = transform().eulerAngles().y;
@@ -74,11 +73,11 @@ void VisionDrawComponent::DrawVision(float visionAngle, float visionDistance) {
         VisionCastInfo old;
         for (int i = 0; i <= count; ++i) {
             const float angle = step * static_cast<float>(i) + start;
-            const VisionCastInfo ray = cast(world, origin, angle);
+            const VisionCastInfo ray = cast(angle);
             if (i > 0 && (old.WasHit != ray.WasHit ||
                           (old.WasHit && ray.WasHit &&
                            std::fabs(old.Distance - ray.Distance) > _edgeDistanceThreshold))) {
-                const EdgeInfo edge = findEdge(world, origin, old, ray);
+                const EdgeInfo edge = findEdge(old, ray);
                 if (!isZero(edge.PointA)) points_.push_back(edge.PointA);
                 if (!isZero(edge.PointB)) points_.push_back(edge.PointB);
             }
@@ -122,12 +121,14 @@ void VisionDrawComponent::UpdateVisionValues(float visionAngle, float visionDist
 }
 
 VisionDrawComponent::VisionCastInfo VisionDrawComponent::VisionCast(float globalAngle) {
-    return cast(physics(), transform().position(), globalAngle);
+    openFan();
+    return cast(globalAngle);
 }
 
 VisionDrawComponent::EdgeInfo VisionDrawComponent::FindEdge(VisionCastInfo minVisionCast,
                                                             VisionCastInfo maxVisionCast) {
-    return findEdge(physics(), transform().position(), minVisionCast, maxVisionCast);
+    openFan();
+    return findEdge(minVisionCast, maxVisionCast);
 }
 
 Vec3 VisionDrawComponent::DirFromAngle(float angleInDeg, bool isAngleGlobal) const {
@@ -139,29 +140,30 @@ void VisionDrawComponent::lateUpdate() {
     DrawVision(_visionAngle, _visionDistance);
 }
 
-VisionDrawComponent::VisionCastInfo VisionDrawComponent::cast(host::physics::PhysicsWorld& physics,
-                                                              Vec3 origin,
-                                                              float globalAngle) const {
+void VisionDrawComponent::openFan() {
+    fan_.open(physics(), transform().position(), _visionDistance,
+              static_cast<host::physics::LayerMask>(_obstacleLayer));
+}
+
+VisionDrawComponent::VisionCastInfo VisionDrawComponent::cast(float globalAngle) {
+    const Vec3 origin = fan_.origin();
     const Vec3 dir = direction(globalAngle);
     host::physics::RaycastHit hit;
     // A direction that is not a number (the angle of a sector with no steps) meets nothing.
-    if (std::isfinite(dir.x) && std::isfinite(dir.z) &&
-        physics.raycast(origin, dir, hit, _visionDistance,
-                        static_cast<host::physics::LayerMask>(_obstacleLayer)))
+    if (std::isfinite(dir.x) && std::isfinite(dir.z) && fan_.raycast(dir, hit, _visionDistance))
         return {true, hit.point, hit.distance, globalAngle};
     return {false, origin + dir * _visionDistance, _visionDistance, globalAngle};
 }
 
-VisionDrawComponent::EdgeInfo VisionDrawComponent::findEdge(host::physics::PhysicsWorld& physics,
-                                                            Vec3 origin, const VisionCastInfo& min,
-                                                            const VisionCastInfo& max) const {
+VisionDrawComponent::EdgeInfo VisionDrawComponent::findEdge(const VisionCastInfo& min,
+                                                            const VisionCastInfo& max) {
     float minAngle = min.Angle;
     float maxAngle = max.Angle;
     Vec3 minPoint = Vec3::zero();
     Vec3 maxPoint = Vec3::zero();
     for (int i = 0; i < _edgeResolveIterations; ++i) {
         const float angle = (maxAngle + minAngle) * 0.5f;
-        const VisionCastInfo ray = cast(physics, origin, angle);
+        const VisionCastInfo ray = cast(angle);
         // Always judged against the min side as it came in.
         if (ray.WasHit != min.WasHit ||
             std::fabs(min.Distance - ray.Distance) > _edgeDistanceThreshold) {

@@ -17,6 +17,7 @@
 #include "host/core/component.h"
 #include "host/core/math.h"
 #include "host/data/registry.h"
+#include "host/physics/ray_fan.h"
 #include "host/render/mesh.h"
 #include "host/render/mesh_filter.h"
 
@@ -86,11 +87,10 @@ class VisionDrawComponent : public host::Component {
     int _obstacleLayer = 0;            // physics layers that stop the rays (bit n = layer n)
 
 private:
-    // The ray itself, with the service and the origin looked up once per rebuild.
-    VisionCastInfo cast(host::physics::PhysicsWorld& physics, host::Vec3 origin,
-                        float globalAngle) const;
-    EdgeInfo findEdge(host::physics::PhysicsWorld& physics, host::Vec3 origin,
-                      const VisionCastInfo& min, const VisionCastInfo& max) const;
+    // The ray itself, through the fan opened at the object's position for the sector.
+    VisionCastInfo cast(float globalAngle);
+    EdgeInfo findEdge(const VisionCastInfo& min, const VisionCastInfo& max);
+    void openFan();
     host::physics::PhysicsWorld& physics() const;
     void reserveFor(int steps);
 
@@ -99,6 +99,8 @@ private:
 
     // Rays across the sector that the arrays below and the mesh have room for.
     int reservedSteps_ = -1;
+    // The rays of a rebuild all start at the object and reach _visionDistance.
+    host::physics::RayFan fan_;
     // A rebuild's working arrays, kept for their capacity.
     std::vector<host::Vec3> points_;  // world space, in fan order
     std::vector<host::Vec3> vertices_;

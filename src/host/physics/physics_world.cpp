@@ -12,6 +12,7 @@
 #include "host/core/engine.h"
 #include "host/core/log.h"
 #include "host/physics/collider.h"
+#include "host/physics/ray_fan.h"
 #include "host/physics/rigid_body.h"
 
 namespace host::physics {
@@ -141,7 +142,8 @@ void PhysicsWorld::remove(Collider& c) {
 
 void PhysicsWorld::syncBody(Body& b) {
     WorldShape s = b.collider->worldShape();
-    b.layerBit = layerBit(b.collider->gameObject().layer());
+    const LayerMask bit = layerBit(b.collider->gameObject().layer());
+    if (bit != b.layerBit) b.layerBit = bit, bvhDirty_ = true;  // the ray tree keeps a copy
     if (s.aabbMin == b.shape.aabbMin && s.aabbMax == b.shape.aabbMax &&
         s.center == b.shape.center && sameShape(s, b.shape) && b.object.getBroadphaseHandle())
         return;
@@ -173,11 +175,16 @@ void PhysicsWorld::syncTransforms() {
 void PhysicsWorld::rebuildBvh() {
     std::vector<RayBvh::Item>& items = bvhItems_;
     items.clear();
-    bvhBodies_.assign(order_.begin(), order_.end());
-    for (int i = 0; i < static_cast<int>(bvhBodies_.size()); ++i)
-        items.push_back({bvhBodies_[i]->shape.aabbMin, bvhBodies_[i]->shape.aabbMax, i});
+    bvhEntries_.clear();
+    bvhShapes_.clear();
+    for (Body* b : order_) {
+        items.push_back({b->shape.aabbMin, b->shape.aabbMax, static_cast<int>(bvhEntries_.size())});
+        bvhEntries_.push_back({b->layerBit, b->collider});
+        bvhShapes_.push_back(b->shape);
+    }
     bvh_.build(items);
     bvhDirty_ = false;
+    ++bvhGeneration_;
 }
 
 bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance,
@@ -196,15 +203,16 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float m
     if (rayLog_) rayLog_->push_back({origin, d, maxDistance, layerMask});
     bool withTriggers = triggers == QueryTriggerInteraction::Collide ||
                         (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
-    Body* best = nullptr;
+    const BvhEntry* best = nullptr;
     ShapeHit bestHit;
     bestHit.distance = maxDistance;
     bvh_.raycast(origin, d, maxDistance, [&](int id, float limit) -> float {
-        Body& b = *bvhBodies_[id];
+        const BvhEntry& b = bvhEntries_[static_cast<std::size_t>(id)];
         if (!(layerMask & b.layerBit)) return -1;
-        if (b.collider->isTrigger && !withTriggers) return -1;
+        if (!withTriggers && b.collider->isTrigger) return -1;
         ShapeHit sh;
-        if (!raycastShape(b.shape, origin, d, limit, sh)) return -1;
+        if (!raycastShape(bvhShapes_[static_cast<std::size_t>(id)], origin, d, limit, sh))
+            return -1;
         if (!best || sh.distance < bestHit.distance) best = &b, bestHit = sh;
         return sh.distance;
     });
@@ -215,6 +223,41 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float m
     hit.collider = best->collider;
     hit.transform = &best->collider->transform();
     return true;
+}
+
+void PhysicsWorld::gatherFan(RayFan& fan) {
+    if (bvhDirty_) rebuildBvh();
+    fan.generation_ = bvhGeneration_;
+    fan.candidates_.clear();
+    const bool withTriggers =
+        fan.triggers_ == QueryTriggerInteraction::Collide ||
+        (fan.triggers_ == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+    // A margin over the rounding of the rays' own box tests, so no collider a ray of the
+    // fan could meet is left out.
+    const Vec3 o = fan.origin_;
+    const float scale =
+        std::max({std::fabs(o.x), std::fabs(o.y), std::fabs(o.z), fan.radius_, 1.0f});
+    const float reach = fan.radius_ + 1e-3f * scale;
+    const Vec3 r{reach, reach, reach};
+    bvh_.overlap(o - r, o + r, [&](int id) {
+        const BvhEntry& b = bvhEntries_[static_cast<std::size_t>(id)];
+        if (!(fan.layerMask_ & b.layerBit)) return;
+        if (!withTriggers && b.collider->isTrigger) return;
+        const WorldShape& shape = bvhShapes_[static_cast<std::size_t>(id)];
+        // A ray never hits a collider it starts inside (raycastShape's rule for every kind).
+        if (shape.contains(o)) return;
+        const Vec3 lo = shape.aabbMin, hi = shape.aabbMax;
+        const Vec3 gap{std::max({lo.x - o.x, o.x - hi.x, 0.0f}),
+                       std::max({lo.y - o.y, o.y - hi.y, 0.0f}),
+                       std::max({lo.z - o.z, o.z - hi.z, 0.0f})};
+        const float nearest = gap.magnitude() * (1 - 1e-4f) - 1e-4f * scale;
+        fan.candidates_.push_back({nearest, lo, hi, id, 0});
+    });
+    std::sort(fan.candidates_.begin(), fan.candidates_.end(),
+              [](const RayFan::Candidate& a, const RayFan::Candidate& b) {
+                  return a.nearest < b.nearest;
+              });
+    fan.fileBySector();
 }
 
 void PhysicsWorld::step() {
