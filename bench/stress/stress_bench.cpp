@@ -42,6 +42,7 @@ void BM_StressFrame(benchmark::State& state) {
     frames.reserve(1 << 16);
     double cones = 0;
     const auto rays0 = floor.physics().raysCast();
+    traceNextAllocations();
     const long long allocs0 = heapAllocations();
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -49,6 +50,8 @@ void BM_StressFrame(benchmark::State& state) {
         frames.push_back(seconds(Clock::now() - start));
         cones += floor.engine().lastFrameProfile().lateUpdate;
     }
+    const long long made = heapAllocations() - allocs0;
+    stopTracingAllocations();
     const double n = double(frames.size());
     const double rays = double(floor.physics().raysCast() - rays0) / n;
     state.counters["median_ms"] = percentile(frames, 0.5) * 1e3;
@@ -56,7 +59,7 @@ void BM_StressFrame(benchmark::State& state) {
     state.counters["cones_ms"] = cones / n * 1e3;
     state.counters["rays_per_frame"] = rays;
     state.counters["cone_ns_per_ray"] = rays > 0 ? cones / n / rays * 1e9 : 0;
-    state.counters["allocs_per_frame"] = double(heapAllocations() - allocs0) / n;
+    state.counters["allocs_per_frame"] = double(made) / n;
     state.counters["colliders"] = floor.colliders();
 }
 BENCHMARK(BM_StressFrame)
@@ -76,10 +79,13 @@ void BM_ConeRebuild(benchmark::State& state) {
     floor.physics().recordRays(&rays);
     sight.DrawVision(sight._visionAngle, sight._visionDistance);
     floor.physics().recordRays(nullptr);
+    traceNextAllocations();
     const long long allocs0 = heapAllocations();
     for (auto _ : state) sight.DrawVision(sight._visionAngle, sight._visionDistance);
+    const long long made = heapAllocations() - allocs0;
+    stopTracingAllocations();
     state.counters["rays"] = double(rays.size());
-    state.counters["allocs"] = double(heapAllocations() - allocs0);
+    state.counters["allocs"] = double(made);
 }
 BENCHMARK(BM_ConeRebuild)->Unit(benchmark::kMicrosecond);
 

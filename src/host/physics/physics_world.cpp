@@ -229,6 +229,11 @@ void PhysicsWorld::gatherFan(RayFan& fan) {
     if (bvhDirty_) rebuildBvh();
     fan.generation_ = bvhGeneration_;
     fan.candidates_.clear();
+    // Room for every collider of a room-sized world at once, so the fans of walking people
+    // do not grow their storage frame after frame as they meet more colliders.
+    constexpr std::size_t kReservedCandidates = 128;
+    if (fan.candidates_.capacity() < kReservedCandidates)
+        fan.candidates_.reserve(std::min(kReservedCandidates, bvhEntries_.size()));
     const bool withTriggers =
         fan.triggers_ == QueryTriggerInteraction::Collide ||
         (fan.triggers_ == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
