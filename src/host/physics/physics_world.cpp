@@ -19,15 +19,32 @@ namespace host::physics {
 namespace {
 
 // Every pair of objects is tested: colliders here are neither static nor dynamic bodies,
-// so Bullet's own static-versus-static filtering would hide trigger contacts.
+// so Bullet's own static-versus-static filtering would hide trigger contacts. A pair already
+// tested whose two colliders have not moved since keeps its last result (its contact
+// manifold) instead of being tested again: furniture standing on the floor costs nothing a
+// step. Each object's user index is the step at which its pose or shape last changed.
 class AllPairsDispatcher final : public btCollisionDispatcher {
 public:
-    using btCollisionDispatcher::btCollisionDispatcher;
+    explicit AllPairsDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
+        setNearCallback(&nearCallback);
+    }
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         return a != b;
     }
     bool needsResponse(const btCollisionObject*, const btCollisionObject*) override {
         return false;
+    }
+    int step = 0;  // the step being detected
+
+private:
+    static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info) {
+        const auto& self = static_cast<const AllPairsDispatcher&>(dispatcher);
+        const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if (pair.m_algorithm && a->getUserIndex() < self.step && b->getUserIndex() < self.step)
+            return;
+        defaultNearCallback(pair, dispatcher, info);
     }
 };
 
@@ -149,6 +166,7 @@ void PhysicsWorld::syncBody(Body& b) {
         return;
     bool reshape = !sameShape(s, b.shape);
     b.shape = s;
+    b.object.setUserIndex(bullet_->dispatcher.step);  // the next step tests its pairs again
     btMatrix3x3 basis(s.axes[0].x, s.axes[1].x, s.axes[2].x, s.axes[0].y, s.axes[1].y, s.axes[2].y,
                       s.axes[0].z, s.axes[1].z, s.axes[2].z);
     b.object.setWorldTransform(btTransform(basis, bt(s.center)));
@@ -268,6 +286,7 @@ void PhysicsWorld::gatherFan(RayFan& fan) {
 void PhysicsWorld::step() {
     syncTransforms();
     bullet_->world.performDiscreteCollisionDetection();
+    ++bullet_->dispatcher.step;
     // The touching pairs of this step, in a reused buffer: a steady contact costs no heap.
     std::vector<PairKey>& now = touching_;
     now.clear();
