@@ -60,12 +60,13 @@ void RayFan::fileBySector() {
                 lo = std::min(lo, d);
                 hi = std::max(hi, d);
             }
-        const int first = static_cast<int>(std::floor((mid + lo - kSlack) * kPerUnit));
-        const int last = static_cast<int>(std::floor((mid + hi + kSlack) * kPerUnit));
+        // A turn added keeps both ends positive, so the cast rounds down as a floor would.
+        const int first = static_cast<int>((mid + lo - kSlack + 4) * kPerUnit);
+        const int last = static_cast<int>((mid + hi + kSlack + 4) * kPerUnit);
         const int span = last - first + 1;
         if (span >= kSectors) continue;
         const std::uint64_t run = (std::uint64_t{1} << span) - 1;
-        const int shift = (first % kSectors + kSectors) % kSectors;
+        const int shift = first % kSectors;
         c.sectors = shift ? (run << shift) | (run >> (kSectors - shift)) : run;
     }
 }
