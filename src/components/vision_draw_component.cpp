@@ -70,10 +70,20 @@ void VisionDrawComponent::DrawVision(float visionAngle, float visionDistance) {
         const float heading = transform().eulerAngles().y;
         // Grouped as written: the sector's start first, then the step added to it.
         const float start = heading + (-0.5f * _visionAngle);
+        // The rays' directions are kept while the sector and the heading stay the same (a
+        // mob standing or walking straight), sparing their sines and cosines.
+        if (count != dirCount_ || !(start == dirStart_ && step == dirStep_)) {
+            dirs_.clear();
+            for (int i = 0; i <= count; ++i)
+                dirs_.push_back(direction(step * static_cast<float>(i) + start));
+            dirCount_ = count;
+            dirStart_ = start;
+            dirStep_ = step;
+        }
         VisionCastInfo old;
         for (int i = 0; i <= count; ++i) {
             const float angle = step * static_cast<float>(i) + start;
-            const VisionCastInfo ray = cast(angle);
+            const VisionCastInfo ray = cast(angle, dirs_[static_cast<std::size_t>(i)]);
             if (i > 0 && (old.WasHit != ray.WasHit ||
                           (old.WasHit && ray.WasHit &&
                            std::fabs(old.Distance - ray.Distance) > _edgeDistanceThreshold))) {
@@ -110,6 +120,7 @@ void VisionDrawComponent::reserveFor(int steps) {
     reservedSteps_ = std::min(steps, kMostReserved);
     const auto n = static_cast<std::size_t>(reservedSteps_);
     points_.reserve(3 * n + 1);
+    dirs_.reserve(n + 1);
     vertices_.reserve(3 * n + 2);
     triangles_.reserve(9 * n);
     _visionMesh->reserve(3 * n + 2, 9 * n);
@@ -146,8 +157,11 @@ void VisionDrawComponent::openFan() {
 }
 
 VisionDrawComponent::VisionCastInfo VisionDrawComponent::cast(float globalAngle) {
+    return cast(globalAngle, direction(globalAngle));
+}
+
+VisionDrawComponent::VisionCastInfo VisionDrawComponent::cast(float globalAngle, Vec3 dir) {
     const Vec3 origin = fan_.origin();
-    const Vec3 dir = direction(globalAngle);
     host::physics::RaycastHit hit;
     // A direction that is not a number (the angle of a sector with no steps) meets nothing.
     if (std::isfinite(dir.x) && std::isfinite(dir.z) && fan_.raycast(dir, hit, _visionDistance))

@@ -89,6 +89,7 @@ class VisionDrawComponent : public host::Component {
 private:
     // The ray itself, through the fan opened at the object's position for the sector.
     VisionCastInfo cast(float globalAngle);
+    VisionCastInfo cast(float globalAngle, host::Vec3 dir);  // dir: direction(globalAngle)
     EdgeInfo findEdge(const VisionCastInfo& min, const VisionCastInfo& max);
     void openFan();
     host::physics::PhysicsWorld& physics() const;
@@ -103,6 +104,9 @@ private:
     host::physics::RayFan fan_;
     // A rebuild's working arrays, kept for their capacity.
     std::vector<host::Vec3> points_;  // world space, in fan order
+    std::vector<host::Vec3> dirs_;    // the sector's ray directions, for the key below
+    int dirCount_ = -1;
+    float dirStart_ = 0, dirStep_ = 0;
     std::vector<host::Vec3> vertices_;
     std::vector<std::uint32_t> triangles_;
 };
