@@ -274,7 +274,7 @@ void PhysicsWorld::gatherFan(RayFan& fan) {
                        std::max({lo.y - o.y, o.y - hi.y, 0.0f}),
                        std::max({lo.z - o.z, o.z - hi.z, 0.0f})};
         const float nearest = gap.magnitude() * (1 - 1e-4f) - 1e-4f * scale;
-        fan.candidates_.push_back({nearest, lo, hi, id, 0});
+        fan.candidates_.push_back({nearest, lo, hi, id, 0, 0});
     });
     std::sort(fan.candidates_.begin(), fan.candidates_.end(),
               [](const RayFan::Candidate& a, const RayFan::Candidate& b) {

@@ -58,6 +58,20 @@ inline bool rayMeetsBox(Vec3 lo, Vec3 hi, Vec3 o, Vec3 inv, float limit, float& 
     return t0 <= t1;
 }
 
+// rayMeetsBox for a ray with no y (d.y == 0) and a box spanning the origin's height, whose y
+// slab then moves neither end: the x and z slabs alone, with the same answer.
+inline bool rayMeetsFlatBox(Vec3 lo, Vec3 hi, Vec3 o, Vec3 inv, float limit, float& tEnter) {
+    float t0 = 0, t1 = limit;
+    for (int i = 0; i < 3; i += 2) {
+        float a = (lo[i] - o[i]) * inv[i], b = (hi[i] - o[i]) * inv[i];
+        if (a > b) std::swap(a, b);
+        t0 = a > t0 ? a : t0;
+        t1 = b < t1 ? b : t1;
+    }
+    tEnter = t0;
+    return t0 <= t1;
+}
+
 inline bool RayBvh::slab(const Node& n, Vec3 o, Vec3 inv, float limit, float& tEnter) {
     return rayMeetsBox(n.min, n.max, o, inv, limit, tEnter);
 }

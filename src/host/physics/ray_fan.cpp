@@ -45,11 +45,11 @@ void RayFan::fileBySector() {
     const float margin = 1e-3f * std::max({std::fabs(o.x), std::fabs(o.z), radius_, 1.0f});
     constexpr float kSlack = 1e-3f;  // pseudo-angle, over the rounding of the rays' own tests
     constexpr float kPerUnit = kSectors / 4.0f;
-    for (Candidate& c : candidates_) {
+    auto sectorsOf = [&](const Candidate& c) -> std::uint64_t {
         const float x0 = c.min.x - margin - o.x, x1 = c.max.x + margin - o.x;
         const float z0 = c.min.z - margin - o.z, z1 = c.max.z + margin - o.z;
-        c.sectors = ~std::uint64_t{0};
-        if (x0 <= 0 && x1 >= 0 && z0 <= 0 && z1 >= 0) continue;  // around the origin: all
+        constexpr std::uint64_t kAll = ~std::uint64_t{0};
+        if (x0 <= 0 && x1 >= 0 && z0 <= 0 && z1 >= 0) return kAll;  // around the origin
         // Bounds beside the origin span less than half a turn: the corners' extremes
         // around the direction of the centre.
         const float mid = pseudoAngle((x0 + x1) / 2, (z0 + z1) / 2);
@@ -64,10 +64,16 @@ void RayFan::fileBySector() {
         const int first = static_cast<int>((mid + lo - kSlack + 4) * kPerUnit);
         const int last = static_cast<int>((mid + hi + kSlack + 4) * kPerUnit);
         const int span = last - first + 1;
-        if (span >= kSectors) continue;
+        if (span >= kSectors) return kAll;
         const std::uint64_t run = (std::uint64_t{1} << span) - 1;
         const int shift = first % kSectors;
-        c.sectors = shift ? (run << shift) | (run >> (kSectors - shift)) : run;
+        return shift ? (run << shift) | (run >> (kSectors - shift)) : run;
+    };
+    for (Candidate& c : candidates_) {
+        c.sectors = sectorsOf(c);
+        // A level ray (no y) meets a box only if the box spans the origin's height, and then
+        // the y slab changes neither end of the box test.
+        c.levelSectors = c.min.y <= o.y && o.y <= c.max.y ? c.sectors : 0;
     }
 }
 
@@ -101,11 +107,16 @@ bool RayFan::raycast(Vec3 direction, RaycastHit& hit, float maxDistance) {
     // Straight up or down the ray has no sector: it tests every candidate.
     const std::uint64_t bit =
         level && (d.x != 0 || d.z != 0) ? std::uint64_t{1} << sector : ~std::uint64_t{0};
+    const bool levelRay = d.y == 0;
     for (const Candidate& c : candidates_) {
         if (c.nearest > limit) break;
-        if (!(c.sectors & bit)) continue;
         float enter;
-        if (!rayMeetsBox(c.min, c.max, o, inv, limit, enter)) continue;
+        if (levelRay) {
+            if (!(c.levelSectors & bit) || !rayMeetsFlatBox(c.min, c.max, o, inv, limit, enter))
+                continue;
+        } else if (!(c.sectors & bit) || !rayMeetsBox(c.min, c.max, o, inv, limit, enter)) {
+            continue;
+        }
         ShapeHit sh;
         if (!raycastShapeFromOutside(w.bvhShapes_[static_cast<std::size_t>(c.id)], o, d, limit, sh))
             continue;

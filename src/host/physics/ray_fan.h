@@ -43,6 +43,8 @@ private:
         Vec3 min, max;          // its bounds
         int id;                 // the world's ray-tree item
         std::uint64_t sectors;  // bit k: it covers sector k
+        std::uint64_t
+            levelSectors;  // the same for level rays: none unless it spans the origin's height
     };
     // Sectors of the horizontal plane around the origin, by pseudo-angle (0 to 4).
     static constexpr int kSectors = 64;
