@@ -262,25 +262,46 @@ void PhysicsWorld::gatherFan(RayFan& fan) {
         std::max({std::fabs(o.x), std::fabs(o.y), std::fabs(o.z), fan.radius_, 1.0f});
     const float reach = fan.radius_ + 1e-3f * scale;
     const Vec3 r{reach, reach, reach};
-    bvh_.overlap(o - r, o + r, [&](int id) {
+    const Vec3 lo = o - r, hi = o + r;
+    FanGathering& last = lastFan_;
+    if (last.generation == bvhGeneration_ && last.origin.x == o.x && last.origin.y == o.y &&
+        last.origin.z == o.z && last.layerMask == fan.layerMask_ &&
+        last.withTriggers == withTriggers && fan.radius_ <= last.radius) {
+        // The same filter over a superset, already in order; its sectors, filed with a
+        // larger margin, cover at least the sectors this fan's would.
+        for (const RayFan::Candidate& c : last.candidates)
+            if (c.min.x <= hi.x && c.max.x >= lo.x && c.min.y <= hi.y && c.max.y >= lo.y &&
+                c.min.z <= hi.z && c.max.z >= lo.z)
+                fan.candidates_.push_back(c);
+        return;
+    }
+    bvh_.overlap(lo, hi, [&](int id) {
         const BvhEntry& b = bvhEntries_[static_cast<std::size_t>(id)];
         if (!(fan.layerMask_ & b.layerBit)) return;
         if (!withTriggers && b.collider->isTrigger) return;
         const WorldShape& shape = bvhShapes_[static_cast<std::size_t>(id)];
         // A ray never hits a collider it starts inside (raycastShape's rule for every kind).
         if (shape.contains(o)) return;
-        const Vec3 lo = shape.aabbMin, hi = shape.aabbMax;
-        const Vec3 gap{std::max({lo.x - o.x, o.x - hi.x, 0.0f}),
-                       std::max({lo.y - o.y, o.y - hi.y, 0.0f}),
-                       std::max({lo.z - o.z, o.z - hi.z, 0.0f})};
+        const Vec3 bmin = shape.aabbMin, bmax = shape.aabbMax;
+        const Vec3 gap{std::max({bmin.x - o.x, o.x - bmax.x, 0.0f}),
+                       std::max({bmin.y - o.y, o.y - bmax.y, 0.0f}),
+                       std::max({bmin.z - o.z, o.z - bmax.z, 0.0f})};
         const float nearest = gap.magnitude() * (1 - 1e-4f) - 1e-4f * scale;
-        fan.candidates_.push_back({nearest, lo, hi, id, 0, 0});
+        fan.candidates_.push_back({nearest, bmin, bmax, id, 0, 0});
     });
     std::sort(fan.candidates_.begin(), fan.candidates_.end(),
               [](const RayFan::Candidate& a, const RayFan::Candidate& b) {
                   return a.nearest < b.nearest;
               });
     fan.fileBySector();
+    last.generation = bvhGeneration_;
+    last.origin = o;
+    last.radius = fan.radius_;
+    last.layerMask = fan.layerMask_;
+    last.withTriggers = withTriggers;
+    if (last.candidates.capacity() < kReservedCandidates)
+        last.candidates.reserve(std::min(kReservedCandidates, bvhEntries_.size()));
+    last.candidates.assign(fan.candidates_.begin(), fan.candidates_.end());
 }
 
 void PhysicsWorld::step() {

@@ -20,6 +20,7 @@
 #include "host/core/math.h"
 #include "host/physics/layers.h"
 #include "host/physics/ray_bvh.h"
+#include "host/physics/ray_fan.h"
 #include "host/physics/world_shape.h"
 
 class btCollisionWorld;
@@ -155,6 +156,17 @@ private:
     };
     std::vector<BvhEntry> bvhEntries_;
     std::vector<WorldShape> bvhShapes_;
+    // The last fan's gathering, which a fan from the same point with no longer reach takes
+    // its candidates from (a mob's feel sector after its sight).
+    struct FanGathering {
+        std::uint64_t generation = 0;
+        Vec3 origin;
+        float radius = -1;
+        LayerMask layerMask = 0;
+        bool withTriggers = false;
+        std::vector<RayFan::Candidate> candidates;
+    };
+    FanGathering lastFan_;
     std::vector<RayBvh::Item> bvhItems_;  // rebuild's scratch, kept for its capacity
     std::vector<RecordedRay>* rayLog_ = nullptr;
     std::uint64_t raysCast_ = 0;

@@ -88,6 +88,12 @@ TEST(RayFan, GivesTheSingleRayCastsHitsForRandomFansWhilePeopleWalk) {
             const float radius = 1 + 5 * std::fabs(u(rng));
             const auto mask = f % 4 == 0 ? host::physics::kAllLayers : host::physics::LayerMask{1};
             const auto triggers = static_cast<QueryTriggerInteraction>(f % 3);
+            // Every other fan opens right after a wider one from the same point (a mob's feel
+            // sector after its sight), which takes its candidates from that one's.
+            if (f % 2 == 1) {
+                RayFan wider;
+                wider.open(room.world, origin, radius * 1.5f, mask, triggers);
+            }
             fan.open(room.world, origin, radius, mask, triggers);
             for (int r = 0; r < 60; ++r) {
                 const float a = u(rng) * 3.2f;
