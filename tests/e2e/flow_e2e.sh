@@ -170,7 +170,9 @@ first_run)
     saves | sed -n 1p | grep -q '"CurrentLevelIndex":1,"IsLevelRandom":false,"WasTutorial":false,' ||
         fail "after the tutorial: $(saves | sed -n 1p)"
     saves | sed -n '2,$p' | grep -qv '"WasTutorial":true' && fail "records: $(saves)"
-    [ "$(field "$(stored)" CurrentLevelIndex)" -ge 2 ] || fail "stored: $(stored)"
+    # The run ends on the level it last started (its end quits before the next-level tap).
+    last=$(events "$d/analytics.jsonl" | grep '^Start' | tail -n 1 | cut -d' ' -f2)
+    [ "$(field "$(stored)" CurrentLevelIndex)" = "$last" ] || fail "stored: $(stored), last started $last"
     ;;
 picture_scene)
     # The pictures, the level (the tutorial room, played with the start screen), its win, and
