@@ -167,9 +167,11 @@ first_run)
         END { if (bad) { print bad; exit 1 } if (level < 2) { print "won " level " levels"; exit 1 } }' ||
         fail "analytics log: $(events "$d/analytics.jsonl" | paste -sd '|')"
     # Records: level 1 after the tutorial with the tutorial still to do; done from level 1 on.
-    saves | sed -n 1p | grep -q '"CurrentLevelIndex":1,"IsLevelRandom":false,"WasTutorial":false,' ||
-        fail "after the tutorial: $(saves | sed -n 1p)"
-    saves | sed -n '2,$p' | grep -qv '"WasTutorial":true' && fail "records: $(saves)"
+    # (A tutorial restarted by a person who noticed the monster saves level 0 first.)
+    n=$(saves | grep -n -m1 '"CurrentLevelIndex":1,' | cut -d: -f1)
+    [ -n "$n" ] && saves | sed -n "${n}p" | grep -q '"CurrentLevelIndex":1,"IsLevelRandom":false,"WasTutorial":false,' ||
+        fail "after the tutorial: $(saves | sed -n "${n:-1}p")"
+    saves | sed -n "$((n + 1)),\$p" | grep -qv '"WasTutorial":true' && fail "records: $(saves)"
     # The run ends on the level it last started (its end quits before the next-level tap).
     last=$(events "$d/analytics.jsonl" | grep '^Start' | tail -n 1 | cut -d' ' -f2)
     [ "$(field "$(stored)" CurrentLevelIndex)" = "$last" ] || fail "stored: $(stored), last started $last"
