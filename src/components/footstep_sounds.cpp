@@ -10,14 +10,15 @@ namespace Orvane {
 
 void FootstepSounds::onEnable() {
     last_ = transform().position();
-    // Half a stride in, so the first step falls soon after setting off.
-    walked_ = _stride * 0.5f;
+    walked_ = -1;  // fresh: set on the first update, from the stride of then
 }
 
 void FootstepSounds::update() {
     const host::Vec3 now = transform().position();
     const float dx = now.x - last_.x, dz = now.z - last_.z;
     last_ = now;
+    // Half a stride in, so the first step falls soon after setting off.
+    if (walked_ < 0) walked_ = _stride * 0.5f;
     const float moved = std::sqrt(dx * dx + dz * dz);
     if (moved > _maxStepPerFrame || _stride <= 0) return;
     walked_ += moved;

@@ -28,7 +28,7 @@ class FootstepSounds final : public host::Component {
 
 private:
     host::Vec3 last_{};
-    float walked_ = 0;
+    float walked_ = -1;
 };
 
 }  // namespace Orvane
