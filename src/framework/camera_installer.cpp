@@ -95,12 +95,17 @@ void CameraInstaller::AddCamera(host::Component& camera, bool autoResize) {
     if (autoResize) Resize();
 }
 
+void CameraInstaller::lateUpdate() {
+    if (scaleFOV && fovDictionary && !(engine().screenSize() == resizedFor_)) Resize();
+}
+
 void CameraInstaller::Resize() {
     if (!scaleFOV) {
         host::log::info("Resize is disabled in Installer's settings");
         return;
     }
     host::Vec2 screen = engine().screenSize();
+    resizedFor_ = screen;
     float screenAspect = screen.x / screen.y;
     float targetAspect = targetResolution.x / targetResolution.y;
     if (clampAspectRatio)
