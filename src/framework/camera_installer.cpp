@@ -96,7 +96,10 @@ void CameraInstaller::AddCamera(host::Component& camera, bool autoResize) {
 }
 
 void CameraInstaller::lateUpdate() {
-    if (scaleFOV && fovDictionary && !(engine().screenSize() == resizedFor_)) Resize();
+    const host::Vec2 screen = engine().screenSize();
+    // A window with no area (shrunk to nothing) has no shape to keep.
+    if (screen.x <= 0 || screen.y <= 0) return;
+    if (scaleFOV && fovDictionary && !(screen == resizedFor_)) Resize();
 }
 
 void CameraInstaller::Resize() {

@@ -99,6 +99,10 @@ TEST_F(CameraInstallerTest, AResizedWindowIsResizedForOnTheNextFrameOnly) {
                 1e-3);
     engine.step(1.0f / 60);
     EXPECT_EQ(log.texts(host::log::Level::Info).size(), 1u);  // one resize, not one a frame
+    const float portraitFov = camera->fov;
+    engine.setScreenSize(1080, 0);  // shrunk to nothing: no shape to keep
+    engine.step(1.0f / 60);
+    EXPECT_EQ(camera->fov, portraitFov);
     installer->scaleFOV = false;
     engine.setScreenSize(1920, 1080);
     engine.step(1.0f / 60);

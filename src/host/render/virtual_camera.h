@@ -56,7 +56,7 @@ private:
     Ref<Transform> follow_;
     Ref<Transform> lookAt_;
     bool snap_ = true;
-    std::optional<ViewBox> confinement_;  // run-time state, not copied into level data
+    std::optional<ViewBox> confinement_;  // set at run time, not a level-data field
 
     // The move the confinement asks of the rig whose goal is goal, looking at look.
     Vec3 confinementShift(Vec3 goal, Vec3 look) const;
