@@ -102,6 +102,7 @@ private:
     // A rebuild's working arrays, kept for their capacity.
     std::vector<host::Vec3> points_;  // world space, in fan order
     std::vector<host::Vec3> vertices_;
+    std::vector<host::Vec2> uvs_;  // u: 0 at the centre, 1 on the fan's edge
     std::vector<std::uint32_t> triangles_;
 };
 
