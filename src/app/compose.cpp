@@ -83,13 +83,14 @@ void composeServices(host::Engine& engine, const RunOptions& options, PlatformBa
             ui.collect(model.drawList());
         },
         host::render::RenderModel::kWorldFillOrder + 1);
-    host::audio::AudioService::install(engine, std::move(backends.mixer));
+    auto& audio = host::audio::AudioService::install(engine, std::move(backends.mixer));
     host::haptics::Haptics::install(engine, std::move(backends.haptics));
     PlayerFolders folders = playerFolders(options.dataDir, std::getenv);
     auto& settings = services.emplace<PlayerSettings>(
         folders.config.empty() ? PlayerSettings{}
                                : loadSettings(folders.config / "settings.json").settings);
     ui.input().setBindings(settings.keys);
+    audio.setPlayerVolume(settings.volume);
     if (folders.data.empty())
         host::log::error("no home folder ($HOME is unset or not absolute): progress is not kept");
     auto& prefs = folders.data.empty() ? services.emplace<host::prefs::Preferences>()

@@ -63,7 +63,11 @@ std::string DemoReport::describe(std::string_view type, const nlohmann::json& f)
     }
     if (type == "scene_load") return "scene " + text(f, "index") + " loaded";
     if (type == "click") return text(f, "object");
-    if (type == "sound") return text(f, "clip");
+    if (type == "sound") {
+        // Steps and the slider's ticks come every moment; the account would be nothing else.
+        std::string clip = text(f, "clip");
+        return clip == "footstep" || clip == "tick" ? std::string() : clip;
+    }
     if (type == "haptic") return text(f, "kind");
     if (type == "save") return "player record written (" + text(f, "key") + ")";
     if (type == "quit") return "the game asks to quit, code " + text(f, "code");

@@ -80,7 +80,7 @@ void SdlMixerBackend::setVolume(int voice, float volume) {
 }
 
 void SdlMixerBackend::setMasterVolume(float volume) {
-    devices_.mixer.setGlobalVolume(volume * devices_.volume);
+    devices_.mixer.setGlobalVolume(volume);
 }
 
 void RumbleBackend::play(host::haptics::HapticType type) {

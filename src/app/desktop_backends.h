@@ -18,7 +18,6 @@ struct DesktopDevices {
     frontend::AudioMixer mixer;
     frontend::Rumble rumble;
     bool audioOpen = false;
-    float volume = 1;  // the player's volume, under the game's listener volume
 };
 
 // Plays clips on the SDL2 mixer; the clip's PCM is handed over once, under its asset path.

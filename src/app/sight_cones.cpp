@@ -1,5 +1,6 @@
 #include "app/sight_cones.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace app {
@@ -16,10 +17,14 @@ bool inFeel(const Watcher& w, host::Vec3 p, Caution c) {
     return host::Vec3::distance(w.position, p) <= w.feelReach + c.metres;
 }
 
-bool inside(const Footprint& f, host::Vec3 p, float pad) {
+float outsideBy(const Footprint& f, host::Vec3 p) {
     host::Vec2 d{p.x - f.centre.x, p.z - f.centre.z};
-    return std::fabs(host::Vec2::dot(d, f.right)) <= f.halfWidth + pad &&
-           std::fabs(host::Vec2::dot(d, f.forward)) <= f.halfDepth + pad;
+    return std::max(std::fabs(host::Vec2::dot(d, f.right)) - f.halfWidth,
+                    std::fabs(host::Vec2::dot(d, f.forward)) - f.halfDepth);
+}
+
+bool inside(const Footprint& f, host::Vec3 p, float pad) {
+    return outsideBy(f, p) <= pad;
 }
 
 bool watched(std::span<const Watcher> ws, host::Vec3 p, Caution c) {
@@ -34,8 +39,12 @@ std::optional<host::Vec2> safeHeading(host::Vec3 from, host::Vec2 want, std::spa
     if (length < 1e-6f) return std::nullopt;
     host::Vec2 unit = want / length;
     auto blocked = [&](host::Vec3 p) {
-        for (const Footprint& f : keep.footprints)
-            if (inside(f, p, keep.pad) && !inside(f, from, keep.pad)) return true;
+        // Already within the pad (just out of a place, at its exit point): any step that
+        // does not lead further in, so the way out stays open and the way back is closed.
+        for (const Footprint& f : keep.footprints) {
+            float by = outsideBy(f, p);
+            if (by <= keep.pad && by < std::min(outsideBy(f, from), keep.pad) + 1e-4f) return true;
+        }
         return false;
     };
     auto clear = [&](host::Vec2 h) {

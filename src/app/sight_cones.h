@@ -42,8 +42,8 @@ bool inSight(const Watcher& w, host::Vec3 p, Caution c = {});
 bool inFeel(const Watcher& w, host::Vec3 p, Caution c = {});
 bool watched(std::span<const Watcher> ws, host::Vec3 p, Caution c = {});
 
-// Footprints to keep clear of and by how much; one that `from` is already in is ignored, so
-// the way out of it stays open.
+// Footprints to keep clear of and by how much; from within one (or its pad) a step may only
+// lead further out, so the way out stays open and the way back in is closed.
 struct KeepClear {
     std::span<const Footprint> footprints;
     float pad = 0;

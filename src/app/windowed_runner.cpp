@@ -112,10 +112,8 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
     setWindowIcon(window, options.assetsDir);
     PlayerFolders folders = playerFolders(options.dataDir, std::getenv);
     addGamepadMappings(folders.config);
-    if (const auto* settings = engine.services().find<PlayerSettings>()) {
-        devices.volume = settings->volume;
+    if (const auto* settings = engine.services().find<PlayerSettings>())
         devices.rumble.setStrength(settings->rumbleStrength);
-    }
     fe::GlRenderer renderer;
     std::string error;
     if (!renderer.init({}, error)) {

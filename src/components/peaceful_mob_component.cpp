@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "components/hide_place_component.h"
+#include "host/audio/audio_service.h"
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
 #include "host/core/transform.h"
@@ -103,6 +104,7 @@ void PeacefulMobComponent::PassOut() {
     bound(RandomMovementComponent, *this, "wander state").ReleaseCurrentDestination();
     emotion().ShowPassOutEmotion();
     _isPassedOut = true;
+    if (_isSoundOn) host::audio::playOneShot(*this, _passOutAudioClip, 0.8f);
 }
 
 void PeacefulMobComponent::BecomeAngry(HidePlaceComponent* hidePlace) {
@@ -193,7 +195,8 @@ void PeacefulMobComponent::reflect(host::data::ClassBuilder<PeacefulMobComponent
         .field("IsAngry", &PeacefulMobComponent::IsAngry)
         .field("IsBecameAngry", &PeacefulMobComponent::IsBecameAngry)
         .field("IsGoToDestroy", &PeacefulMobComponent::IsGoToDestroy)
-        .field("IsScared", &PeacefulMobComponent::IsScared);
+        .field("IsScared", &PeacefulMobComponent::IsScared)
+        .field("_passOutAudioClip", &PeacefulMobComponent::_passOutAudioClip);
 }
 
 }  // namespace Orvane

@@ -70,6 +70,9 @@ class PeacefulMobComponent : public host::Component {
     bool IsBecameAngry = false;
     bool IsGoToDestroy = false;
     bool IsScared = false;
+    // Played once as the mob passes out (level data; none: silent), under the same switch as
+    // the angry clip, beside whatever the mob's own source plays.
+    std::shared_ptr<host::audio::AudioClip> _passOutAudioClip;
 
 private:
     // Throws when the level data gave no emotion icon.

@@ -1,5 +1,6 @@
 #include "components/register.h"
 
+#include "components/footstep_sounds.h"
 #include "components/garbage_component.h"
 #include "components/hide_place_component.h"
 #include "components/hide_place_pointer_component.h"
@@ -42,6 +43,7 @@ void registerClasses(host::data::Registry& r) {
     r.addComponent<TapToHideButton>();
     r.addComponent<VisabilityComponent>();
     r.addComponent<PeacefulMobComponent>();
+    r.addComponent<FootstepSounds>();
 }
 
 }  // namespace Orvane::components

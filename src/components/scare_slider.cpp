@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "host/audio/audio_service.h"
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
 #include "host/tween/tween_service.h"
@@ -44,6 +45,7 @@ void ScareSlider::LayOutTrack() {
 void ScareSlider::StartSliderMove() {
     _isMoving = true;
     _startTime = levelClock(*this);
+    wasGreen_ = IsInGreenZone();
     DoStartSliderAnimation();
 }
 
@@ -71,6 +73,9 @@ void ScareSlider::update() {
     // 0 at the start, 1 after pi / speed seconds, easing in and out at both ends.
     const float t = levelClock(*this);
     _slider->setValue((std::sin((t - _startTime) * _sliderSpeed - 1.5707964f) + 1) * 0.5f);
+    const bool green = IsInGreenZone();
+    if (green && !wasGreen_) host::audio::playOneShot(*this, _greenZoneAudioClip, 0.4f);
+    wasGreen_ = green;
 }
 
 void ScareSlider::reflect(host::data::ClassBuilder<ScareSlider>& b) {
@@ -81,7 +86,8 @@ void ScareSlider::reflect(host::data::ClassBuilder<ScareSlider>& b) {
         .field("_greenRedSlider", &ScareSlider::_greenRedSlider)
         .field("_appearDuration", &ScareSlider::_appearDuration)
         .field("_appearScale", &ScareSlider::_appearScale)
-        .field("_appearVibrations", &ScareSlider::_appearVibrations);
+        .field("_appearVibrations", &ScareSlider::_appearVibrations)
+        .field("_greenZoneAudioClip", &ScareSlider::_greenZoneAudioClip);
 }
 
 }  // namespace Orvane

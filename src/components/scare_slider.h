@@ -1,7 +1,11 @@
 // ScareSlider: the timing slider of the scare screen. Its value swings between 0 and 1 on
-// the level clock; the track is red below _greenRedSlider and green from it up.
+// the level clock; the track is red below _greenRedSlider and green from it up. A soft tick as
+// the value swings into the green zone tells the ear when to tap.
 #pragma once
 
+#include <memory>
+
+#include "host/audio/audio_clip.h"
 #include "host/core/component.h"
 #include "host/core/math.h"
 #include "host/data/registry.h"
@@ -41,6 +45,10 @@ class ScareSlider : public host::Component {
     float _appearDuration = 0;  // level data, seconds
     host::Vec3 _appearScale{};  // level data
     int _appearVibrations = 0;  // level data
+    std::shared_ptr<host::audio::AudioClip> _greenZoneAudioClip;  // level data
+
+private:
+    bool wasGreen_ = false;
 };
 
 }  // namespace Orvane

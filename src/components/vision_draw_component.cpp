@@ -100,6 +100,10 @@ void VisionDrawComponent::DrawVision(float visionAngle, float visionDistance) {
     vertices_.clear();
     vertices_.push_back(Vec3::zero());
     for (const Vec3& p : points_) vertices_.push_back(toLocal.multiplyPoint(p));
+    // u runs from the centre (0) to the fan's edge (1), wherever a ray stopped, so a
+    // material's texture can draw the outline of what is seen.
+    uvs_.assign(vertices_.size(), host::Vec2{1, 0.5f});
+    uvs_[0] = {0, 0.5f};
     triangles_.clear();
     for (std::uint32_t j = 0; j + 1 < points_.size(); ++j) {
         triangles_.push_back(0);
@@ -109,6 +113,7 @@ void VisionDrawComponent::DrawVision(float visionAngle, float visionDistance) {
 
     _visionMesh->clear();
     _visionMesh->setVertices(vertices_);
+    _visionMesh->setUvs(uvs_);
     _visionMesh->setTriangles(std::span<const std::uint32_t>(triangles_));
     _visionMesh->recalculateNormals();
 }
@@ -122,6 +127,7 @@ void VisionDrawComponent::reserveFor(int steps) {
     points_.reserve(3 * n + 1);
     dirs_.reserve(n + 1);
     vertices_.reserve(3 * n + 2);
+    uvs_.reserve(3 * n + 2);
     triangles_.reserve(9 * n);
     _visionMesh->reserve(3 * n + 2, 9 * n);
 }

@@ -108,6 +108,7 @@ private:
     int dirCount_ = -1;
     float dirStart_ = 0, dirStep_ = 0;
     std::vector<host::Vec3> vertices_;
+    std::vector<host::Vec2> uvs_;  // u: 0 at the centre, 1 on the fan's edge
     std::vector<std::uint32_t> triangles_;
 };
 

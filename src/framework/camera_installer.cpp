@@ -95,12 +95,20 @@ void CameraInstaller::AddCamera(host::Component& camera, bool autoResize) {
     if (autoResize) Resize();
 }
 
+void CameraInstaller::lateUpdate() {
+    const host::Vec2 screen = engine().screenSize();
+    // A window with no area (shrunk to nothing) has no shape to keep.
+    if (screen.x <= 0 || screen.y <= 0) return;
+    if (scaleFOV && fovDictionary && !(screen == resizedFor_)) Resize();
+}
+
 void CameraInstaller::Resize() {
     if (!scaleFOV) {
         host::log::info("Resize is disabled in Installer's settings");
         return;
     }
     host::Vec2 screen = engine().screenSize();
+    resizedFor_ = screen;
     float screenAspect = screen.x / screen.y;
     float targetAspect = targetResolution.x / targetResolution.y;
     if (clampAspectRatio)

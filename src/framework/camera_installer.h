@@ -1,7 +1,7 @@
 // CameraInstaller: keeps the horizontal field of view the cameras had at the target
 // resolution on any screen shape (priority 10). It reaches the cameras through the engine's
 // CameraInstaller::Lens service when one is provided (tests provide a stand-in), else through
-// the renderer's cameras.
+// the renderer's cameras. A window whose shape changes is resized for on the next frame.
 #pragma once
 
 #include <functional>
@@ -34,6 +34,9 @@ class CameraInstaller : public host::Component {
 
     // Records every camera's set-up value, then resizes; a camera listed twice throws.
     void start() override;
+    // Resizes again once the screen's size differs from the last resize (a resized window),
+    // before the virtual cameras place the main camera.
+    void lateUpdate() override;
     void AddCamera(host::Component& camera, bool autoResize);
     void Resize();
 
@@ -52,6 +55,8 @@ private:
     const Lens& lens() const;
     bool recorded(const host::Component& camera) const;
     void record(host::Component& camera);
+
+    host::Vec2 resizedFor_{0, 0};  // the screen size of the last resize
 };
 
 }  // namespace Orvane

@@ -1,25 +1,18 @@
 #include "level/lose_check_system.h"
 
-#include "components/hide_place_component.h"
 #include "components/peaceful_mob_component.h"
 #include "framework/bootstrap.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
 #include "host/core/engine.h"
 #include "host/haptics/haptics.h"
+#include "level/level_outcome.h"
 
 #include <stdexcept>
 
 namespace Orvane {
 
 namespace {
-
-// A hide place whose object has gone is no longer standing either.
-bool AnyHidePlaceStanding(const GameData& game) {
-    for (const auto& place : game.HidePlaceList)
-        if (place && !place->IsDestroyed) return true;
-    return false;
-}
 
 void StopWhereTheyAre(const GameData& game) {
     for (const auto& mob : game.PeacefulMobList) {

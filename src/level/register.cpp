@@ -2,14 +2,19 @@
 
 #include "framework/system_registration.h"
 #include "level/debug_state_keys.h"
+#include "level/end_screen_showing_system.h"
+#include "level/level_end_texts.h"
 #include "level/level_loading_system.h"
+#include "level/level_number_showing_system.h"
 #include "level/lose_check_system.h"
 #include "level/mobs_showing_screen.h"
 #include "level/navigation_surface_loading_system.h"
 #include "level/next_level_button.h"
 #include "level/next_level_system.h"
+#include "level/pulsing_scale.h"
 #include "level/scared_mobs_showing_system.h"
 #include "level/screen_animated_appearing.h"
+#include "level/screen_fade_in.h"
 #include "level/show_timer_system.h"
 #include "level/tap_to_start_system.h"
 #include "level/try_again_button.h"
@@ -25,6 +30,9 @@ void registerClasses(host::data::Registry& r) {
     r.addComponent<ScreenAnimatedAppearing>();
     r.addComponent<DebugStateKeys>();
     r.addComponent<MobsShowingScreen>();
+    r.addComponent<LevelEndTexts>();
+    r.addComponent<PulsingScale>();
+    r.addComponent<ScreenFadeIn>();
     addSystem<LevelLoadingSystem>(r);
     addSystem<NavigationSurfaceLoadingSystem>(r);
     addSystem<VirtualCameraLoadingSystem>(r);
@@ -35,6 +43,10 @@ void registerClasses(host::data::Registry& r) {
     addSystem<LoseCheckSystem>(r);
     addSystem<ShowTimerSystem>(r);
     addSystem<ScaredMobsShowingSystem>(r);
+    addSystem<LevelNumberShowingSystem>(r);
+    addSystem<EndScreenShowingSystem>(r);
+    addSystem<WinScreenShowingSystem, EndScreenShowingSystem>(r);
+    addSystem<LoseScreenShowingSystem, EndScreenShowingSystem>(r);
 }
 
 }  // namespace Orvane::level

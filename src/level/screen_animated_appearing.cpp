@@ -12,14 +12,16 @@ void ScreenAnimatedAppearing::onEnable() {
         .get<host::tween::TweenService>()
         .punchScale(transform(), _appearingPunch, _appearingDuration,
                     static_cast<float>(_appearingVibrato), 1)
-        .setOwner(*this);
+        .setOwner(*this)
+        .setUnscaled(_unscaledTime);
 }
 
 void ScreenAnimatedAppearing::reflect(host::data::ClassBuilder<ScreenAnimatedAppearing>& b) {
     b.field("_confettiParticle", &ScreenAnimatedAppearing::_confettiParticle)
         .field("_appearingDuration", &ScreenAnimatedAppearing::_appearingDuration)
         .field("_appearingPunch", &ScreenAnimatedAppearing::_appearingPunch)
-        .field("_appearingVibrato", &ScreenAnimatedAppearing::_appearingVibrato);
+        .field("_appearingVibrato", &ScreenAnimatedAppearing::_appearingVibrato)
+        .field("_unscaledTime", &ScreenAnimatedAppearing::_unscaledTime);
 }
 
 }  // namespace Orvane

@@ -1,5 +1,5 @@
 // ScreenAnimatedAppearing: a screen that pops in (and bursts confetti, if it has some) each
-// time it is shown.
+// time it is shown. A screen that opens over a paused game pops on unscaled time.
 #pragma once
 
 #include "host/core/component.h"
@@ -20,6 +20,7 @@ class ScreenAnimatedAppearing : public host::Component {
     float _appearingDuration = 0.3f;                            // seconds
     host::Vec3 _appearingPunch{0.7f, 0.7f, 0.7f};
     int _appearingVibrato = 5;
+    bool _unscaledTime = false;  // the pause screen opens at time scale 0
 };
 
 }  // namespace Orvane

@@ -5,7 +5,9 @@
 #include "components/player_component.h"
 #include "framework/game_data.h"
 #include "host/core/scene.h"
+#include "host/nav/navigation_surface.h"
 #include "host/render/virtual_camera.h"
+#include "level/room_bounds.h"
 
 namespace Orvane {
 
@@ -19,6 +21,10 @@ void VirtualCameraLoadingSystem::OnInit() {
     camera->setLookAt(&target);
     camera->setFollow(&target);
     camera->transform().setParent(nullptr);
+    // The baked level is the room: the view stays over it instead of the void beyond its walls.
+    if (game->NavigationSurface)
+        if (auto room = roomBounds(game->NavigationSurface->gameObject()))
+            camera->setConfinement(*room);
 }
 
 }  // namespace Orvane

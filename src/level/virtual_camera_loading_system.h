@@ -1,5 +1,6 @@
 // VirtualCameraLoadingSystem: points the virtual camera at the monster (look-at and follow)
-// and makes the camera a root object so nothing else carries it.
+// and makes the camera a root object so nothing else carries it. Once the level is baked, the
+// camera is kept over the level's room (roomBounds).
 #pragma once
 
 #include "framework/game_system.h"

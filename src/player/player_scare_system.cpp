@@ -9,6 +9,7 @@
 #include "components/scare_screen.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
+#include "host/audio/audio_service.h"
 #include "host/core/engine.h"
 #include "host/haptics/haptics.h"
 
@@ -54,6 +55,9 @@ void PlayerScareSystem::PlayerScare() {
     }
     if (inReach > 0) {
         if (player->IsVibroOn) engine().services().get<host::haptics::Haptics>().heavyImpact();
+        // A hit sounds from the hide place's scare; a miss has its own sound.
+        if (!green && player->IsSoundOn)
+            host::audio::playOneShot(screen, screen._missAudioClip, 0.8f);
     } else {
         m.IsAppearing = true;
     }

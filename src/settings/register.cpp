@@ -1,6 +1,8 @@
 #include "settings/register.h"
 
 #include "framework/system_registration.h"
+#include "settings/button_click_sound.h"
+#include "settings/music_system.h"
 #include "settings/pause_buttons.h"
 #include "settings/pause_system.h"
 #include "settings/setting_buttons.h"
@@ -18,6 +20,8 @@ void registerClasses(host::data::Registry& r) {
     addSystem<PauseSystem>(r);
     addSystem<SoundTurningLoading>(r);
     addSystem<SoundOnOffSystem>(r);
+    addSystem<MusicSystem>(r);
+    r.addComponent<ButtonClickSound>();
 }
 
 }  // namespace Orvane::settings

@@ -7,14 +7,14 @@
 
 namespace {
 
-// The player's volume sits under the game's listener volume (the sound switch).
-TEST(SdlMixerBackend, ThePlayersVolumeScalesTheListenerVolume) {
+// The audio service's master volume (the sound switch times the player's volume) reaches the
+// device as it is.
+TEST(SdlMixerBackend, TheMasterVolumeReachesTheDevice) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);  // no noise, no sound card needed
     app::DesktopDevices devices;
     ASSERT_TRUE(devices.mixer.init()) << devices.mixer.error();
-    devices.volume = 0.5f;
     app::SdlMixerBackend backend(devices);
-    backend.setMasterVolume(1);
+    backend.setMasterVolume(0.5f);
     EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 2);
     backend.setMasterVolume(0);  // sound off stays off
     EXPECT_EQ(Mix_MasterVolume(-1), 0);

@@ -91,7 +91,7 @@ TEST(SightCones, SafeHeadingTurnsNoFurtherThanAllowed) {
     EXPECT_FALSE(app::watched(one, {from.x + back->x, 0, from.z + back->y}));
 }
 
-TEST(SightCones, FootprintsAreKeptClearOfUnlessAlreadyInOne) {
+TEST(SightCones, FootprintsAreKeptClearOfAndLeftOnlyOutwards) {
     // A 4 x 2 box turned 90 degrees: 2 wide along x, 4 deep along z.
     app::Footprint bed{{5, 0, 0}, {0, -1}, {1, 0}, 2, 1};
     struct Case {
@@ -119,6 +119,14 @@ TEST(SightCones, FootprintsAreKeptClearOfUnlessAlreadyInOne) {
     auto out = app::safeHeading({5, 0, 0}, {1, 0}, {}, 1.2f, {}, 105, keep);
     ASSERT_TRUE(out.has_value());
     EXPECT_NEAR(out->x, 1, 1e-5f);
+    // Just beside it, within the pad (where a place puts the monster out), with the way on
+    // across it: no step leads back in, so the monster does not hide there again at once.
+    Vec3 exit{6.3f, 0, 0};
+    auto away = app::safeHeading(exit, {-1, 0}, {}, 1.2f, {}, 105, keep);
+    ASSERT_TRUE(away.has_value());
+    EXPECT_GT(away->x, 0.05f) << "heading " << away->x << ", " << away->y;
+    for (float k : {0.5f, 1.0f})
+        EXPECT_FALSE(app::inside(bed, {exit.x + away->x * 1.2f * k, 0, away->y * 1.2f * k}, 0.3f));
 }
 
 }  // namespace

@@ -252,6 +252,11 @@ TEST(VisionDraw, VerticesAreInLocalSpaceAndTheRaysFollowTheHeading) {
     s.box("Wall", {-0.9f, 0.5f, 4}, {0.2f, 2, 10});
     s.engine.step(1.0f / 60);
     expectNear(vertices(c)[46], {0, 0, 1}, "2 m to the wall at scale 2");
+    // The texture's u marks the fan's edge, also where a wall cut it short.
+    const auto& uvs = c.visionMesh()->data().uvs;
+    ASSERT_EQ(uvs.size(), vertices(c).size());
+    EXPECT_EQ(uvs[0].x, 0) << "the centre";
+    EXPECT_EQ(uvs[46].x, 1) << "the point on the wall";
     expectNear(c.DirFromAngle(0, false), {1, 0, 0}, "local angle 0 is the heading");
     expectNear(c.DirFromAngle(0, true), {0, 0, 1}, "global angle 0 is +z");
 }

@@ -41,6 +41,17 @@ p=$(grep -m1 '"type":"click","object":"PauseButton"' "$t" | sed 's/.*"t":\([0-9.
 r=$(grep -m1 '"type":"click","object":"ClosePauseButton"' "$t" | sed 's/.*"t":\([0-9.]*\).*/\1/')
 [ "$p" = "$r" ] || fail "the level clock ran while paused ($p to $r)"
 
+# Sound: every click clicks, the music starts with play and plays on across the level load,
+# and the sound switch takes the listener volume to 0 for all of it.
+clicks=$(grep -c '"type":"click"' "$t")
+[ "$(grep -c '"type":"sound","clip":"click"' "$t")" -eq "$clicks" ] || fail "not every click clicked"
+[ "$(grep -c '"type":"sound","clip":"music_loop"' "$t")" -eq 1 ] || fail "the music did not play once"
+m=$(grep -m1 '"type":"sound","clip":"music_loop"' "$t" | sed 's/.*"t":\([0-9.]*\).*/\1/')
+[ "$m" = "$game" ] || fail "the music started at $m, play at $game"
+grep -q '"type":"sound","clip":"footstep"' "$t" || fail "the monster walked without a step"
+grep '"type":"sound","clip":"click"' "$t" | tail -n 1 | grep -q '"listenerVolume":0' ||
+    fail "the clicks after the sound switch are not silent"
+
 # Analytics: game start once, a level start and progression per level, the completion.
 [ "$(grep -c '"event":"game start"' "$t")" -eq 1 ] || fail "game start not sent once"
 [ "$(grep -c '"event":"level start"' "$t")" -eq 2 ] || fail "level start not sent for each level"

@@ -89,6 +89,26 @@ TEST_F(CameraInstallerTest, AddingARecordedCameraOnlyLogs) {
     EXPECT_TRUE(log.contains("Resize is disabled in Installer's settings"));
 }
 
+TEST_F(CameraInstallerTest, AResizedWindowIsResizedForOnTheNextFrameOnly) {
+    CameraInstaller* installer = start(1920, 1080);
+    engine.setScreenSize(1080, 1920);  // the window turned portrait
+    log.clear();
+    engine.step(1.0f / 60);
+    float horizontal = 2 * std::atan(std::tan(60 * 0.017453292f / 2) * 16.0f / 9.0f);
+    EXPECT_NEAR(camera->fov, 2 * std::atan(std::tan(horizontal / 2) * 16.0f / 9.0f) * 57.29578f,
+                1e-3);
+    engine.step(1.0f / 60);
+    EXPECT_EQ(log.texts(host::log::Level::Info).size(), 1u);  // one resize, not one a frame
+    const float portraitFov = camera->fov;
+    engine.setScreenSize(1080, 0);  // shrunk to nothing: no shape to keep
+    engine.step(1.0f / 60);
+    EXPECT_EQ(camera->fov, portraitFov);
+    installer->scaleFOV = false;
+    engine.setScreenSize(1920, 1080);
+    engine.step(1.0f / 60);
+    EXPECT_GT(camera->fov, 60);  // switched off: left as it was
+}
+
 struct SdkStarter final : Orvane::DontDestroySingleton<SdkStarter> {
     HOST_COMPONENT(SdkStarter)
 };

@@ -86,4 +86,22 @@ TEST_F(TapToStart, AnAppearingScreenPopsEachTimeItIsShownWithOrWithoutConfetti) 
     EXPECT_TRUE(log.texts(host::log::Level::Error).empty());
 }
 
+TEST_F(TapToStart, AScreenOverAPausedGamePopsOnlyOnUnscaledTime) {
+    run([](host::Scene& s) {
+        s.createObject("Scaled")->addComponent<ScreenAnimatedAppearing>();
+        s.createObject("Unscaled")->addComponent<ScreenAnimatedAppearing>()->_unscaledTime = true;
+    });
+    engine.setTimeScale(0);
+    for (const char* name : {"Scaled", "Unscaled"}) {
+        auto* screen = engine.scene().find(name);
+        screen->setActive(false);
+        frame();
+        screen->setActive(true);
+    }
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_TRUE(tweens.isTweening(engine.scene().find("Scaled")->transform()));
+    EXPECT_FALSE(tweens.isTweening(engine.scene().find("Unscaled")->transform()))
+        << "popped to its end while the game stood still";
+}
+
 }  // namespace

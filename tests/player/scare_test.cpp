@@ -271,6 +271,68 @@ INSTANTIATE_TEST_SUITE_P(Times, SliderSwing,
                                            SwingCase{"BackAtTheBottom", 2, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A hit sounds from the hide place and each mob sighs as it passes out; a miss sags; the
+// swing rings once each time it enters the green zone.
+class ScareSounds : public Scaring {
+public:
+    ScareSounds() {
+        scareScreen->_missAudioClip = hideplace_test::clip("miss");
+        slider->_greenZoneAudioClip = hideplace_test::clip("tick");
+    }
+    PeacefulMobComponent* mob(const char* name, host::Vec3 p) {
+        auto* m = addMob(name, p);
+        m->_passOutAudioClip = hideplace_test::clip("faint");
+        m->SetIsSoundOn(true);  // as the mobs' systems copy it from the record each frame
+        return m;
+    }
+    int sounds(const char* name) const {
+        int n = 0;
+        for (auto& e : soundTrace.events) n += e.value("clip", "") == name;
+        return n;
+    }
+};
+
+TEST_F(ScareSounds, TheSwingRingsEachTimeItEntersTheGreenZone) {
+    scareScreen->gameObject().setActive(true);
+    slider->gameObject().setActive(true);
+    slider->StartSliderMove();
+    frames(110);  // up through the green (from 0.7) and most of the way down
+    EXPECT_EQ(sounds("tick"), 1);
+    frames(100);  // down, and up into the green again
+    EXPECT_EQ(sounds("tick"), 2);
+}
+
+TEST_F(ScareSounds, AHitSighsOncePerMobAsItPassesOutAndNeverSags) {
+    mob("Ann", {2, 0, 4});
+    mob("Bob", {0, 0, 6});
+    hideInWardrobe();
+    sliderAt(0.9f);
+    tapScare();
+    gameFrame();
+    EXPECT_EQ(sounds("faint"), 0) << "not before the scare animation ends";
+    runScareAnimationToItsEnd();
+    EXPECT_EQ(sounds("faint"), 2);
+    EXPECT_EQ(sounds("miss"), 0);
+}
+
+TEST_F(ScareSounds, AMissSagsOnceForEveryoneInReachUnderTheSoundSwitch) {
+    mob("Ann", {2, 0, 4});
+    mob("Bob", {0, 0, 6});
+    hideInWardrobe();
+    sliderAt(0.4f);
+    tapScare();
+    EXPECT_EQ(sounds("miss"), 1);
+}
+
+TEST_F(ScareSounds, WithTheSoundOffAMissIsSilent) {
+    player->IsSoundOn = false;
+    mob("Ann", {2, 0, 4});
+    hideInWardrobe();
+    sliderAt(0.4f);
+    tapScare();
+    EXPECT_EQ(sounds("miss"), 0);
+}
+
 TEST_F(Scaring, TheSwingStandsStillWhileTheTimeScaleIsZero) {
     scareScreen->gameObject().setActive(true);
     slider->gameObject().setActive(true);

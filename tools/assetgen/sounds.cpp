@@ -1,4 +1,5 @@
 // The game's sounds, synthesised: short, soft-edged and in one family.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -50,6 +51,48 @@ struct Noise {
         return (s >> 8) / 8388608.0f - 1.0f;
     }
 };
+
+// Seconds per beat of the music loop, and its notes (MIDI numbers, 0 a rest).
+constexpr float kBeat = 60.f / 140;
+
+float midiHz(int note) {
+    return 440.f * std::pow(2.f, float(note - 69) / 12);
+}
+
+// Adds a decaying note into a loop buffer, wrapping its tail to the start so the loop joins
+// without a seam.
+void addNote(std::vector<float>& loop, float at, float hz, float gain, float decay,
+             const std::function<float(float)>& wave) {
+    const auto n = loop.size();
+    const auto start = static_cast<std::size_t>(at * kRate);
+    const auto length = static_cast<std::size_t>(std::fmin(1.2f, 6.f / decay) * kRate);
+    for (std::size_t i = 0; i < length; ++i) {
+        float t = float(i) / kRate;
+        float env = std::fmin(1.f, t / 0.006f) * std::exp(-t * decay);
+        loop[(start + i) % n] += gain * env * wave(kTau * hz * t);
+    }
+}
+
+// A light, creeping tune in A minor: a music-box melody in eighths over a plucked bass, four
+// bars that loop seamlessly.
+std::vector<float> musicLoop() {
+    const int melody[32] = {69, 72, 76, 72, 75, 76, 72, 0,  71, 74, 77, 74, 76, 74, 71, 0,
+                            69, 72, 76, 81, 80, 76, 72, 76, 75, 76, 74, 71, 68, 71, 69, 0};
+    const int bass[16] = {45, 52, 45, 52, 40, 47, 40, 47, 45, 52, 45, 52, 40, 47, 40, 44};
+    std::vector<float> loop(static_cast<std::size_t>(16 * kBeat * kRate), 0.f);
+    auto box = [](float p) {
+        return std::sin(p) + 0.3f * std::sin(2 * p) + 0.1f * std::sin(3 * p);
+    };
+    auto pluck = [](float p) { return std::sin(p) + 0.25f * std::sin(3 * p); };
+    for (int i = 0; i < 32; ++i)
+        if (melody[i]) addNote(loop, float(i) * kBeat / 2, midiHz(melody[i]), 0.22f, 7, box);
+    for (int i = 0; i < 16; ++i) addNote(loop, float(i) * kBeat, midiHz(bass[i]), 0.3f, 9, pluck);
+    // A faint tick on the off-beats keeps it moving.
+    Noise n;
+    for (int i = 0; i < 16; ++i)
+        addNote(loop, (float(i) + 0.5f) * kBeat, 1, 0.05f, 60, [&](float) { return n.next(); });
+    return loop;
+}
 
 }  // namespace
 
@@ -143,6 +186,59 @@ void writeSounds(const std::string& dir, int& count) {
                  return 0.5f * thud + 0.3f * crack + 0.4f * rattle;
              }));
     }
+    {
+        // The monster's padded step: a low, dull thump with a brush of noise, soft enough to
+        // repeat every stride.
+        Noise n;
+        float lp = 0, phase = 0;
+        save("footstep", render(0.12f, [&](float t) {
+                 phase += kTau * (120 * std::exp(-t * 30) + 55) / kRate;
+                 lp += (n.next() - lp) * 0.06f;
+                 float env = std::fmin(1.f, t / 0.006f) * std::exp(-t * 38);
+                 return env * (0.5f * std::sin(phase) + 0.6f * lp);
+             }));
+    }
+    {
+        // A person passing out: a swooning slide down with a wobble, then a soft bump.
+        float phase = 0, bump = 0;
+        save("faint", render(0.8f, [&](float t) {
+                 float slide = std::fmin(1.f, t / 0.55f);
+                 float f = 620 - 430 * slide + 18 * std::sin(kTau * 7 * t);
+                 phase += kTau * f / kRate;
+                 float swoon =
+                     std::fmin(1.f, t / 0.03f) * (t < 0.55f ? 1.f : std::exp(-(t - 0.55f) * 14));
+                 float voice = std::sin(phase) + 0.25f * std::sin(2 * phase);
+                 float b = 0;
+                 if (t >= 0.56f) {
+                     float u = t - 0.56f;
+                     bump += kTau * (90 * std::exp(-u * 20) + 50) / kRate;
+                     b = std::sin(bump) * std::exp(-u * 16);
+                 }
+                 return 0.28f * swoon * voice + 0.5f * b;
+             }));
+    }
+    {
+        // A missed scare: two sagging "wah" notes, a little rude.
+        float phase = 0;
+        save("miss", render(0.55f, [&](float t) {
+                 const bool second = t >= 0.24f;
+                 float local = second ? t - 0.24f : t;
+                 float f = (second ? 196.f : 233.1f) * (1 - 0.12f * local);
+                 phase += kTau * f / kRate;
+                 float wah = 0.55f + 0.45f * std::sin(kTau * 5 * local - 1.5707964f);
+                 float env =
+                     std::fmin(1.f, local / 0.02f) * std::exp(-local * (second ? 5.f : 8.f));
+                 float tone =
+                     std::sin(phase) + 0.4f * std::sin(3 * phase) + 0.2f * std::sin(5 * phase);
+                 return 0.5f * env * wah * tone;
+             }));
+    }
+    // The slider entering its green zone: a small, bright bell.
+    save("tick", render(0.14f, [](float t) {
+             float env = std::exp(-t * 32);
+             return 0.3f * env * (std::sin(kTau * 2093 * t) + 0.4f * std::sin(kTau * 3136 * t));
+         }));
+    save("music_loop", musicLoop());
     {
         // A soft puff of smoke: a breath of noise that opens and closes, with a low pop.
         Noise n;

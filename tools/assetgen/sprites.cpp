@@ -77,6 +77,61 @@ void face(Raster& r, bool scared) {
     }
 }
 
+// A cross face with slanted brows and a frown: someone who wrecks the furniture.
+void angryFace(Raster& r) {
+    float s = r.width(), c = s / 2;
+    Rgba ink = rgb(0x2a1f3d);
+    r.fill([&](float x, float y) { return circle(x, y, c, c, s * 0.47f); }, ink);
+    r.fill([&](float x, float y) { return circle(x, y, c, c, s * 0.43f); },
+           [&](float, float y) { return vertical(rgb(0xffb199), rgb(0xe5484d), y, s); });
+    for (float side : {-1.f, 1.f}) {
+        float ex = c + side * s * 0.14f;
+        r.fill([&](float x, float y) { return circle(x, y, ex, s * 0.47f, s * 0.05f); }, ink);
+        r.fill(
+            [&](float x, float y) {
+                return segment(x, y, c + side * s * 0.06f, s * 0.36f, c + side * s * 0.24f,
+                               s * 0.3f, s * 0.03f);
+            },
+            ink);
+    }
+    r.fill([&](float x,
+               float y) { return arc(x, y, c, s * 0.8f, s * 0.16f, s * 0.045f, 3.64f, 5.78f); },
+           ink);
+}
+
+// A glum face with a frown and a drop of sweat: the people outlasted the monster.
+void sadFace(Raster& r) {
+    float s = r.width(), c = s / 2;
+    Rgba ink = rgb(0x2a1f3d);
+    r.fill([&](float x, float y) { return circle(x, y, c, c, s * 0.47f); }, ink);
+    r.fill([&](float x, float y) { return circle(x, y, c, c, s * 0.43f); },
+           [&](float, float y) { return vertical(rgb(0xffe27a), rgb(0xffb340), y, s); });
+    for (float side : {-1.f, 1.f}) {
+        float ex = c + side * s * 0.14f;
+        r.fill(
+            [&](float x, float y) { return ellipse(x, y, ex, s * 0.45f, s * 0.045f, s * 0.06f); },
+            ink);
+        r.fill(
+            [&](float x, float y) {
+                return segment(x, y, c + side * s * 0.07f, s * 0.31f, c + side * s * 0.22f,
+                               s * 0.35f, s * 0.025f);
+            },
+            ink);
+    }
+    r.fill([&](float x,
+               float y) { return arc(x, y, c, s * 0.8f, s * 0.15f, s * 0.045f, 3.8f, 5.62f); },
+           ink);
+    Rgba drop = rgb(0x4fc3f7);
+    r.fill(
+        [&](float x, float y) {
+            float bulb = circle(x, y, s * 0.75f, s * 0.36f, s * 0.06f);
+            float tip = polygon(
+                x, y, {{s * 0.75f, s * 0.2f}, {s * 0.8f, s * 0.34f}, {s * 0.7f, s * 0.34f}});
+            return unite(bulb, tip);
+        },
+        drop);
+}
+
 void speaker(Raster& r, Rgba c) {
     float s = r.width();
     r.fill(
@@ -177,6 +232,29 @@ void writeSprites(const std::string& dir, int& count) {
         Raster r(128, 128);
         face(r, scared);
         save(r, scared ? "face_scared" : "face_calm");
+    }
+    {
+        Raster r(128, 128);
+        angryFace(r);
+        save(r, "face_angry");
+    }
+    {
+        Raster r(128, 128);
+        sadFace(r);
+        save(r, "face_sad");
+    }
+    {
+        // The people's sight fan, along its radius (u: centre 0, edge 1): faint rings inside
+        // and a bright rim, so the fan reads apart from the plain feel sector without colour.
+        Raster r(128, 4);
+        r.fill([](float, float) { return -1.0f; },
+               [](float x, float) {
+                   float u = x / 128;
+                   if (u > 0.9f) return Rgba{1, 1, 1, 1};
+                   bool ring = std::fmod(u, 0.22f) > 0.17f;
+                   return Rgba{1, 1, 1, ring ? 0.8f : 0.5f};
+               });
+        save(r, "sight_rim");
     }
     {
         Raster r(256, 256);

@@ -23,7 +23,9 @@ struct Emitter {
     std::vector<UiVertex>& out;
 
     // q: position in 0..1 of rect, (0, 0) bottom left.
-    void vertex(Vec2 q) {
+    void vertex(Vec2 q) { vertex(q, q); }
+    // As vertex(q), with t the place in 0..1 of the uv rectangle (apart from q when sliced).
+    void vertex(Vec2 q, Vec2 t) {
         Vec2 size = rect.size();
         Vec2 p = rect.min + Vec2{q.x * size.x, q.y * size.y} - pivot;
         Vec2 rotated{p.x * cosR - p.y * sinR, p.x * sinR + p.y * cosR};
@@ -31,8 +33,8 @@ struct Emitter {
         UiVertex v;
         v.x = world.x;
         v.y = world.y;
-        v.u = uv.x + q.x * uv.w;
-        v.v = 1 - (uv.y + q.y * uv.h);
+        v.u = uv.x + t.x * uv.w;
+        v.v = 1 - (uv.y + t.y * uv.h);
         v.r = tint.r;
         v.g = tint.g;
         v.b = tint.b;
@@ -54,7 +56,39 @@ struct Emitter {
         triangle(lo, {lo.x, hi.y}, hi);
         triangle(lo, hi, {hi.x, lo.y});
     }
+    // A quad whose corners lo and hi (in 0..1 of rect) show the texture's places tlo and thi.
+    void quad(Vec2 lo, Vec2 hi, Vec2 tlo, Vec2 thi) {
+        vertex(lo, tlo);
+        vertex({lo.x, hi.y}, {tlo.x, thi.y});
+        vertex(hi, thi);
+        vertex(lo, tlo);
+        vertex(hi, thi);
+        vertex({hi.x, lo.y}, {thi.x, tlo.y});
+    }
 };
+
+// The three columns (or rows) of a nine-slice along one axis: cut places in 0..1 of the
+// rectangle's length and of the texture's. Borders wider than the rectangle shrink alike.
+void sliceCuts(float length, float lowBorder, float highBorder, float lowUv, float highUv,
+               float place[4], float tex[4]) {
+    float sum = lowBorder + highBorder;
+    float shrink = sum > length && sum > 0 ? length / sum : 1;
+    float lo = length > 0 ? lowBorder * shrink / length : 0;
+    float hi = length > 0 ? highBorder * shrink / length : 0;
+    place[0] = 0;
+    place[1] = lo;
+    place[2] = 1 - hi;
+    place[3] = 1;
+    tex[0] = 0;
+    tex[1] = std::clamp(lowUv, 0.0f, 1.0f);
+    tex[2] = std::clamp(1 - highUv, tex[1], 1.0f);
+    tex[3] = 1;
+}
+
+bool isSliced(const UiItem& item) {
+    const host::Vec4& b = item.sliceBorder;
+    return b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0;
+}
 
 Emitter makeEmitter(const UiItem& item, UiRect rect, host::Color tint, std::vector<UiVertex>& out) {
     float rad = item.rotationDeg * host::kDeg2Rad;
@@ -94,6 +128,20 @@ UiRect fitAspect(UiRect r, float imageAspect) {
 void appendImage(const UiItem& item, UiRect rect, std::vector<UiVertex>& out) {
     Emitter e = makeEmitter(item, rect, item.color, out);
     float amount = host::clamp01(item.fillAmount);
+    if (item.fill == FillKind::Simple && isSliced(item)) {
+        Vec2 size = rect.size();
+        float xs[4], us[4], ys[4], vs[4];
+        sliceCuts(size.x, item.sliceBorder.x, item.sliceBorder.z, item.sliceUv.x, item.sliceUv.z,
+                  xs, us);
+        sliceCuts(size.y, item.sliceBorder.y, item.sliceBorder.w, item.sliceUv.y, item.sliceUv.w,
+                  ys, vs);
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i)
+                if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+                    e.quad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]},
+                           {us[i + 1], vs[j + 1]});
+        return;
+    }
     if (item.fill == FillKind::Simple || amount >= 1) {
         e.quad({0, 0}, {1, 1});
         return;

@@ -1,5 +1,6 @@
 // Turns interface items into triangles in canvas units: fills, preserved aspect, rotation,
-// rounded corners (as per-vertex data for the shader). Pure, so it is tested without GL.
+// rounded corners (as per-vertex data for the shader), nine-slice. Pure, so it is tested without
+// GL.
 #pragma once
 
 #include <vector>
@@ -27,7 +28,8 @@ UiRect fitAspect(UiRect r, float imageAspect);
 
 // Appends the triangles of an image or plain panel (item.image may be null), honouring fill,
 // fillAmount, uvRect (y measured from the image's bottom), rotation and cornerRadius.
-// Radial360 starts at the bottom and runs clockwise.
+// Radial360 starts at the bottom and runs clockwise. A sliced item (sliceBorder set, Simple
+// fill) is nine quads: corners at their border size, edges stretched along, middle both ways.
 void appendImage(const host::render::UiItem& item, UiRect rect, std::vector<UiVertex>& out);
 
 // Where a rendered text block of the given canvas size goes inside the item's rectangle:

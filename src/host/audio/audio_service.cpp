@@ -19,7 +19,12 @@ AudioService& AudioService::install(Engine& engine, std::unique_ptr<Mixer> mixer
 
 void AudioService::setListenerVolume(float volume) {
     listenerVolume_ = clamp01(volume);
-    mixer_->setMasterVolume(listenerVolume_);
+    mixer_->setMasterVolume(masterVolume());
+}
+
+void AudioService::setPlayerVolume(float volume) {
+    playerVolume_ = clamp01(volume);
+    mixer_->setMasterVolume(masterVolume());
 }
 
 int AudioService::play(const AudioClip& clip, float volume, bool loop, const GameObject* source) {
@@ -47,6 +52,35 @@ bool AudioService::isPlaying(int voice) const {
 
 void AudioService::setVolume(int voice, float volume) {
     if (voice > 0) mixer_->setVolume(voice, clamp01(volume));
+}
+
+void AudioService::playMusic(std::shared_ptr<AudioClip> clip, float volume) {
+    if (!clip) {
+        stopMusic();
+        return;
+    }
+    // A reloaded scene may hand over a fresh copy of the same file: same name and path.
+    const bool same = music_ && (music_ == clip || (music_->assetPath == clip->assetPath &&
+                                                    music_->assetName == clip->assetName));
+    if (same && isPlaying(musicVoice_)) {
+        setVolume(musicVoice_, volume);
+        return;
+    }
+    stopMusic();
+    music_ = std::move(clip);
+    musicVoice_ = play(*music_, volume, true, nullptr);
+}
+
+void AudioService::stopMusic() {
+    stop(musicVoice_);
+    musicVoice_ = 0;
+    music_.reset();
+}
+
+void playOneShot(const Component& from, const std::shared_ptr<AudioClip>& clip, float volume) {
+    if (!clip) return;
+    if (auto* s = from.engine().services().find<AudioService>())
+        s->play(*clip, volume, false, &from.gameObject());
 }
 
 }  // namespace host::audio

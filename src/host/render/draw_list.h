@@ -95,6 +95,10 @@ struct UiItem {
     float fillAmount = 1;
     bool preserveAspect = false;
     float cornerRadius = 0;  // canvas units; rounded rectangles for plain panels
+    // Nine-slice (Simple fill only): the border drawn unstretched, in canvas units (left,
+    // bottom, right, top), and the same border as fractions of uvRect; zero: not sliced.
+    Vec4 sliceBorder;
+    Vec4 sliceUv;
     // Text
     std::string text;
     float fontSize = 48;  // canvas units

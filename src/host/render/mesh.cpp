@@ -28,6 +28,7 @@ void Mesh::clear() {
 void Mesh::reserve(std::size_t vertices, std::size_t triangleIndices) {
     data_.vertices.reserve(vertices);
     data_.normals.reserve(vertices);
+    data_.uvs.reserve(vertices);
     data_.triangles.reserve(triangleIndices);
 }
 

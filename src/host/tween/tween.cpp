@@ -65,6 +65,11 @@ Tween& Tween::setEase(Ease ease) {
     return *this;
 }
 
+Tween& Tween::setUnscaled(bool unscaled) {
+    if (auto s = live()) s->unscaled = unscaled;
+    return *this;
+}
+
 void Tween::kill(bool complete) {
     auto s = live();
     if (!s || s->finished) return;

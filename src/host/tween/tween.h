@@ -34,6 +34,9 @@ public:
     // Seconds of tween time before it starts moving; start values are read when it starts.
     Tween& setDelay(float seconds);
     Tween& setEase(Ease ease);
+    // Runs on unscaled frame time, so it moves while the time scale is 0 (interface that
+    // opens over a paused game).
+    Tween& setUnscaled(bool unscaled = true);
 
     // Ends the tween now. complete: jump to the end value and run the completion notice first.
     void kill(bool complete = false);

@@ -20,8 +20,9 @@ Transform& targetTransform(const TweenState& s) {
 
 TweenService& TweenService::install(Engine& engine) {
     auto& service = engine.services().emplace<TweenService>();
-    engine.addHook(FramePhase::Tween,
-                   [&engine, &service] { service.update(engine.time().deltaTime); });
+    engine.addHook(FramePhase::Tween, [&engine, &service] {
+        service.update(engine.time().deltaTime, engine.time().unscaledDeltaTime);
+    });
     engine.addHook(FramePhase::SceneUnloading, [&service] { service.killAll(); });
     return service;
 }
@@ -157,8 +158,9 @@ int TweenService::activeCount() const {
         std::count_if(tweens_.begin(), tweens_.end(), [](auto& s) { return !s->finished; }));
 }
 
-void TweenService::update(float scaledFrameDt) {
-    const float dt = scaledFrameDt * timeScale_;
+void TweenService::update(float scaledFrameDt, float unscaledFrameDt) {
+    const float scaledDt = scaledFrameDt * timeScale_;
+    const float unscaledDt = unscaledFrameDt * timeScale_;
     // Tweens started by notices join the list and first move next frame.
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count && i < tweens_.size(); ++i) {
@@ -168,6 +170,7 @@ void TweenService::update(float scaledFrameDt) {
             s->end(false);
             continue;
         }
+        const float dt = s->unscaled ? unscaledDt : scaledDt;
         if (dt <= 0) continue;
         float step = dt;
         if (s->delay > 0) {

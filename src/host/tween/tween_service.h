@@ -64,8 +64,10 @@ public:
     void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
     [[nodiscard]] float timeScale() const { return timeScale_; }
 
-    // Advances every tween by scaledFrameDt (seconds of scaled frame time) times timeScale().
-    void update(float scaledFrameDt);
+    // Advances every tween by scaledFrameDt (seconds of scaled frame time) times timeScale();
+    // those set unscaled by unscaledFrameDt times timeScale() instead.
+    void update(float scaledFrameDt, float unscaledFrameDt);
+    void update(float scaledFrameDt) { update(scaledFrameDt, scaledFrameDt); }
 
 private:
     std::shared_ptr<detail::TweenState> add(Object& target, float duration, Ease ease);

@@ -29,6 +29,7 @@ struct TweenState {
     float delay = 0;     // seconds left before it starts
     float elapsed = 0;
     Ease ease = Ease::Linear;
+    bool unscaled = false;  // runs on unscaled frame time (moves while the game is paused)
     bool begun = false;
     bool finished = false;
     std::function<void()> begin;       // reads start values

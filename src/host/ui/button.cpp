@@ -1,6 +1,7 @@
 #include "host/ui/button.h"
 
 #include "host/core/engine.h"
+#include "host/ui/ui_system.h"
 
 namespace host::ui {
 
@@ -20,6 +21,7 @@ void Button::removeListener(int id) {
 bool Button::invokeClick() {
     if (!interactable) return false;
     engine().trace().emit("click", {{"object", name()}});
+    if (auto* ui = engine().services().find<UiSystem>()) ui->notifyClick(*this);
     // Listeners may add or remove listeners; run the ones present at the click.
     auto now = listeners_;
     for (auto& l : now) Scene::guarded(*this, "click", l.fn);

@@ -12,7 +12,9 @@ void Image::reflect(data::ClassBuilder<Image>& b) {
         .field("type", &Image::type)
         .field("fillMethod", &Image::fillMethod)
         .field("fillAmount", &Image::fillAmount)
-        .field("preserveAspect", &Image::preserveAspect);
+        .field("preserveAspect", &Image::preserveAspect)
+        .field("border", &Image::border)
+        .field("borderScale", &Image::borderScale);
 }
 
 Rect Image::drawnRect(Rect r, Vec2 pivot) const {
@@ -32,6 +34,15 @@ Rect Image::drawnRect(Rect r, Vec2 pivot) const {
     return r;
 }
 
+void Image::setSlices(render::UiItem& out, const Sprite& s) const {
+    Vec2 px = s.pixelSize();
+    if (px.x <= 0 || px.y <= 0) return;
+    auto part = [](float v) { return v > 0 ? v : 0.0f; };
+    Vec4 b{part(border.x), part(border.y), part(border.z), part(border.w)};
+    out.sliceBorder = b * part(borderScale);
+    out.sliceUv = {b.x / px.x, b.y / px.y, b.z / px.x, b.w / px.y};
+}
+
 bool Image::toUiItem(Rect r, render::UiItem& out) const {
     if (color.a <= 0) return false;
     RectTransform* rt = rectTransform();
@@ -45,9 +56,12 @@ bool Image::toUiItem(Rect r, render::UiItem& out) const {
     out.image = sprite ? sprite->image : nullptr;
     out.uvRect = sprite ? sprite->rect : Vec4{0, 0, 1, 1};
     out.preserveAspect = preserveAspect;
-    if (type == ImageType::Simple) {
+    out.sliceBorder = {};
+    out.sliceUv = {};
+    if (type == ImageType::Simple || type == ImageType::Sliced) {
         out.fill = render::FillKind::Simple;
         out.fillAmount = 1;
+        if (type == ImageType::Sliced && sprite && sprite->image) setSlices(out, *sprite);
     } else {
         out.fill = fillMethod == FillMethod::Horizontal ? render::FillKind::Horizontal
                    : fillMethod == FillMethod::Vertical ? render::FillKind::Vertical

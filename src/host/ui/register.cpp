@@ -15,7 +15,7 @@ namespace host::ui {
 
 void registerClasses(data::Registry& r) {
     r.addEnum<RenderMode>("RenderMode", {{"ScreenSpace", 0}, {"WorldSpace", 1}});
-    r.addEnum<ImageType>("ImageType", {{"Simple", 0}, {"Filled", 1}});
+    r.addEnum<ImageType>("ImageType", {{"Simple", 0}, {"Filled", 1}, {"Sliced", 2}});
     r.addEnum<FillMethod>("FillMethod", {{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}});
     r.addEnum<ButtonRole>("ButtonRole", {{"None", 0}, {"Action", 1}, {"Pause", 2}});
     r.addEnum<render::TextAlign>("TextAlign", {{"Left", 0}, {"Center", 1}, {"Right", 2}});

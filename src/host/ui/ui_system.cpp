@@ -31,6 +31,20 @@ void UiSystem::removeCanvas(Canvas& c) {
     std::erase_if(canvases_, [&c](const Ref<Canvas>& r) { return !r || r.get() == &c; });
 }
 
+int UiSystem::addClickObserver(std::function<void(Button&)> fn) {
+    clickObservers_.push_back({nextObserverId_, std::move(fn)});
+    return nextObserverId_++;
+}
+
+void UiSystem::removeClickObserver(int id) {
+    std::erase_if(clickObservers_, [id](const ClickObserver& o) { return o.id == id; });
+}
+
+void UiSystem::notifyClick(Button& button) {
+    auto now = clickObservers_;
+    for (auto& o : now) o.fn(button);
+}
+
 void UiSystem::canvases(std::vector<Canvas*>& out) {
     for (auto& r : canvases_)
         if (Canvas* c = r.get(); c && c->isActiveAndEnabled()) out.push_back(c);

@@ -4,6 +4,7 @@
 // end (or render model) calls collect to get the interface as draw items.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "host/core/object.h"
@@ -53,6 +54,12 @@ public:
 
     input::Input& input() { return input_; }
 
+    // Told of every click of every button, before the button's own listeners (the one place
+    // a click sound hangs on). Returns an id for removeClickObserver.
+    int addClickObserver(std::function<void(Button&)> fn);
+    void removeClickObserver(int id);
+    void notifyClick(Button& button);
+
 private:
     struct Capture {
         int pointerId;
@@ -68,6 +75,12 @@ private:
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Canvas*> ordered_;
     std::vector<Capture> captures_;
+    struct ClickObserver {
+        int id;
+        std::function<void(Button&)> fn;
+    };
+    std::vector<ClickObserver> clickObservers_;
+    int nextObserverId_ = 1;
 };
 
 }  // namespace host::ui

@@ -124,6 +124,46 @@ TEST(UiGeometry, UvRectIsMeasuredFromTheImagesBottom) {
     }
 }
 
+// The corner of a sliced panel: the vertex at a canvas place and the texture place it shows.
+const UiVertex* vertexAt(const std::vector<UiVertex>& v, Vec2 at) {
+    for (const auto& p : v)
+        if (std::fabs(p.x - at.x) < 1e-3f && std::fabs(p.y - at.y) < 1e-3f) return &p;
+    return nullptr;
+}
+
+TEST(UiGeometry, SlicedPanelKeepsItsCornersAtTheBorderSize) {
+    // A 64-pixel sprite with a 16-pixel border on a wide panel: the corners stay 16 units and
+    // show exactly the sprite's corner quarter; only the middle stretches.
+    UiItem u = item({0, 0}, {800, 300});
+    u.sliceBorder = {16, 16, 16, 16};
+    u.sliceUv = {0.25f, 0.25f, 0.25f, 0.25f};
+    std::vector<UiVertex> v;
+    appendImage(u, {u.min, u.max}, v);
+    EXPECT_EQ(v.size(), 9u * 6u);
+    EXPECT_NEAR(area(v), 800 * 300, 1);
+    const UiVertex* inner = vertexAt(v, {16, 16});
+    ASSERT_NE(inner, nullptr);
+    EXPECT_NEAR(inner->u, 0.25f, 1e-6f);
+    EXPECT_NEAR(inner->v, 0.75f, 1e-6f);  // v counts from the image's top row
+    const UiVertex* far = vertexAt(v, {784, 284});
+    ASSERT_NE(far, nullptr);
+    EXPECT_NEAR(far->u, 0.75f, 1e-6f);
+    EXPECT_NEAR(far->v, 0.25f, 1e-6f);
+}
+
+TEST(UiGeometry, SlicedBordersShrinkWhenThePanelIsSmallerThanThem) {
+    UiItem u = item({0, 0}, {20, 100});
+    u.sliceBorder = {20, 10, 20, 10};
+    u.sliceUv = {0.25f, 0.25f, 0.25f, 0.25f};
+    std::vector<UiVertex> v;
+    appendImage(u, {u.min, u.max}, v);
+    EXPECT_NEAR(area(v), 20 * 100, 1e-2f);
+    EXPECT_NE(vertexAt(v, {10, 10}), nullptr);  // both side columns at half width, no middle
+    auto [lo, hi] = bounds(v);
+    EXPECT_EQ(lo, (Vec2{0, 0}));
+    EXPECT_EQ(hi, (Vec2{20, 100}));
+}
+
 TEST(UiGeometry, FitAspectKeepsTheImageShapeCentred) {
     UiRect r = fitAspect({{0, 0}, {200, 100}}, 1.0f);
     EXPECT_EQ(r.min, (Vec2{50, 0}));

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <ostream>
 
 #include "host/audio/audio_service.h"
 #include "host/audio/audio_source.h"
@@ -199,3 +202,112 @@ TEST(AudioWithoutService, SourcesStaySilent) {
 }
 
 }  // namespace
+
+// Records what reaches the device: each play, what is still playing, the master volume.
+class RecordingMixer final : public Mixer {
+public:
+    struct Play {
+        std::string clip;
+        float volume;
+        bool loop;
+    };
+    int play(const AudioClip& clip, float volume, bool loop) override {
+        plays.push_back({clip.name(), volume, loop});
+        playing.push_back(next);
+        return next++;
+    }
+    void stop(int voice) override { std::erase(playing, voice); }
+    bool isPlaying(int voice) const override {
+        return std::find(playing.begin(), playing.end(), voice) != playing.end();
+    }
+    void setVolume(int voice, float volume) override { volumes[voice] = volume; }
+    void setMasterVolume(float volume) override { master = volume; }
+
+    std::vector<Play> plays;
+    std::vector<int> playing;
+    std::map<int, float> volumes;
+    float master = 1;
+    int next = 1;
+};
+
+struct RecordedAudio : ::testing::Test {
+    Engine engine;
+    RecordingMixer* device = nullptr;
+    AudioService& audio = [this]() -> AudioService& {
+        auto mixer = std::make_unique<RecordingMixer>();
+        device = mixer.get();
+        return AudioService::install(engine, std::move(mixer));
+    }();
+    std::shared_ptr<AudioClip> music = AudioFixture::clip("music_loop", 6);
+};
+
+struct VolumeCase {
+    const char* name;
+    float listener, player, master;
+};
+void PrintTo(const VolumeCase& c, std::ostream* os) {
+    *os << c.name << " (listener " << c.listener << ", player " << c.player << ")";
+}
+
+class MasterVolume : public RecordedAudio, public ::testing::WithParamInterface<VolumeCase> {};
+
+TEST_P(MasterVolume, IsTheListenerVolumeTimesThePlayersOwn) {
+    audio.setPlayerVolume(GetParam().player);
+    audio.setListenerVolume(GetParam().listener);
+    EXPECT_FLOAT_EQ(device->master, GetParam().master);
+    EXPECT_FLOAT_EQ(audio.masterVolume(), GetParam().master);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MasterVolume,
+                         ::testing::Values(VolumeCase{"Full", 1, 1, 1},
+                                           VolumeCase{"HalfThePlayersVolume", 1, 0.5f, 0.5f},
+                                           VolumeCase{"SoundOffWinsOverAnyVolume", 0, 0.8f, 0},
+                                           VolumeCase{"ThePlayersVolumeIsClamped", 0.5f, 2, 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordedAudio, TheSwitchSilencesMusicAndEffectsAtOnceAndBringsThemBack) {
+    audio.setPlayerVolume(0.6f);
+    audio.playMusic(music, 0.3f);
+    playOneShot(*engine.scene().createObject("Button")->addComponent<AudioSource>(),
+                AudioFixture::clip("click", 0.1f), 0.7f);
+    audio.setListenerVolume(0);
+    EXPECT_FLOAT_EQ(device->master, 0) << "in the same call, not a frame later";
+    EXPECT_TRUE(audio.isMusicPlaying()) << "muted, not stopped: it goes on where it was";
+    audio.setListenerVolume(1);
+    EXPECT_FLOAT_EQ(device->master, 0.6f);
+    ASSERT_EQ(device->plays.size(), 2u);
+    EXPECT_EQ(device->plays[1].clip, "click");
+    EXPECT_LT(device->plays[0].volume, device->plays[1].volume) << "music under the effects";
+}
+
+TEST_F(RecordedAudio, MusicLoopsAndTheSameClipPlaysOnWhileAnotherReplacesIt) {
+    audio.playMusic(music, 0.3f);
+    ASSERT_EQ(device->plays.size(), 1u);
+    EXPECT_TRUE(device->plays[0].loop);
+    const int voice = device->playing.at(0);
+
+    // The next level's scene loads its own copy of the same file.
+    auto reloaded = AudioFixture::clip("music_loop", 6);
+    audio.playMusic(reloaded, 0.25f);
+    EXPECT_EQ(device->plays.size(), 1u) << "never restarted";
+    EXPECT_FLOAT_EQ(device->volumes[voice], 0.25f);
+    for (int i = 0; i < 600; ++i) engine.step(kFrame);
+    EXPECT_TRUE(audio.isMusicPlaying());
+
+    audio.playMusic(AudioFixture::clip("other_tune", 4), 0.3f);
+    EXPECT_EQ(device->plays.size(), 2u);
+    EXPECT_FALSE(device->isPlaying(voice));
+    audio.playMusic(nullptr, 0.3f);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_TRUE(device->playing.empty());
+}
+
+TEST_F(RecordedAudio, AOneShotPlaysBesideTheObjectsOwnSource) {
+    auto* source = engine.scene().createObject("Mob")->addComponent<AudioSource>();
+    source->setClip(AudioFixture::clip("angry", 1));
+    source->play();
+    playOneShot(*source, AudioFixture::clip("faint", 1), 0.8f);
+    playOneShot(*source, nullptr, 0.8f);
+    ASSERT_EQ(device->plays.size(), 2u);
+    EXPECT_TRUE(source->isPlaying()) << "the angry shout is not cut";
+}

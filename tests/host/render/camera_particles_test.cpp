@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/core/engine.h"
 #include "host/render/camera.h"
 #include "host/render/particle_system.h"
@@ -104,6 +106,64 @@ TEST_F(CameraFixture, DestroyedTargetLeavesTheCameraWhereItWas) {
     engine.step(kFrame);
     EXPECT_EQ(vcam->follow(), nullptr);
     EXPECT_EQ(cam->transform().position(), before);
+}
+
+// The room's floor outline as the main camera shows it, in screen pixels.
+struct FloorOnScreen {
+    float left = 1e9f, right = -1e9f;
+};
+FloorOnScreen floorOnScreen(const Camera& cam, const ViewBox& room) {
+    FloorOnScreen out;
+    for (float x : {room.min.x, room.max.x})
+        for (float z : {room.min.z, room.max.z}) {
+            const Vec3 p = cam.worldToScreenPoint({x, room.min.y, z});
+            out.left = std::min(out.left, p.x);
+            out.right = std::max(out.right, p.x);
+        }
+    return out;
+}
+
+struct ConfinedCamera : CameraFixture {
+    const ViewBox room{{-6.4f, -0.2f, -5.9f}, {6.4f, 2.68f, 5.9f}};
+    ConfinedCamera() {
+        engine.setScreenSize(960, 540);
+        cam->fieldOfView = 20.7f;
+        vcam->followOffset = {0, 13, -8.5f};
+        vcam->lookAtOffset = {0, 0, 1.2f};
+        vcam->damping = 0;
+        vcam->setConfinement(room);
+        aimAtPlayer();
+    }
+};
+
+TEST_F(ConfinedCamera, FollowsAsBeforeInsideTheRoomAndStopsAtAWall) {
+    player->transform().setPosition({1, 0, -1});
+    engine.step(kFrame);
+    EXPECT_EQ(cam->transform().position(), (Vec3{1, 13, -9.5f}));
+
+    player->transform().setPosition({-5.9f, 0, 0});
+    engine.step(kFrame);
+    EXPECT_GT(cam->transform().position().x, -5.9f + 1);
+    EXPECT_NEAR(floorOnScreen(*cam, room).left, 0, 0.5f);  // the left wall on the screen's edge
+    const Vec3 toPlayer = player->transform().position() - cam->transform().position();
+    EXPECT_LT(Vec3::angle(cam->forward(), toPlayer), 20.0f);  // turned no more than the rig was
+}
+
+TEST_F(ConfinedCamera, AResizedWindowReclampsOnTheNextFrame) {
+    player->transform().setPosition({-5.9f, 0, 0});
+    engine.step(kFrame);
+    const float landscapeX = cam->transform().position().x;
+    engine.setScreenSize(540, 960);  // a narrower view can go closer to the wall
+    engine.step(kFrame);
+    EXPECT_LT(cam->transform().position().x, landscapeX - 0.5f);
+    EXPECT_NEAR(floorOnScreen(*cam, room).left, 0, 0.5f);
+}
+
+TEST_F(ConfinedCamera, ClearingTheConfinementFollowsTheTargetAnywhere) {
+    player->transform().setPosition({-5.9f, 0, 0});
+    vcam->clearConfinement();
+    engine.step(kFrame);
+    EXPECT_EQ(cam->transform().position(), (Vec3{-5.9f, 13, -8.5f}));
 }
 
 struct ParticleFixture : ::testing::Test {

@@ -187,6 +187,20 @@ INSTANTIATE_TEST_SUITE_P(Scales, TweenClock,
                                            ScaleCase{2, 1, 0.3f, true}, ScaleCase{1, 0, 5, false},
                                            ScaleCase{0, 1, 5, false}));
 
+TEST_F(TweenFixture, AnUnscaledTweenMovesWhileTheGameIsPausedAndStillObeysTheTweenScale) {
+    host::GameObject* other = engine.scene().createObject("Other");
+    engine.setTimeScale(0);
+    auto unscaled = tweens.punchScale(box->transform(), {1, 1, 1}, 0.5f).setUnscaled();
+    auto scaled = tweens.punchScale(other->transform(), {1, 1, 1}, 0.5f);
+    run(0.55f);
+    EXPECT_FALSE(unscaled.isActive());
+    EXPECT_TRUE(scaled.isActive());
+    tweens.setTimeScale(0);
+    auto frozen = tweens.punchScale(box->transform(), {1, 1, 1}, 0.5f).setUnscaled();
+    run(1);
+    EXPECT_TRUE(frozen.isActive());
+}
+
 TEST_F(TweenFixture, DelayHoldsTheStartAndReadsStartValuesLate) {
     auto* tint = box->addComponent<Tint>();
     tweens

@@ -1,0 +1,37 @@
+// ButtonClickSound: every button of the interface clicks, from this one place rather than
+// from each button's handler. While enabled it hears each click through the interface service
+// and plays its clip, under the listener volume (so the sound switch silences it too). A tap
+// that clicks two buttons at once (a tutorial button passing its click on) clicks once.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "host/audio/audio_clip.h"
+#include "host/core/component.h"
+#include "host/data/registry.h"
+
+namespace Orvane {
+
+class ButtonClickSound final : public host::Component {
+    HOST_COMPONENT(ButtonClickSound)
+
+    ButtonClickSound() = default;
+    // A copy has the settings, not the subscription.
+    ButtonClickSound(const ButtonClickSound& o)
+        : Component(o), _clickClip(o._clickClip), _volume(o._volume) {}
+
+    std::shared_ptr<host::audio::AudioClip> _clickClip;  // level data
+    float _volume = 0.7f;                                // level data
+
+    void onEnable() override;
+    void onDisable() override;
+
+    static void reflect(host::data::ClassBuilder<ButtonClickSound>& b);
+
+private:
+    int observer_ = 0;
+    std::int64_t lastFrame_ = -1;
+};
+
+}  // namespace Orvane
