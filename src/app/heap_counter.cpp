@@ -1,4 +1,5 @@
-// Linked into the program alone, so tests and benchmarks keep their own operator new.
+// The counting global operator new and delete, every form. Linked into the program and the
+// benchmarks (through their allocation counter) only, so the tests keep the standard ones.
 #include "app/heap_counter.h"
 
 #include <atomic>
@@ -7,15 +8,21 @@
 
 namespace {
 std::atomic<long long> allocations{0};
+std::atomic<app::AllocationObserver> observer{nullptr};
+
+void count() {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (auto* o = observer.load(std::memory_order_relaxed)) o();
+}
 
 void* allocate(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    count();
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
 
 void* allocateAligned(std::size_t n, std::align_val_t a) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    count();
     auto al = static_cast<std::size_t>(a);
     if (void* p = std::aligned_alloc(al, (n + al - 1) / al * al)) return p;
     throw std::bad_alloc();
@@ -25,6 +32,9 @@ void* allocateAligned(std::size_t n, std::align_val_t a) {
 namespace app {
 long long heapAllocationsSoFar() {
     return allocations.load(std::memory_order_relaxed);
+}
+void setAllocationObserver(AllocationObserver o) {
+    observer.store(o, std::memory_order_relaxed);
 }
 }  // namespace app
 

@@ -64,21 +64,30 @@ void VisionDrawComponent::DrawVision(float visionAngle, float visionDistance) {
     if (count > reservedSteps_) reserveFor(count);
     points_.clear();
     if (count >= 0) {
-        host::physics::PhysicsWorld& world = physics();
-        const Vec3 origin = transform().position();
+        openFan();
         // With no steps the single ray's angle is NaN; cast() reads that as a miss.
         const float step = _visionAngle / static_cast<float>(count);
         const float heading = transform().eulerAngles().y;
         // Grouped as written: the sector's start first, then the step added to it.
         const float start = heading + (-0.5f * _visionAngle);
+        // The rays' directions are kept while the sector and the heading stay the same (a
+        // mob standing or walking straight), sparing their sines and cosines.
+        if (count != dirCount_ || !(start == dirStart_ && step == dirStep_)) {
+            dirs_.clear();
+            for (int i = 0; i <= count; ++i)
+                dirs_.push_back(direction(step * static_cast<float>(i) + start));
+            dirCount_ = count;
+            dirStart_ = start;
+            dirStep_ = step;
+        }
         VisionCastInfo old;
         for (int i = 0; i <= count; ++i) {
             const float angle = step * static_cast<float>(i) + start;
-            const VisionCastInfo ray = cast(world, origin, angle);
+            const VisionCastInfo ray = cast(angle, dirs_[static_cast<std::size_t>(i)]);
             if (i > 0 && (old.WasHit != ray.WasHit ||
                           (old.WasHit && ray.WasHit &&
                            std::fabs(old.Distance - ray.Distance) > _edgeDistanceThreshold))) {
-                const EdgeInfo edge = findEdge(world, origin, old, ray);
+                const EdgeInfo edge = findEdge(old, ray);
                 if (!isZero(edge.PointA)) points_.push_back(edge.PointA);
                 if (!isZero(edge.PointB)) points_.push_back(edge.PointB);
             }
@@ -116,6 +125,7 @@ void VisionDrawComponent::reserveFor(int steps) {
     reservedSteps_ = std::min(steps, kMostReserved);
     const auto n = static_cast<std::size_t>(reservedSteps_);
     points_.reserve(3 * n + 1);
+    dirs_.reserve(n + 1);
     vertices_.reserve(3 * n + 2);
     uvs_.reserve(3 * n + 2);
     triangles_.reserve(9 * n);
@@ -128,12 +138,14 @@ void VisionDrawComponent::UpdateVisionValues(float visionAngle, float visionDist
 }
 
 VisionDrawComponent::VisionCastInfo VisionDrawComponent::VisionCast(float globalAngle) {
-    return cast(physics(), transform().position(), globalAngle);
+    openFan();
+    return cast(globalAngle);
 }
 
 VisionDrawComponent::EdgeInfo VisionDrawComponent::FindEdge(VisionCastInfo minVisionCast,
                                                             VisionCastInfo maxVisionCast) {
-    return findEdge(physics(), transform().position(), minVisionCast, maxVisionCast);
+    openFan();
+    return findEdge(minVisionCast, maxVisionCast);
 }
 
 Vec3 VisionDrawComponent::DirFromAngle(float angleInDeg, bool isAngleGlobal) const {
@@ -145,29 +157,33 @@ void VisionDrawComponent::lateUpdate() {
     DrawVision(_visionAngle, _visionDistance);
 }
 
-VisionDrawComponent::VisionCastInfo VisionDrawComponent::cast(host::physics::PhysicsWorld& physics,
-                                                              Vec3 origin,
-                                                              float globalAngle) const {
-    const Vec3 dir = direction(globalAngle);
+void VisionDrawComponent::openFan() {
+    fan_.open(physics(), transform().position(), _visionDistance,
+              static_cast<host::physics::LayerMask>(_obstacleLayer));
+}
+
+VisionDrawComponent::VisionCastInfo VisionDrawComponent::cast(float globalAngle) {
+    return cast(globalAngle, direction(globalAngle));
+}
+
+VisionDrawComponent::VisionCastInfo VisionDrawComponent::cast(float globalAngle, Vec3 dir) {
+    const Vec3 origin = fan_.origin();
     host::physics::RaycastHit hit;
     // A direction that is not a number (the angle of a sector with no steps) meets nothing.
-    if (std::isfinite(dir.x) && std::isfinite(dir.z) &&
-        physics.raycast(origin, dir, hit, _visionDistance,
-                        static_cast<host::physics::LayerMask>(_obstacleLayer)))
+    if (std::isfinite(dir.x) && std::isfinite(dir.z) && fan_.raycast(dir, hit, _visionDistance))
         return {true, hit.point, hit.distance, globalAngle};
     return {false, origin + dir * _visionDistance, _visionDistance, globalAngle};
 }
 
-VisionDrawComponent::EdgeInfo VisionDrawComponent::findEdge(host::physics::PhysicsWorld& physics,
-                                                            Vec3 origin, const VisionCastInfo& min,
-                                                            const VisionCastInfo& max) const {
+VisionDrawComponent::EdgeInfo VisionDrawComponent::findEdge(const VisionCastInfo& min,
+                                                            const VisionCastInfo& max) {
     float minAngle = min.Angle;
     float maxAngle = max.Angle;
     Vec3 minPoint = Vec3::zero();
     Vec3 maxPoint = Vec3::zero();
     for (int i = 0; i < _edgeResolveIterations; ++i) {
         const float angle = (maxAngle + minAngle) * 0.5f;
-        const VisionCastInfo ray = cast(physics, origin, angle);
+        const VisionCastInfo ray = cast(angle);
         // Always judged against the min side as it came in.
         if (ray.WasHit != min.WasHit ||
             std::fabs(min.Distance - ray.Distance) > _edgeDistanceThreshold) {

@@ -17,6 +17,7 @@
 #include "host/core/component.h"
 #include "host/core/math.h"
 #include "host/data/registry.h"
+#include "host/physics/ray_fan.h"
 #include "host/render/mesh.h"
 #include "host/render/mesh_filter.h"
 
@@ -86,11 +87,11 @@ class VisionDrawComponent : public host::Component {
     int _obstacleLayer = 0;            // physics layers that stop the rays (bit n = layer n)
 
 private:
-    // The ray itself, with the service and the origin looked up once per rebuild.
-    VisionCastInfo cast(host::physics::PhysicsWorld& physics, host::Vec3 origin,
-                        float globalAngle) const;
-    EdgeInfo findEdge(host::physics::PhysicsWorld& physics, host::Vec3 origin,
-                      const VisionCastInfo& min, const VisionCastInfo& max) const;
+    // The ray itself, through the fan opened at the object's position for the sector.
+    VisionCastInfo cast(float globalAngle);
+    VisionCastInfo cast(float globalAngle, host::Vec3 dir);  // dir: direction(globalAngle)
+    EdgeInfo findEdge(const VisionCastInfo& min, const VisionCastInfo& max);
+    void openFan();
     host::physics::PhysicsWorld& physics() const;
     void reserveFor(int steps);
 
@@ -99,8 +100,13 @@ private:
 
     // Rays across the sector that the arrays below and the mesh have room for.
     int reservedSteps_ = -1;
+    // The rays of a rebuild all start at the object and reach _visionDistance.
+    host::physics::RayFan fan_;
     // A rebuild's working arrays, kept for their capacity.
     std::vector<host::Vec3> points_;  // world space, in fan order
+    std::vector<host::Vec3> dirs_;    // the sector's ray directions, for the key below
+    int dirCount_ = -1;
+    float dirStart_ = 0, dirStep_ = 0;
     std::vector<host::Vec3> vertices_;
     std::vector<host::Vec2> uvs_;  // u: 0 at the centre, 1 on the fan's edge
     std::vector<std::uint32_t> triangles_;

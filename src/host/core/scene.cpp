@@ -179,6 +179,26 @@ void Scene::activationChanged(GameObject& root) {
     for (Transform* child : root.transform_->children_) activationChanged(child->gameObject());
 }
 
+namespace {
+
+// By priority, then instance id (a total order). A few components starting in a frame are
+// sorted in place: std::stable_sort takes a heap buffer for every batch.
+void sortStable(std::vector<Component*>& batch) {
+    constexpr std::size_t kInPlace = 64;
+    if (batch.size() > kInPlace) {
+        std::stable_sort(batch.begin(), batch.end(), byPriority);
+        return;
+    }
+    for (std::size_t i = 1; i < batch.size(); ++i) {
+        Component* c = batch[i];
+        std::size_t j = i;
+        for (; j > 0 && byPriority(c, batch[j - 1]); --j) batch[j] = batch[j - 1];
+        batch[j] = c;
+    }
+}
+
+}  // namespace
+
 void Scene::runPendingStarts() {
     while (!pendingStart_.empty()) {
         startBatch_.clear();
@@ -192,7 +212,7 @@ void Scene::runPendingStarts() {
         }
         pendingStart_.resize(keep);
         if (startBatch_.empty()) return;
-        std::stable_sort(startBatch_.begin(), startBatch_.end(), byPriority);
+        sortStable(startBatch_);
         // Join the per-frame lists first, so a start step that fails still leaves a live component.
         for (Component* c : startBatch_) {
             c->started_ = true;

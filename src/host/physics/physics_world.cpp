@@ -12,21 +12,39 @@
 #include "host/core/engine.h"
 #include "host/core/log.h"
 #include "host/physics/collider.h"
+#include "host/physics/ray_fan.h"
 #include "host/physics/rigid_body.h"
 
 namespace host::physics {
 namespace {
 
 // Every pair of objects is tested: colliders here are neither static nor dynamic bodies,
-// so Bullet's own static-versus-static filtering would hide trigger contacts.
+// so Bullet's own static-versus-static filtering would hide trigger contacts. A pair already
+// tested whose two colliders have not moved since keeps its last result (its contact
+// manifold) instead of being tested again: furniture standing on the floor costs nothing a
+// step. Each object's user index is the step at which its pose or shape last changed.
 class AllPairsDispatcher final : public btCollisionDispatcher {
 public:
-    using btCollisionDispatcher::btCollisionDispatcher;
+    explicit AllPairsDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
+        setNearCallback(&nearCallback);
+    }
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         return a != b;
     }
     bool needsResponse(const btCollisionObject*, const btCollisionObject*) override {
         return false;
+    }
+    int step = 0;  // the step being detected
+
+private:
+    static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info) {
+        const auto& self = static_cast<const AllPairsDispatcher&>(dispatcher);
+        const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if (pair.m_algorithm && a->getUserIndex() < self.step && b->getUserIndex() < self.step)
+            return;
+        defaultNearCallback(pair, dispatcher, info);
     }
 };
 
@@ -141,12 +159,14 @@ void PhysicsWorld::remove(Collider& c) {
 
 void PhysicsWorld::syncBody(Body& b) {
     WorldShape s = b.collider->worldShape();
-    b.layerBit = layerBit(b.collider->gameObject().layer());
+    const LayerMask bit = layerBit(b.collider->gameObject().layer());
+    if (bit != b.layerBit) b.layerBit = bit, bvhDirty_ = true;  // the ray tree keeps a copy
     if (s.aabbMin == b.shape.aabbMin && s.aabbMax == b.shape.aabbMax &&
         s.center == b.shape.center && sameShape(s, b.shape) && b.object.getBroadphaseHandle())
         return;
     bool reshape = !sameShape(s, b.shape);
     b.shape = s;
+    b.object.setUserIndex(bullet_->dispatcher.step);  // the next step tests its pairs again
     btMatrix3x3 basis(s.axes[0].x, s.axes[1].x, s.axes[2].x, s.axes[0].y, s.axes[1].y, s.axes[2].y,
                       s.axes[0].z, s.axes[1].z, s.axes[2].z);
     b.object.setWorldTransform(btTransform(basis, bt(s.center)));
@@ -173,11 +193,16 @@ void PhysicsWorld::syncTransforms() {
 void PhysicsWorld::rebuildBvh() {
     std::vector<RayBvh::Item>& items = bvhItems_;
     items.clear();
-    bvhBodies_.assign(order_.begin(), order_.end());
-    for (int i = 0; i < static_cast<int>(bvhBodies_.size()); ++i)
-        items.push_back({bvhBodies_[i]->shape.aabbMin, bvhBodies_[i]->shape.aabbMax, i});
+    bvhEntries_.clear();
+    bvhShapes_.clear();
+    for (Body* b : order_) {
+        items.push_back({b->shape.aabbMin, b->shape.aabbMax, static_cast<int>(bvhEntries_.size())});
+        bvhEntries_.push_back({b->layerBit, b->collider});
+        bvhShapes_.push_back(b->shape);
+    }
     bvh_.build(items);
     bvhDirty_ = false;
+    ++bvhGeneration_;
 }
 
 bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance,
@@ -196,15 +221,16 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float m
     if (rayLog_) rayLog_->push_back({origin, d, maxDistance, layerMask});
     bool withTriggers = triggers == QueryTriggerInteraction::Collide ||
                         (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
-    Body* best = nullptr;
+    const BvhEntry* best = nullptr;
     ShapeHit bestHit;
     bestHit.distance = maxDistance;
     bvh_.raycast(origin, d, maxDistance, [&](int id, float limit) -> float {
-        Body& b = *bvhBodies_[id];
+        const BvhEntry& b = bvhEntries_[static_cast<std::size_t>(id)];
         if (!(layerMask & b.layerBit)) return -1;
-        if (b.collider->isTrigger && !withTriggers) return -1;
+        if (!withTriggers && b.collider->isTrigger) return -1;
         ShapeHit sh;
-        if (!raycastShape(b.shape, origin, d, limit, sh)) return -1;
+        if (!raycastShape(bvhShapes_[static_cast<std::size_t>(id)], origin, d, limit, sh))
+            return -1;
         if (!best || sh.distance < bestHit.distance) best = &b, bestHit = sh;
         return sh.distance;
     });
@@ -217,9 +243,71 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float m
     return true;
 }
 
+void PhysicsWorld::gatherFan(RayFan& fan) {
+    if (bvhDirty_) rebuildBvh();
+    fan.generation_ = bvhGeneration_;
+    fan.candidates_.clear();
+    // Room for every collider of a room-sized world at once, so the fans of walking people
+    // do not grow their storage frame after frame as they meet more colliders.
+    constexpr std::size_t kReservedCandidates = 128;
+    if (fan.candidates_.capacity() < kReservedCandidates)
+        fan.candidates_.reserve(std::min(kReservedCandidates, bvhEntries_.size()));
+    const bool withTriggers =
+        fan.triggers_ == QueryTriggerInteraction::Collide ||
+        (fan.triggers_ == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+    // A margin over the rounding of the rays' own box tests, so no collider a ray of the
+    // fan could meet is left out.
+    const Vec3 o = fan.origin_;
+    const float scale =
+        std::max({std::fabs(o.x), std::fabs(o.y), std::fabs(o.z), fan.radius_, 1.0f});
+    const float reach = fan.radius_ + 1e-3f * scale;
+    const Vec3 r{reach, reach, reach};
+    const Vec3 lo = o - r, hi = o + r;
+    FanGathering& last = lastFan_;
+    if (last.generation == bvhGeneration_ && last.origin.x == o.x && last.origin.y == o.y &&
+        last.origin.z == o.z && last.layerMask == fan.layerMask_ &&
+        last.withTriggers == withTriggers && fan.radius_ <= last.radius) {
+        // The same filter over a superset, already in order; its sectors, filed with a
+        // larger margin, cover at least the sectors this fan's would.
+        for (const RayFan::Candidate& c : last.candidates)
+            if (c.min.x <= hi.x && c.max.x >= lo.x && c.min.y <= hi.y && c.max.y >= lo.y &&
+                c.min.z <= hi.z && c.max.z >= lo.z)
+                fan.candidates_.push_back(c);
+        return;
+    }
+    bvh_.overlap(lo, hi, [&](int id) {
+        const BvhEntry& b = bvhEntries_[static_cast<std::size_t>(id)];
+        if (!(fan.layerMask_ & b.layerBit)) return;
+        if (!withTriggers && b.collider->isTrigger) return;
+        const WorldShape& shape = bvhShapes_[static_cast<std::size_t>(id)];
+        // A ray never hits a collider it starts inside (raycastShape's rule for every kind).
+        if (shape.contains(o)) return;
+        const Vec3 bmin = shape.aabbMin, bmax = shape.aabbMax;
+        const Vec3 gap{std::max({bmin.x - o.x, o.x - bmax.x, 0.0f}),
+                       std::max({bmin.y - o.y, o.y - bmax.y, 0.0f}),
+                       std::max({bmin.z - o.z, o.z - bmax.z, 0.0f})};
+        const float nearest = gap.magnitude() * (1 - 1e-4f) - 1e-4f * scale;
+        fan.candidates_.push_back({nearest, bmin, bmax, id, 0, 0});
+    });
+    std::sort(fan.candidates_.begin(), fan.candidates_.end(),
+              [](const RayFan::Candidate& a, const RayFan::Candidate& b) {
+                  return a.nearest < b.nearest;
+              });
+    fan.fileBySector();
+    last.generation = bvhGeneration_;
+    last.origin = o;
+    last.radius = fan.radius_;
+    last.layerMask = fan.layerMask_;
+    last.withTriggers = withTriggers;
+    if (last.candidates.capacity() < kReservedCandidates)
+        last.candidates.reserve(std::min(kReservedCandidates, bvhEntries_.size()));
+    last.candidates.assign(fan.candidates_.begin(), fan.candidates_.end());
+}
+
 void PhysicsWorld::step() {
     syncTransforms();
     bullet_->world.performDiscreteCollisionDetection();
+    ++bullet_->dispatcher.step;
     // The touching pairs of this step, in a reused buffer: a steady contact costs no heap.
     std::vector<PairKey>& now = touching_;
     now.clear();

@@ -20,6 +20,7 @@
 #include "host/core/math.h"
 #include "host/physics/layers.h"
 #include "host/physics/ray_bvh.h"
+#include "host/physics/ray_fan.h"
 #include "host/physics/world_shape.h"
 
 class btCollisionWorld;
@@ -33,6 +34,7 @@ class Transform;
 namespace host::physics {
 
 class Collider;
+class RayFan;
 
 struct RaycastHit {
     Vec3 point;                      // world space
@@ -91,6 +93,7 @@ public:
     void remove(Collider& c);
 
 private:
+    friend class RayFan;  // reads the ray tree and the bodies' shapes
     struct Body;
     struct PairKey {
         Collider* a;  // lower sequence first
@@ -134,6 +137,7 @@ private:
 
     void syncBody(Body& b);
     void rebuildBvh();
+    void gatherFan(RayFan& fan);
     void dispatch(const ContactEvent& e);
     bool registered(const Collider* c) const { return bodies_.count(const_cast<Collider*>(c)) > 0; }
 
@@ -144,12 +148,31 @@ private:
     std::vector<Body*> order_;  // registration order
     std::uint64_t nextSequence_ = 1;
     RayBvh bvh_;
-    std::vector<Body*> bvhBodies_;
+    // What the ray tree's items stand for, by item id: copies taken at its rebuild, so a
+    // query reads them from two packed arrays.
+    struct BvhEntry {
+        LayerMask layerBit;
+        Collider* collider;
+    };
+    std::vector<BvhEntry> bvhEntries_;
+    std::vector<WorldShape> bvhShapes_;
+    // The last fan's gathering, which a fan from the same point with no longer reach takes
+    // its candidates from (a mob's feel sector after its sight).
+    struct FanGathering {
+        std::uint64_t generation = 0;
+        Vec3 origin;
+        float radius = -1;
+        LayerMask layerMask = 0;
+        bool withTriggers = false;
+        std::vector<RayFan::Candidate> candidates;
+    };
+    FanGathering lastFan_;
     std::vector<RayBvh::Item> bvhItems_;  // rebuild's scratch, kept for its capacity
     std::vector<RecordedRay>* rayLog_ = nullptr;
     std::uint64_t raysCast_ = 0;
     bool bvhDirty_ = true;
-    PairSet contacts_;  // touching pairs, trigger or collision
+    std::uint64_t bvhGeneration_ = 0;  // counts rebuilds, so a ray fan knows when to gather again
+    PairSet contacts_;                 // touching pairs, trigger or collision
     std::vector<ContactEvent> events_;
     std::vector<PairKey> touching_;         // step's scratch, kept for its capacity
     std::vector<Component*> spareTargets_;  // dispatch's scratch, likewise

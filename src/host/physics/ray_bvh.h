@@ -26,6 +26,9 @@ public:
     // and a hit shortens the limit. origin: world point; dir: unit direction.
     template <class Test>
     void raycast(Vec3 origin, Vec3 dir, float maxDistance, Test&& test) const;
+    // Calls visit(id) for each item whose bounds overlap the box [lo, hi].
+    template <class Visit>
+    void overlap(Vec3 lo, Vec3 hi, Visit&& visit) const;
 
 private:
     struct Node {
@@ -40,10 +43,12 @@ private:
     std::vector<Item> items_;
 };
 
-inline bool RayBvh::slab(const Node& n, Vec3 o, Vec3 inv, float limit, float& tEnter) {
+// Whether the ray o + t d, 0 <= t <= limit, meets the box [lo, hi]; inv is 1 / d per axis.
+// tEnter: where it enters (0 when it starts inside).
+inline bool rayMeetsBox(Vec3 lo, Vec3 hi, Vec3 o, Vec3 inv, float limit, float& tEnter) {
     float t0 = 0, t1 = limit;
     for (int i = 0; i < 3; ++i) {
-        float a = (n.min[i] - o[i]) * inv[i], b = (n.max[i] - o[i]) * inv[i];
+        float a = (lo[i] - o[i]) * inv[i], b = (hi[i] - o[i]) * inv[i];
         if (a > b) std::swap(a, b);
         // NaN from 0 * inf (origin on a slab plane, ray parallel) keeps the old bound.
         t0 = a > t0 ? a : t0;
@@ -51,6 +56,24 @@ inline bool RayBvh::slab(const Node& n, Vec3 o, Vec3 inv, float limit, float& tE
     }
     tEnter = t0;
     return t0 <= t1;
+}
+
+// rayMeetsBox for a ray with no y (d.y == 0) and a box spanning the origin's height, whose y
+// slab then moves neither end: the x and z slabs alone, with the same answer.
+inline bool rayMeetsFlatBox(Vec3 lo, Vec3 hi, Vec3 o, Vec3 inv, float limit, float& tEnter) {
+    float t0 = 0, t1 = limit;
+    for (int i = 0; i < 3; i += 2) {
+        float a = (lo[i] - o[i]) * inv[i], b = (hi[i] - o[i]) * inv[i];
+        if (a > b) std::swap(a, b);
+        t0 = a > t0 ? a : t0;
+        t1 = b < t1 ? b : t1;
+    }
+    tEnter = t0;
+    return t0 <= t1;
+}
+
+inline bool RayBvh::slab(const Node& n, Vec3 o, Vec3 inv, float limit, float& tEnter) {
+    return rayMeetsBox(n.min, n.max, o, inv, limit, tEnter);
 }
 
 template <class Test>
@@ -92,6 +115,29 @@ void RayBvh::raycast(Vec3 origin, Vec3 dir, float maxDistance, Test&& test) cons
         } else if (hb) {
             stack[top++] = n.first + 1;
         }
+    }
+}
+
+template <class Visit>
+void RayBvh::overlap(Vec3 lo, Vec3 hi, Visit&& visit) const {
+    if (nodes_.empty()) return;
+    auto meets = [&](Vec3 a, Vec3 b) {
+        return a.x <= hi.x && b.x >= lo.x && a.y <= hi.y && b.y >= lo.y && a.z <= hi.z &&
+               b.z >= lo.z;
+    };
+    int stack[64];
+    int top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+        const Node& n = nodes_[stack[--top]];
+        if (!meets(n.min, n.max)) continue;
+        if (n.count > 0) {
+            for (int i = n.first; i < n.first + n.count; ++i)
+                if (meets(items_[i].min, items_[i].max)) visit(items_[i].id);
+            continue;
+        }
+        stack[top++] = n.first + 1;
+        stack[top++] = n.first;
     }
 }
 

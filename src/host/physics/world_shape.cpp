@@ -81,6 +81,14 @@ bool rayCapsule(const WorldShape& s, Vec3 o, Vec3 d, float maxDistance, ShapeHit
     return true;
 }
 
+bool raySphereShape(const WorldShape& s, Vec3 o, Vec3 d, float maxDistance, ShapeHit& out) {
+    float t;
+    if (!raySphere(s.center, s.radius, o, d, t) || t > maxDistance) return false;
+    out.distance = t;
+    out.normal = (o + d * t - s.center).normalized();
+    return true;
+}
+
 }  // namespace
 
 void WorldShape::computeBounds() {
@@ -122,17 +130,26 @@ bool WorldShape::contains(Vec3 p) const {
     return false;
 }
 
+bool raycastShapeFromOutside(const WorldShape& s, Vec3 o, Vec3 d, float maxDistance,
+                             ShapeHit& out) {
+    switch (s.kind) {
+        case ShapeKind::Box:
+            return rayBox(s, o, d, maxDistance, out);
+        case ShapeKind::Sphere:
+            return raySphereShape(s, o, d, maxDistance, out);
+        case ShapeKind::Capsule:
+            return rayCapsule(s, o, d, maxDistance, out);
+    }
+    return false;
+}
+
 bool raycastShape(const WorldShape& s, Vec3 o, Vec3 d, float maxDistance, ShapeHit& out) {
     switch (s.kind) {
         case ShapeKind::Box:
             return rayBox(s, o, d, maxDistance, out);
         case ShapeKind::Sphere: {
             if ((o - s.center).sqrMagnitude() <= s.radius * s.radius) return false;
-            float t;
-            if (!raySphere(s.center, s.radius, o, d, t) || t > maxDistance) return false;
-            out.distance = t;
-            out.normal = (o + d * t - s.center).normalized();
-            return true;
+            return raySphereShape(s, o, d, maxDistance, out);
         }
         case ShapeKind::Capsule:
             if (s.contains(o)) return false;

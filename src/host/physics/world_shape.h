@@ -31,5 +31,9 @@ struct ShapeHit {
 // origin: world point; dir: unit direction; maxDistance in metres. False on a miss, and when
 // origin lies inside the shape.
 bool raycastShape(const WorldShape& s, Vec3 origin, Vec3 dir, float maxDistance, ShapeHit& out);
+// The same test for an origin already known to lie outside the shape (!s.contains(origin)),
+// without checking that again.
+bool raycastShapeFromOutside(const WorldShape& s, Vec3 origin, Vec3 dir, float maxDistance,
+                             ShapeHit& out);
 
 }  // namespace host::physics

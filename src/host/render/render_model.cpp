@@ -37,6 +37,10 @@ void RenderModel::fill() {
     DrawList& dl = drawList_;
     dl.meshes.clear();
     dl.billboards.clear();
+    // Room for the particles of a busy room and the world-space icons, so a puff of
+    // particles larger than any before does not grow the list in the middle of play.
+    constexpr std::size_t kBillboardRoom = 512;
+    if (dl.billboards.capacity() < kBillboardRoom) dl.billboards.reserve(kBillboardRoom);
     dl.debugLines.clear();
     drawnMeshes_.clear();
     dl.camera = mainCamera() ? mainCamera()->toData() : CameraData{};

@@ -1,0 +1,114 @@
+// Each shipped level's simulated frame (Engine::step) while the autoplayer plays it, people
+// and cones included: one benchmark per level, one iteration a whole level (from the start
+// tap until it is won or lost, at most two minutes of frames). Reports the median, 99th
+// percentile and largest frame of play, and the frames measured. The tutorial's room
+// (level 0) is played as the tutorial, the others as a player who has done it.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/autoplay_run.h"
+#include "app/command_line.h"
+#include "app/compose.h"
+#include "framework/bootstrap.h"
+#include "host/core/engine.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class ScratchFolder {
+public:
+    ScratchFolder()
+        : path_(std::filesystem::temp_directory_path() /
+                ("spookhide-level-bench-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    std::string path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+bool inPlay() {
+    if (!Orvane::Bootstrap::currentState) return false;
+    const auto s = Orvane::Bootstrap::GetCurrentGamestate();
+    return s == Orvane::EGamestate::Game || s == Orvane::EGamestate::Tutorial;
+}
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * double(v.size())))];
+}
+
+void BM_LevelFrame(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    std::vector<double> frames;
+    frames.reserve(60 * 120);
+    for (auto _ : state) {
+        ScratchFolder data;
+        if (level > 0)
+            std::ofstream(std::filesystem::path(data.path()) / "prefs.json")
+                << R"({"saveKey": "{\"WasTutorial\":true}"})";
+        host::EngineOptions engineOptions;
+        engineOptions.headless = true;
+        host::Engine engine(engineOptions);
+        app::RunOptions options;
+        options.mode = app::RunMode::Headless;
+        options.assetsDir = SPOOK_SOURCE_ASSETS;
+        options.dataDir = data.path();
+        options.autoplay = true;
+        options.levels = 1;
+        options.level = level;
+        app::composeServices(engine, options, app::PlatformBackends{});
+        engine.setProfiling(true);  // marks the frames that finish a scene load
+        app::loadSceneList(engine, app::sceneIndex(engine, options));
+        std::FILE* sink = std::fopen("/dev/null", "w");
+        {
+            app::AutoplayRun run(engine, options, sink);
+            engine.loadScene(0);
+            for (int f = 0; f < 60 * 150 && !engine.quitRequested(); ++f) {
+                if (!run.beforeFrame()) break;
+                const bool playing = inPlay();
+                const auto start = Clock::now();
+                engine.step(1.0f / 60);
+                const double took = std::chrono::duration<double>(Clock::now() - start).count();
+                // Frames of play only, and not the one that finishes a scene load.
+                if (playing && inPlay() && !engine.lastFrameProfile().sceneLoaded)
+                    frames.push_back(took);
+                if (frames.size() >= 60 * 120) break;
+            }
+        }
+        engine.shutdown();
+        std::fclose(sink);
+    }
+    state.counters["median_ms"] = percentile(frames, 0.5) * 1e3;
+    state.counters["p99_ms"] = percentile(frames, 0.99) * 1e3;
+    state.counters["max_ms"] = percentile(frames, 1.0) * 1e3;
+    state.counters["frames"] = double(frames.size());
+    if (frames.empty()) state.SkipWithError("the level never came into play");
+}
+BENCHMARK(BM_LevelFrame)
+    ->ArgName("level")
+    ->DenseRange(0, 5)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,130 @@
+// The windowed frame against its floor, in one run and one window (540 x 960, 4x
+// multisampling, no vsync; under Xvfb the GL is the software rasteriser): first frames that
+// only clear and swap, then frames of the game on its busiest level while the autoplayer
+// plays, each timed from the engine step through the draw, glFinish and the swap. Reports
+// both medians and their ratio. Needs a display: xvfb-run -a -s "-screen 0 540x960x24".
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/autoplay_run.h"
+#include "app/command_line.h"
+#include "app/compose.h"
+#include "app/frontend/gl_api.h"
+#include "app/frontend/gl_renderer.h"
+#include "app/frontend/window.h"
+#include "framework/bootstrap.h"
+#include "host/core/engine.h"
+#include "host/render/render_model.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace fe = app::frontend;
+
+constexpr int kBusiestLevel = 5;  // the highest median frame of level_bench
+constexpr int kFrames = 600;
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void BM_WindowedAgainstBareFrame(benchmark::State& state) {
+    fe::Window window;
+    fe::WindowConfig config;
+    config.size = {540, 960};
+    config.fitToScreen = false;
+    config.vsync = false;
+    if (!window.init(config)) {
+        state.SkipWithError(("no window: " + window.error()).c_str());
+        return;
+    }
+    fe::GlRenderer renderer;
+    std::string error;
+    if (!renderer.init({}, error)) {
+        state.SkipWithError(("no renderer: " + error).c_str());
+        return;
+    }
+    const auto data = std::filesystem::temp_directory_path() /
+                      ("spookhide-window-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "prefs.json") << R"({"saveKey": "{\"WasTutorial\":true}"})";
+    std::vector<double> bare, game;
+    for (auto _ : state) {
+        bare.clear();
+        game.clear();
+        for (int i = 0; i < kFrames; ++i) {
+            const auto start = Clock::now();
+            glClearColor(0.1f, 0.1f, 0.12f, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glFinish();
+            window.swap();
+            bare.push_back(msSince(start));
+        }
+        host::EngineOptions engineOptions;
+        host::Engine engine(engineOptions);
+        app::RunOptions options;
+        options.mode = app::RunMode::Windowed;
+        options.assetsDir = SPOOK_SOURCE_ASSETS;
+        options.dataDir = data.string();
+        options.autoplay = true;
+        options.level = kBusiestLevel;
+        app::composeServices(engine, options, app::PlatformBackends{});
+        app::loadSceneList(engine, app::sceneIndex(engine, options));
+        engine.setScreenSize(window.drawableWidth(), window.drawableHeight());
+        auto& model = engine.services().get<host::render::RenderModel>();
+        std::FILE* sink = std::fopen("/dev/null", "w");
+        {
+            app::AutoplayRun run(engine, options, sink);
+            engine.loadScene(0);
+            std::vector<fe::InputEvent> events;
+            for (int f = 0; f < 60 * 60 && game.size() < kFrames && !engine.quitRequested(); ++f) {
+                events.clear();
+                window.pollEvents(model.drawList().canvasSize, events);
+                if (!run.beforeFrame()) break;
+                const bool playing =
+                    Orvane::Bootstrap::currentState &&
+                    Orvane::Bootstrap::GetCurrentGamestate() == Orvane::EGamestate::Game;
+                const auto start = Clock::now();
+                engine.step(1.0f / 60);
+                renderer.render(model.drawList(), window.drawableWidth(), window.drawableHeight());
+                glFinish();
+                window.swap();
+                if (playing) game.push_back(msSince(start));
+            }
+        }
+        engine.shutdown();
+        std::fclose(sink);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+    const double b = median(bare), g = median(game);
+    state.counters["bare_ms"] = b;
+    state.counters["game_ms"] = g;
+    state.counters["game_over_bare"] = b > 0 ? g / b : 0;
+    state.counters["game_frames"] = double(game.size());
+    state.counters["width"] = window.drawableWidth();
+    state.counters["height"] = window.drawableHeight();
+    renderer.shutdown();
+    window.shutdown();
+    if (game.empty()) state.SkipWithError("the level never came into play");
+}
+BENCHMARK(BM_WindowedAgainstBareFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

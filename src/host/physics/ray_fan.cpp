@@ -1,0 +1,136 @@
+#include "host/physics/ray_fan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "host/physics/collider.h"
+#include "host/physics/physics_world.h"
+
+namespace host::physics {
+namespace {
+
+// A monotonic stand-in for the angle of (x, z) around the y axis, from 0 to 4, cheaper than
+// atan2. (0, 0) gives 1.
+float pseudoAngle(float x, float z) {
+    const float sum = std::fabs(x) + std::fabs(z);
+    const float r = sum > 0 ? x / sum : 0;
+    return z >= 0 ? r + 1 : 3 - r;
+}
+
+// Into (-2, 2]: the difference of two pseudo-angles the short way round.
+float wrapped(float d) {
+    if (d > 2) return d - 4;
+    if (d <= -2) return d + 4;
+    return d;
+}
+
+}  // namespace
+
+void RayFan::open(PhysicsWorld& world, Vec3 origin, float radius, LayerMask layerMask,
+                  QueryTriggerInteraction triggers) {
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z))
+        throw std::invalid_argument("ray fan: the origin must be finite");
+    if (std::isnan(radius)) throw std::invalid_argument("ray fan: the radius is not a number");
+    world_ = &world;
+    origin_ = origin;
+    radius_ = std::max(radius, 0.0f);
+    layerMask_ = layerMask;
+    triggers_ = triggers;
+    world.gatherFan(*this);
+}
+
+void RayFan::fileBySector() {
+    const Vec3 o = origin_;
+    const float margin = 1e-3f * std::max({std::fabs(o.x), std::fabs(o.z), radius_, 1.0f});
+    constexpr float kSlack = 1e-3f;  // pseudo-angle, over the rounding of the rays' own tests
+    constexpr float kPerUnit = kSectors / 4.0f;
+    auto sectorsOf = [&](const Candidate& c) -> std::uint64_t {
+        const float x0 = c.min.x - margin - o.x, x1 = c.max.x + margin - o.x;
+        const float z0 = c.min.z - margin - o.z, z1 = c.max.z + margin - o.z;
+        constexpr std::uint64_t kAll = ~std::uint64_t{0};
+        if (x0 <= 0 && x1 >= 0 && z0 <= 0 && z1 >= 0) return kAll;  // around the origin
+        // Bounds beside the origin span less than half a turn: the corners' extremes
+        // around the direction of the centre.
+        const float mid = pseudoAngle((x0 + x1) / 2, (z0 + z1) / 2);
+        float lo = 2, hi = -2;
+        for (float x : {x0, x1})
+            for (float z : {z0, z1}) {
+                const float d = wrapped(pseudoAngle(x, z) - mid);
+                lo = std::min(lo, d);
+                hi = std::max(hi, d);
+            }
+        // A turn added keeps both ends positive, so the cast rounds down as a floor would.
+        const int first = static_cast<int>((mid + lo - kSlack + 4) * kPerUnit);
+        const int last = static_cast<int>((mid + hi + kSlack + 4) * kPerUnit);
+        const int span = last - first + 1;
+        if (span >= kSectors) return kAll;
+        const std::uint64_t run = (std::uint64_t{1} << span) - 1;
+        const int shift = first % kSectors;
+        return shift ? (run << shift) | (run >> (kSectors - shift)) : run;
+    };
+    for (Candidate& c : candidates_) {
+        c.sectors = sectorsOf(c);
+        // A level ray (no y) meets a box only if the box spans the origin's height, and then
+        // the y slab changes neither end of the box test.
+        c.levelSectors = c.min.y <= o.y && o.y <= c.max.y ? c.sectors : 0;
+    }
+}
+
+bool RayFan::raycast(Vec3 direction, RaycastHit& hit, float maxDistance) {
+    if (!world_) throw std::logic_error("ray fan: raycast before open");
+    PhysicsWorld& w = *world_;
+    if (maxDistance > radius_)
+        return w.raycast(origin_, direction, hit, maxDistance, layerMask_, triggers_);
+    const float len = direction.magnitude();
+    if (!std::isfinite(len) || len <= 0)
+        throw std::invalid_argument("raycast: the direction must be finite and non-zero");
+    if (std::isnan(maxDistance))
+        throw std::invalid_argument("raycast: maxDistance is not a number");
+    if (maxDistance <= 0) return false;
+    if (w.bvhDirty_ || generation_ != w.bvhGeneration_) w.gatherFan(*this);
+    ++w.raysCast_;
+    const Vec3 o = origin_;
+    // The sector from the direction as given: the slack covers the rounding of its scale.
+    const bool level = direction.x != 0 || direction.z != 0;
+    const int sector =
+        level
+            ? std::min(kSectors - 1,
+                       static_cast<int>(pseudoAngle(direction.x, direction.z) * (kSectors / 4.0f)))
+            : 0;
+    const Vec3 d = direction / len;
+    if (w.rayLog_) w.rayLog_->push_back({o, d, maxDistance, layerMask_});
+    const Vec3 inv{1.0f / d.x, 1.0f / d.y, 1.0f / d.z};
+    float limit = maxDistance;
+    const Candidate* best = nullptr;
+    ShapeHit bestHit;
+    // Straight up or down the ray has no sector: it tests every candidate.
+    const std::uint64_t bit =
+        level && (d.x != 0 || d.z != 0) ? std::uint64_t{1} << sector : ~std::uint64_t{0};
+    const bool levelRay = d.y == 0;
+    for (const Candidate& c : candidates_) {
+        if (c.nearest > limit) break;
+        float enter;
+        if (levelRay) {
+            if (!(c.levelSectors & bit) || !rayMeetsFlatBox(c.min, c.max, o, inv, limit, enter))
+                continue;
+        } else if (!(c.sectors & bit) || !rayMeetsBox(c.min, c.max, o, inv, limit, enter)) {
+            continue;
+        }
+        ShapeHit sh;
+        if (!raycastShapeFromOutside(w.bvhShapes_[static_cast<std::size_t>(c.id)], o, d, limit, sh))
+            continue;
+        if (!best || sh.distance < bestHit.distance) best = &c, bestHit = sh;
+        if (sh.distance >= 0 && sh.distance < limit) limit = sh.distance;
+    }
+    if (!best) return false;
+    hit.distance = bestHit.distance;
+    hit.normal = bestHit.normal;
+    hit.point = o + d * bestHit.distance;
+    Collider* collider = w.bvhEntries_[static_cast<std::size_t>(best->id)].collider;
+    hit.collider = collider;
+    hit.transform = &collider->transform();
+    return true;
+}
+
+}  // namespace host::physics

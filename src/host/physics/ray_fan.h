@@ -1,0 +1,61 @@
+// RayFan: many rays from one point, none longer than a radius (a vision cone's fan). The
+// colliders within reach are gathered once, nearest first, without those the point lies
+// inside or that the mask and trigger setting leave out, each marked with the sectors of the
+// horizontal plane its bounds cover as seen from the point; each ray then tests only those
+// that cover its sector, and stops at the first whose bounds lie beyond its nearest hit so far. A
+// ray gives the hit PhysicsWorld::raycast gives for it; the fan gathers again by itself once the
+// world's colliders have moved, come or gone.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/core/math.h"
+#include "host/physics/layers.h"
+#include "host/physics/world_shape.h"
+
+namespace host::physics {
+
+class Collider;
+class PhysicsWorld;
+struct RaycastHit;
+
+class RayFan {
+public:
+    // Gathers the colliders rays from origin (world space) can meet within radius metres on
+    // the layers of layerMask. Throws std::invalid_argument on a non-finite origin or a radius
+    // that is not a number.
+    void open(PhysicsWorld& world, Vec3 origin, float radius,
+              LayerMask layerMask = kDefaultRaycastLayers,
+              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The nearest hit along direction (world space, any non-zero length) within maxDistance
+    // metres; a maxDistance beyond the radius goes through the world's own ray cast. Throws
+    // as PhysicsWorld::raycast does.
+    [[nodiscard]] bool raycast(Vec3 direction, RaycastHit& hit, float maxDistance);
+
+    Vec3 origin() const { return origin_; }
+    std::size_t candidates() const { return candidates_.size(); }
+
+private:
+    friend class PhysicsWorld;  // gathers the candidates
+    struct Candidate {
+        float nearest;          // no hit on it is nearer than this, metres
+        Vec3 min, max;          // its bounds
+        int id;                 // the world's ray-tree item
+        std::uint64_t sectors;  // bit k: it covers sector k
+        std::uint64_t
+            levelSectors;  // the same for level rays: none unless it spans the origin's height
+    };
+    // Sectors of the horizontal plane around the origin, by pseudo-angle (0 to 4).
+    static constexpr int kSectors = 64;
+    void fileBySector();
+    PhysicsWorld* world_ = nullptr;
+    std::uint64_t generation_ = 0;  // the world's ray tree the candidates came from
+    Vec3 origin_;
+    float radius_ = 0;
+    LayerMask layerMask_ = kDefaultRaycastLayers;
+    QueryTriggerInteraction triggers_ = QueryTriggerInteraction::UseGlobal;
+    std::vector<Candidate> candidates_;  // nearest first
+};
+
+}  // namespace host::physics

@@ -1,0 +1,165 @@
+// A ray fan gives, ray for ray, the very hit of the world's single ray cast: same collider,
+// same distance, point and normal to the bit, in a furnished room whose people move.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+#include "host/physics/physics_fixture.h"
+#include "host/physics/ray_fan.h"
+
+namespace {
+
+using host::Vec3;
+using host::physics::QueryTriggerInteraction;
+using host::physics::RaycastHit;
+using host::physics::RayFan;
+
+struct FurnishedRoom : spook_test::PhysicsScene {
+    std::vector<host::physics::CapsuleCollider*> people;
+
+    explicit FurnishedRoom(std::mt19937& rng) {
+        std::uniform_real_distribution<float> u(-1, 1);
+        box("Floor", {0, -0.1f, 0}, {20, 0.2f, 20});
+        box("WallN", {0, 1.5f, 10}, {20, 3, 0.2f});
+        box("WallS", {0, 1.5f, -10}, {20, 3, 0.2f});
+        box("WallE", {10, 1.5f, 0}, {0.2f, 3, 20});
+        box("WallW", {-10, 1.5f, 0}, {0.2f, 3, 20});
+        // A piece against the wall, flush with the floor, as furniture stands.
+        box("Wardrobe", {0, 1, 9.6f}, {1.2f, 2, 0.6f});
+        for (int i = 0; i < 40; ++i) {
+            const Vec3 p{u(rng) * 8, 0.5f + u(rng) * 0.4f, u(rng) * 8};
+            const Vec3 tilt{i % 7 == 0 ? u(rng) * 30 : 0, u(rng) * 180, 0};
+            auto* b =
+                box("Piece", p,
+                    {0.5f + std::fabs(u(rng)), 0.4f + std::fabs(u(rng)), 0.5f + std::fabs(u(rng))},
+                    tilt);
+            if (i % 9 == 0) b->isTrigger = true;
+            if (i % 11 == 0) b->gameObject().setLayer(5);
+        }
+        for (int i = 0; i < 6; ++i) sphere("Ball", {u(rng) * 8, 0.3f, u(rng) * 8}, 0.3f);
+        for (int i = 0; i < 25; ++i)
+            people.push_back(capsule("Person", {u(rng) * 8, 0.85f, u(rng) * 8}, 0.35f, 1.9f,
+                                     i % 8 == 0 ? Vec3{80, 0, 0} : Vec3{}));
+    }
+
+    void walk(std::mt19937& rng) {
+        std::uniform_real_distribution<float> u(-0.3f, 0.3f);
+        for (auto* p : people) {
+            Vec3 at = p->transform().position();
+            p->transform().setPosition({at.x + u(rng), at.y, at.z + u(rng)});
+        }
+        world.syncTransforms();
+    }
+};
+
+void expectSame(bool fanHit, const RaycastHit& a, bool singleHit, const RaycastHit& b,
+                const char* what) {
+    ASSERT_EQ(fanHit, singleHit) << what;
+    if (!fanHit) return;
+    EXPECT_EQ(a.collider, b.collider) << what;
+    EXPECT_EQ(a.distance, b.distance) << what;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(a.point[i], b.point[i]) << what;
+        EXPECT_EQ(a.normal[i], b.normal[i]) << what;
+    }
+    EXPECT_EQ(a.transform, b.transform) << what;
+}
+
+TEST(RayFan, GivesTheSingleRayCastsHitsForRandomFansWhilePeopleWalk) {
+    std::mt19937 rng(20);
+    std::uniform_real_distribution<float> u(-1, 1);
+    FurnishedRoom room(rng);
+    RayFan fan;
+    int rays = 0, hits = 0;
+    for (int round = 0; round < 40; ++round) {
+        room.walk(rng);
+        for (int f = 0; f < 25; ++f) {
+            // From a person's feet or eyes (inside its capsule), or from anywhere in the room.
+            Vec3 origin{u(rng) * 9, 0.05f + 1.6f * std::fabs(u(rng)), u(rng) * 9};
+            if (f % 3 == 0) {
+                const Vec3 at = room.people[static_cast<std::size_t>(f) % room.people.size()]
+                                    ->transform()
+                                    .position();
+                origin = {at.x, f % 2 ? 0.05f : 1.6f, at.z};
+            }
+            const float radius = 1 + 5 * std::fabs(u(rng));
+            const auto mask = f % 4 == 0 ? host::physics::kAllLayers : host::physics::LayerMask{1};
+            const auto triggers = static_cast<QueryTriggerInteraction>(f % 3);
+            // Every other fan opens right after a wider one from the same point (a mob's feel
+            // sector after its sight), which takes its candidates from that one's.
+            if (f % 2 == 1) {
+                RayFan wider;
+                wider.open(room.world, origin, radius * 1.5f, mask, triggers);
+            }
+            fan.open(room.world, origin, radius, mask, triggers);
+            for (int r = 0; r < 60; ++r) {
+                const float a = u(rng) * 3.2f;
+                Vec3 dir{std::sin(a), 0, std::cos(a)};            // the cones' level rays
+                if (r % 10 == 0) dir = {u(rng), u(rng), u(rng)};  // and any other
+                if (r == 1) dir = {0, -1, 0};                     // straight down
+                if (r == 2) dir = {1, 0, 0};                      // on sector boundaries
+                if (r == 3) dir = {0, 0, -1};
+                if (dir == Vec3::zero()) continue;
+                const float reach = r == 4 ? radius * 2 : radius * std::fabs(u(rng));
+                RaycastHit viaFan, single;
+                const bool a1 = fan.raycast(dir, viaFan, reach);
+                const bool a2 = room.world.raycast(origin, dir, single, reach, mask, triggers);
+                expectSame(a1, viaFan, a2, single, "a ray of the fan");
+                ++rays;
+                hits += a1;
+                if (HasFailure()) return;
+            }
+        }
+    }
+    EXPECT_EQ(rays, 40 * 25 * 60);
+    EXPECT_GT(hits, rays / 6);  // the room is furnished enough for the comparison to mean much
+}
+
+TEST(RayFan, GathersAgainWhenTheWorldChangesAfterItWasOpened) {
+    spook_test::PhysicsScene s;
+    auto* near = s.box("Near", {0, 0.5f, 2}, {1, 1, 0.2f});
+    s.box("Far", {0, 0.5f, 4}, {1, 1, 0.2f});
+    RayFan fan;
+    fan.open(s.world, {0, 0.5f, 0}, 5);
+    RaycastHit hit;
+    ASSERT_TRUE(fan.raycast({0, 0, 1}, hit, 5));
+    EXPECT_EQ(hit.collider, near);
+
+    near->transform().setPosition({3, 0.5f, 2});  // moved aside
+    s.world.syncTransforms();
+    ASSERT_TRUE(fan.raycast({0, 0, 1}, hit, 5));
+    EXPECT_EQ(hit.transform->gameObject().name(), "Far");
+
+    auto* late = s.box("Late", {0, 0.5f, 1}, {1, 1, 0.2f});  // a collider added since
+    ASSERT_TRUE(fan.raycast({0, 0, 1}, hit, 5));
+    EXPECT_EQ(hit.collider, late);
+    late->setEnabled(false);  // and gone again
+    s.world.syncTransforms();
+    ASSERT_TRUE(fan.raycast({0, 0, 1}, hit, 5));
+    EXPECT_EQ(hit.transform->gameObject().name(), "Far");
+}
+
+TEST(RayFan, CountsItsRaysAndRefusesWhatTheRayCastRefuses) {
+    spook_test::PhysicsScene s;
+    s.box("Wall", {0, 0.5f, 2}, {4, 1, 0.2f});
+    RayFan fan;
+    RaycastHit hit;
+    EXPECT_THROW((void)fan.raycast({0, 0, 1}, hit, 1), std::logic_error);
+    const float nan = std::nanf("");
+    EXPECT_THROW(fan.open(s.world, {nan, 0, 0}, 3), std::invalid_argument);
+    EXPECT_THROW(fan.open(s.world, {0, 0, 0}, nan), std::invalid_argument);
+    fan.open(s.world, {0, 0.5f, 0}, 3);
+    EXPECT_THROW((void)fan.raycast({0, 0, 0}, hit, 3), std::invalid_argument);
+    EXPECT_THROW((void)fan.raycast({0, 0, 1}, hit, nan), std::invalid_argument);
+    EXPECT_FALSE(fan.raycast({0, 0, 1}, hit, 0));
+    const auto before = s.world.raysCast();
+    EXPECT_TRUE(fan.raycast({0, 0, 1}, hit, 3));
+    EXPECT_TRUE(fan.raycast({0, 0, 2}, hit, 3));  // any length of direction
+    EXPECT_FLOAT_EQ(hit.distance, 1.9f);
+    EXPECT_EQ(s.world.raysCast(), before + 2);
+}
+
+}  // namespace
