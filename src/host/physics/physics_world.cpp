@@ -273,6 +273,7 @@ void PhysicsWorld::gatherFan(RayFan& fan) {
             if (c.min.x <= hi.x && c.max.x >= lo.x && c.min.y <= hi.y && c.max.y >= lo.y &&
                 c.min.z <= hi.z && c.max.z >= lo.z)
                 fan.candidates_.push_back(c);
+        fan.prepareTargets(bvhShapes_);
         return;
     }
     bvh_.overlap(lo, hi, [&](int id) {
@@ -294,6 +295,7 @@ void PhysicsWorld::gatherFan(RayFan& fan) {
                   return a.nearest < b.nearest;
               });
     fan.fileBySector();
+    fan.prepareTargets(bvhShapes_);
     last.generation = bvhGeneration_;
     last.origin = o;
     last.radius = fan.radius_;

@@ -40,7 +40,7 @@ void RayFan::open(PhysicsWorld& world, Vec3 origin, float radius, LayerMask laye
     world.gatherFan(*this);
 }
 
-void RayFan::fileBySector() {
+void RayFan::fileBySector(bool all) {
     const Vec3 o = origin_;
     const float margin = 1e-3f * std::max({std::fabs(o.x), std::fabs(o.z), radius_, 1.0f});
     constexpr float kSlack = 1e-3f;  // pseudo-angle, over the rounding of the rays' own tests
@@ -70,14 +70,92 @@ void RayFan::fileBySector() {
         return shift ? (run << shift) | (run >> (kSectors - shift)) : run;
     };
     for (Candidate& c : candidates_) {
-        c.sectors = sectorsOf(c);
         // A level ray (no y) meets a box only if the box spans the origin's height, and then
         // the y slab changes neither end of the box test.
-        c.levelSectors = c.min.y <= o.y && o.y <= c.max.y ? c.sectors : 0;
+        const bool spans = c.min.y <= o.y && o.y <= c.max.y;
+        c.sectors = spans || all ? sectorsOf(c) : 0;
+        c.levelSectors = spans ? c.sectors : 0;
+    }
+    filedAll_ = all;
+}
+
+void RayFan::prepareTargets(const std::vector<WorldShape>& shapes) {
+    const Vec3 o = origin_;
+    // Room for as many as the candidates have, so steady fans do not allocate.
+    if (targets_.capacity() < candidates_.capacity()) targets_.reserve(candidates_.capacity());
+    targets_.clear();
+    filedAll_ = false;  // a gathering taken from the last fan's has its level sectors alone
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        const Candidate& c = candidates_[i];
+        if (!c.levelSectors) continue;
+        Target& t = targets_.emplace_back();
+        t.nearest = c.nearest;
+        t.sectors = c.levelSectors;
+        t.lo = c.min - o;
+        t.hi = c.max - o;
+        t.candidate = static_cast<std::uint32_t>(i);
+        prepareShape(shapes[static_cast<std::size_t>(c.id)], o, t.shape);
     }
 }
 
-bool RayFan::raycast(Vec3 direction, RaycastHit& hit, float maxDistance) {
+namespace {
+
+// One slab of rayMeetsBox on bounds already taken relative to the origin: the same products,
+// so the same answer.
+inline void slab(float lo, float hi, float inv, float& t0, float& t1) {
+    float a = lo * inv, b = hi * inv;
+    if (a > b) std::swap(a, b);
+    t0 = a > t0 ? a : t0;
+    t1 = b < t1 ? b : t1;
+}
+
+}  // namespace
+
+bool RayFan::castLevel(std::uint64_t bit, const Vec3& d, float invX, float invZ, float maxDistance,
+                       std::size_t& best, ShapeHit& bestHit) const {
+    const Vec3 o = origin_;
+    float limit = maxDistance;
+    bool found = false;
+    for (const Target& t : targets_) {
+        if (t.nearest > limit) break;
+        if (!(t.sectors & bit)) continue;
+        // rayMeetsFlatBox: the y slab moves neither end for a box spanning the origin's height.
+        float t0 = 0, t1 = limit;
+        slab(t.lo.x, t.hi.x, invX, t0, t1);
+        slab(t.lo.z, t.hi.z, invZ, t0, t1);
+        if (!(t0 <= t1)) continue;
+        ShapeHit sh;
+        if (!raycastFromPoint(t.shape, o, d, limit, sh)) continue;
+        if (!found || sh.distance < bestHit.distance)
+            best = t.candidate, bestHit = sh, found = true;
+        if (sh.distance >= 0 && sh.distance < limit) limit = sh.distance;
+    }
+    return found;
+}
+
+bool RayFan::castAny(std::uint64_t bit, const Vec3& d, const Vec3& inv, float maxDistance,
+                     std::size_t& best, ShapeHit& bestHit) {
+    // Filed for level rays alone so far: the other rays need every candidate's sectors.
+    if (!filedAll_) fileBySector(true);
+    const Vec3 o = origin_;
+    const std::vector<WorldShape>& shapes = world_->bvhShapes_;
+    float limit = maxDistance;
+    bool found = false;
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        const Candidate& c = candidates_[i];
+        if (c.nearest > limit) break;
+        float enter;
+        if (!(c.sectors & bit) || !rayMeetsBox(c.min, c.max, o, inv, limit, enter)) continue;
+        ShapeHit sh;
+        if (!raycastShapeFromOutside(shapes[static_cast<std::size_t>(c.id)], o, d, limit, sh))
+            continue;
+        if (!found || sh.distance < bestHit.distance) best = i, bestHit = sh, found = true;
+        if (sh.distance >= 0 && sh.distance < limit) limit = sh.distance;
+    }
+    return found;
+}
+
+bool RayFan::raycast(const Vec3& direction, RaycastHit& hit, float maxDistance) {
     if (!world_) throw std::logic_error("ray fan: raycast before open");
     PhysicsWorld& w = *world_;
     if (maxDistance > radius_)
@@ -100,34 +178,25 @@ bool RayFan::raycast(Vec3 direction, RaycastHit& hit, float maxDistance) {
             : 0;
     const Vec3 d = direction / len;
     if (w.rayLog_) w.rayLog_->push_back({o, d, maxDistance, layerMask_});
-    const Vec3 inv{1.0f / d.x, 1.0f / d.y, 1.0f / d.z};
-    float limit = maxDistance;
-    const Candidate* best = nullptr;
+    std::size_t best = 0;
     ShapeHit bestHit;
-    // Straight up or down the ray has no sector: it tests every candidate.
-    const std::uint64_t bit =
-        level && (d.x != 0 || d.z != 0) ? std::uint64_t{1} << sector : ~std::uint64_t{0};
-    const bool levelRay = d.y == 0;
-    for (const Candidate& c : candidates_) {
-        if (c.nearest > limit) break;
-        float enter;
-        if (levelRay) {
-            if (!(c.levelSectors & bit) || !rayMeetsFlatBox(c.min, c.max, o, inv, limit, enter))
-                continue;
-        } else if (!(c.sectors & bit) || !rayMeetsBox(c.min, c.max, o, inv, limit, enter)) {
-            continue;
-        }
-        ShapeHit sh;
-        if (!raycastShapeFromOutside(w.bvhShapes_[static_cast<std::size_t>(c.id)], o, d, limit, sh))
-            continue;
-        if (!best || sh.distance < bestHit.distance) best = &c, bestHit = sh;
-        if (sh.distance >= 0 && sh.distance < limit) limit = sh.distance;
+    bool found;
+    if (d.y == 0 && level && (d.x != 0 || d.z != 0)) {
+        // A level ray (every cone ray): its sector's candidates alone, on x and z.
+        found = castLevel(std::uint64_t{1} << sector, d, 1.0f / d.x, 1.0f / d.z, maxDistance, best,
+                          bestHit);
+    } else {
+        // Straight up or down the ray has no sector: it tests every candidate.
+        const std::uint64_t bit =
+            level && (d.x != 0 || d.z != 0) ? std::uint64_t{1} << sector : ~std::uint64_t{0};
+        const Vec3 inv{1.0f / d.x, 1.0f / d.y, 1.0f / d.z};
+        found = castAny(bit, d, inv, maxDistance, best, bestHit);
     }
-    if (!best) return false;
+    if (!found) return false;
     hit.distance = bestHit.distance;
     hit.normal = bestHit.normal;
     hit.point = o + d * bestHit.distance;
-    Collider* collider = w.bvhEntries_[static_cast<std::size_t>(best->id)].collider;
+    Collider* collider = w.bvhEntries_[static_cast<std::size_t>(candidates_[best].id)].collider;
     hit.collider = collider;
     hit.transform = &collider->transform();
     return true;

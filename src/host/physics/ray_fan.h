@@ -2,9 +2,11 @@
 // colliders within reach are gathered once, nearest first, without those the point lies
 // inside or that the mask and trigger setting leave out, each marked with the sectors of the
 // horizontal plane its bounds cover as seen from the point; each ray then tests only those
-// that cover its sector, and stops at the first whose bounds lie beyond its nearest hit so far. A
-// ray gives the hit PhysicsWorld::raycast gives for it; the fan gathers again by itself once the
-// world's colliders have moved, come or gone.
+// that cover its sector, and stops at the first whose bounds lie beyond its nearest hit so far.
+// Each candidate's shape is prepared once as seen from the point (shape_from_point.h), so a
+// ray does only the part of the exact test that depends on its direction. A ray gives the hit
+// PhysicsWorld::raycast gives for it; the fan gathers again by itself once the world's
+// colliders have moved, come or gone.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,7 @@
 
 #include "host/core/math.h"
 #include "host/physics/layers.h"
+#include "host/physics/shape_from_point.h"
 #include "host/physics/world_shape.h"
 
 namespace host::physics {
@@ -31,7 +34,7 @@ public:
     // The nearest hit along direction (world space, any non-zero length) within maxDistance
     // metres; a maxDistance beyond the radius goes through the world's own ray cast. Throws
     // as PhysicsWorld::raycast does.
-    [[nodiscard]] bool raycast(Vec3 direction, RaycastHit& hit, float maxDistance);
+    [[nodiscard]] bool raycast(const Vec3& direction, RaycastHit& hit, float maxDistance);
 
     Vec3 origin() const { return origin_; }
     std::size_t candidates() const { return candidates_.size(); }
@@ -42,13 +45,31 @@ private:
         float nearest;          // no hit on it is nearer than this, metres
         Vec3 min, max;          // its bounds
         int id;                 // the world's ray-tree item
-        std::uint64_t sectors;  // bit k: it covers sector k
+        std::uint64_t sectors;  // bit k: it covers sector k (0 while not filed)
         std::uint64_t
             levelSectors;  // the same for level rays: none unless it spans the origin's height
     };
+    // What a level ray reads of a candidate that spans the origin's height, in the same
+    // order: its sectors, its bounds from the origin and its shape as seen from there.
+    struct Target {
+        float nearest;
+        std::uint64_t sectors;
+        Vec3 lo, hi;  // bounds less the origin
+        std::uint32_t candidate;
+        ShapeFromPoint shape;
+    };
     // Sectors of the horizontal plane around the origin, by pseudo-angle (0 to 4).
     static constexpr int kSectors = 64;
-    void fileBySector();
+    // Files the candidates by sector: those spanning the origin's height (the only ones a
+    // level ray can meet) or, with all, every one.
+    void fileBySector(bool all = false);
+    void prepareTargets(const std::vector<WorldShape>& shapes);
+    // A level ray's and any other ray's candidates; inv is 1 / d per axis. (Vectors go by
+    // reference: by value they are taken apart on the stack, which stalls.)
+    bool castLevel(std::uint64_t bit, const Vec3& d, float invX, float invZ, float maxDistance,
+                   std::size_t& best, ShapeHit& bestHit) const;
+    bool castAny(std::uint64_t bit, const Vec3& d, const Vec3& inv, float maxDistance,
+                 std::size_t& best, ShapeHit& bestHit);
     PhysicsWorld* world_ = nullptr;
     std::uint64_t generation_ = 0;  // the world's ray tree the candidates came from
     Vec3 origin_;
@@ -56,6 +77,8 @@ private:
     LayerMask layerMask_ = kDefaultRaycastLayers;
     QueryTriggerInteraction triggers_ = QueryTriggerInteraction::UseGlobal;
     std::vector<Candidate> candidates_;  // nearest first
+    std::vector<Target> targets_;        // nearest first
+    bool filedAll_ = false;              // every candidate's sectors, not just the level ones
 };
 
 }  // namespace host::physics

@@ -28,6 +28,9 @@ struct ShapeHit {
     Vec3 normal;         // world space, unit
 };
 
+// The point of the segment [a, b] nearest p.
+Vec3 closestOnSegment(Vec3 a, Vec3 b, Vec3 p);
+
 // origin: world point; dir: unit direction; maxDistance in metres. False on a miss, and when
 // origin lies inside the shape.
 bool raycastShape(const WorldShape& s, Vec3 origin, Vec3 dir, float maxDistance, ShapeHit& out);
