@@ -273,7 +273,7 @@ void PhysicsWorld::gatherFan(RayFan& fan) {
             if (c.min.x <= hi.x && c.max.x >= lo.x && c.min.y <= hi.y && c.max.y >= lo.y &&
                 c.min.z <= hi.z && c.max.z >= lo.z)
                 fan.candidates_.push_back(c);
-        fan.prepareTargets(bvhShapes_);
+        fan.prepareTargets();
         return;
     }
     bvh_.overlap(lo, hi, [&](int id) {
@@ -295,7 +295,7 @@ void PhysicsWorld::gatherFan(RayFan& fan) {
                   return a.nearest < b.nearest;
               });
     fan.fileBySector();
-    fan.prepareTargets(bvhShapes_);
+    fan.prepareTargets();
     last.generation = bvhGeneration_;
     last.origin = o;
     last.radius = fan.radius_;

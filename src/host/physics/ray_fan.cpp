@@ -1,6 +1,7 @@
 #include "host/physics/ray_fan.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -79,7 +80,7 @@ void RayFan::fileBySector(bool all) {
     filedAll_ = all;
 }
 
-void RayFan::prepareTargets(const std::vector<WorldShape>& shapes) {
+void RayFan::prepareTargets() {
     const Vec3 o = origin_;
     // Room for as many as the candidates have, so steady fans do not allocate.
     if (targets_.capacity() < candidates_.capacity()) targets_.reserve(candidates_.capacity());
@@ -90,11 +91,19 @@ void RayFan::prepareTargets(const std::vector<WorldShape>& shapes) {
         if (!c.levelSectors) continue;
         Target& t = targets_.emplace_back();
         t.nearest = c.nearest;
-        t.sectors = c.levelSectors;
         t.lo = c.min - o;
         t.hi = c.max - o;
         t.candidate = static_cast<std::uint32_t>(i);
-        prepareShape(shapes[static_cast<std::size_t>(c.id)], o, t.shape);
+        t.prepared = false;  // at its first exact test: most lie outside the cone's rays
+    }
+    words_ = (targets_.size() + 63) / 64;
+    const std::size_t room = kSectors * ((targets_.capacity() + 63) / 64);
+    if (levelMasks_.capacity() < room) levelMasks_.reserve(room);
+    levelMasks_.assign(kSectors * words_, 0);
+    for (std::size_t j = 0; j < targets_.size(); ++j) {
+        const std::uint64_t bit = std::uint64_t{1} << (j % 64);
+        for (std::uint64_t m = candidates_[targets_[j].candidate].levelSectors; m; m &= m - 1)
+            levelMasks_[static_cast<std::size_t>(std::countr_zero(m)) * words_ + j / 64] |= bit;
     }
 }
 
@@ -111,24 +120,33 @@ inline void slab(float lo, float hi, float inv, float& t0, float& t1) {
 
 }  // namespace
 
-bool RayFan::castLevel(std::uint64_t bit, const Vec3& d, float invX, float invZ, float maxDistance,
-                       std::size_t& best, ShapeHit& bestHit) const {
+bool RayFan::castLevel(int sector, const Vec3& d, float invX, float invZ, float maxDistance,
+                       std::size_t& best, ShapeHit& bestHit) {
     const Vec3 o = origin_;
     float limit = maxDistance;
     bool found = false;
-    for (const Target& t : targets_) {
-        if (t.nearest > limit) break;
-        if (!(t.sectors & bit)) continue;
-        // rayMeetsFlatBox: the y slab moves neither end for a box spanning the origin's height.
-        float t0 = 0, t1 = limit;
-        slab(t.lo.x, t.hi.x, invX, t0, t1);
-        slab(t.lo.z, t.hi.z, invZ, t0, t1);
-        if (!(t0 <= t1)) continue;
-        ShapeHit sh;
-        if (!raycastFromPoint(t.shape, o, d, limit, sh)) continue;
-        if (!found || sh.distance < bestHit.distance)
-            best = t.candidate, bestHit = sh, found = true;
-        if (sh.distance >= 0 && sh.distance < limit) limit = sh.distance;
+    const std::uint64_t* words = levelMasks_.data() + static_cast<std::size_t>(sector) * words_;
+    for (std::size_t w = 0; w < words_; ++w) {
+        for (std::uint64_t m = words[w]; m; m &= m - 1) {
+            Target& t = targets_[w * 64 + static_cast<std::size_t>(std::countr_zero(m))];
+            if (t.nearest > limit) return found;
+            // rayMeetsFlatBox: the y slab moves neither end for a box spanning the origin's
+            // height.
+            float t0 = 0, t1 = limit;
+            slab(t.lo.x, t.hi.x, invX, t0, t1);
+            slab(t.lo.z, t.hi.z, invZ, t0, t1);
+            if (!(t0 <= t1)) continue;
+            if (!t.prepared) {
+                const int id = candidates_[t.candidate].id;
+                prepareShape(world_->bvhShapes_[static_cast<std::size_t>(id)], o, t.shape);
+                t.prepared = true;
+            }
+            ShapeHit sh;
+            if (!raycastFromPoint(t.shape, o, d, limit, sh)) continue;
+            if (!found || sh.distance < bestHit.distance)
+                best = t.candidate, bestHit = sh, found = true;
+            if (sh.distance >= 0 && sh.distance < limit) limit = sh.distance;
+        }
     }
     return found;
 }
@@ -183,8 +201,7 @@ bool RayFan::raycast(const Vec3& direction, RaycastHit& hit, float maxDistance) 
     bool found;
     if (d.y == 0 && level && (d.x != 0 || d.z != 0)) {
         // A level ray (every cone ray): its sector's candidates alone, on x and z.
-        found = castLevel(std::uint64_t{1} << sector, d, 1.0f / d.x, 1.0f / d.z, maxDistance, best,
-                          bestHit);
+        found = castLevel(sector, d, 1.0f / d.x, 1.0f / d.z, maxDistance, best, bestHit);
     } else {
         // Straight up or down the ray has no sector: it tests every candidate.
         const std::uint64_t bit =

@@ -50,12 +50,12 @@ private:
             levelSectors;  // the same for level rays: none unless it spans the origin's height
     };
     // What a level ray reads of a candidate that spans the origin's height, in the same
-    // order: its sectors, its bounds from the origin and its shape as seen from there.
+    // order: its bounds from the origin and its shape as seen from there.
     struct Target {
         float nearest;
-        std::uint64_t sectors;
         Vec3 lo, hi;  // bounds less the origin
         std::uint32_t candidate;
+        bool prepared;  // shape filled in
         ShapeFromPoint shape;
     };
     // Sectors of the horizontal plane around the origin, by pseudo-angle (0 to 4).
@@ -63,11 +63,11 @@ private:
     // Files the candidates by sector: those spanning the origin's height (the only ones a
     // level ray can meet) or, with all, every one.
     void fileBySector(bool all = false);
-    void prepareTargets(const std::vector<WorldShape>& shapes);
+    void prepareTargets();
     // A level ray's and any other ray's candidates; inv is 1 / d per axis. (Vectors go by
     // reference: by value they are taken apart on the stack, which stalls.)
-    bool castLevel(std::uint64_t bit, const Vec3& d, float invX, float invZ, float maxDistance,
-                   std::size_t& best, ShapeHit& bestHit) const;
+    bool castLevel(int sector, const Vec3& d, float invX, float invZ, float maxDistance,
+                   std::size_t& best, ShapeHit& bestHit);
     bool castAny(std::uint64_t bit, const Vec3& d, const Vec3& inv, float maxDistance,
                  std::size_t& best, ShapeHit& bestHit);
     PhysicsWorld* world_ = nullptr;
@@ -78,7 +78,11 @@ private:
     QueryTriggerInteraction triggers_ = QueryTriggerInteraction::UseGlobal;
     std::vector<Candidate> candidates_;  // nearest first
     std::vector<Target> targets_;        // nearest first
-    bool filedAll_ = false;              // every candidate's sectors, not just the level ones
+    // For sector k, words_ words from k * words_ whose bit j marks target j (64 a word) as
+    // covering it: a level ray visits its sector's targets alone, nearest first.
+    std::vector<std::uint64_t> levelMasks_;
+    std::size_t words_ = 0;
+    bool filedAll_ = false;  // every candidate's sectors, not just the level ones
 };
 
 }  // namespace host::physics

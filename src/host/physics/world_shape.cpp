@@ -7,13 +7,6 @@
 
 namespace host::physics {
 
-Vec3 closestOnSegment(Vec3 a, Vec3 b, Vec3 p) {
-    Vec3 ab = b - a;
-    float len2 = Vec3::dot(ab, ab);
-    if (len2 <= 0) return a;
-    return a + ab * clamp01(Vec3::dot(p - a, ab) / len2);
-}
-
 void WorldShape::computeBounds() {
     Vec3 ext;
     switch (kind) {

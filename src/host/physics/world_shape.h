@@ -29,7 +29,12 @@ struct ShapeHit {
 };
 
 // The point of the segment [a, b] nearest p.
-Vec3 closestOnSegment(Vec3 a, Vec3 b, Vec3 p);
+inline Vec3 closestOnSegment(Vec3 a, Vec3 b, Vec3 p) {
+    Vec3 ab = b - a;
+    float len2 = Vec3::dot(ab, ab);
+    if (len2 <= 0) return a;
+    return a + ab * clamp01(Vec3::dot(p - a, ab) / len2);
+}
 
 // origin: world point; dir: unit direction; maxDistance in metres. False on a miss, and when
 // origin lies inside the shape.
