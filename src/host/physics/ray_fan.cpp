@@ -38,10 +38,10 @@ void RayFan::open(PhysicsWorld& world, Vec3 origin, float radius, LayerMask laye
     radius_ = std::max(radius, 0.0f);
     layerMask_ = layerMask;
     triggers_ = triggers;
-    world.gatherFan(*this);
+    world.gatherFan(*this, false);
 }
 
-void RayFan::fileBySector(bool all) {
+void RayFan::fileBySector() {
     const Vec3 o = origin_;
     const float margin = 1e-3f * std::max({std::fabs(o.x), std::fabs(o.z), radius_, 1.0f});
     constexpr float kSlack = 1e-3f;  // pseudo-angle, over the rounding of the rays' own tests
@@ -73,19 +73,17 @@ void RayFan::fileBySector(bool all) {
     for (Candidate& c : candidates_) {
         // A level ray (no y) meets a box only if the box spans the origin's height, and then
         // the y slab changes neither end of the box test.
-        const bool spans = c.min.y <= o.y && o.y <= c.max.y;
-        c.sectors = spans || all ? sectorsOf(c) : 0;
-        c.levelSectors = spans ? c.sectors : 0;
+        c.sectors = sectorsOf(c);
+        c.levelSectors = c.min.y <= o.y && o.y <= c.max.y ? c.sectors : 0;
     }
-    filedAll_ = all;
 }
 
-void RayFan::prepareTargets() {
+void RayFan::prepareTargets(bool all) {
     const Vec3 o = origin_;
     // Room for as many as the candidates have, so steady fans do not allocate.
     if (targets_.capacity() < candidates_.capacity()) targets_.reserve(candidates_.capacity());
     targets_.clear();
-    filedAll_ = false;  // a gathering taken from the last fan's has its level sectors alone
+    gatheredAll_ = all;
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
         const Candidate& c = candidates_[i];
         if (!c.levelSectors) continue;
@@ -120,8 +118,10 @@ inline void slab(float lo, float hi, float inv, float& t0, float& t1) {
 
 }  // namespace
 
-bool RayFan::castLevel(int sector, const Vec3& d, float invX, float invZ, float maxDistance,
-                       std::size_t& best, ShapeHit& bestHit) {
+// Inlined into raycast: a call's set-up and spills cost as much as a level ray's walk.
+[[gnu::always_inline]] inline bool RayFan::castLevel(int sector, const Vec3& d, float invX,
+                                                     float invZ, float maxDistance,
+                                                     std::size_t& best, ShapeHit& bestHit) {
     const Vec3 o = origin_;
     float limit = maxDistance;
     bool found = false;
@@ -153,8 +153,8 @@ bool RayFan::castLevel(int sector, const Vec3& d, float invX, float invZ, float 
 
 bool RayFan::castAny(std::uint64_t bit, const Vec3& d, const Vec3& inv, float maxDistance,
                      std::size_t& best, ShapeHit& bestHit) {
-    // Filed for level rays alone so far: the other rays need every candidate's sectors.
-    if (!filedAll_) fileBySector(true);
+    // Gathered for level rays alone so far: the other rays need every candidate.
+    if (!gatheredAll_) world_->gatherFan(*this, true);
     const Vec3 o = origin_;
     const std::vector<WorldShape>& shapes = world_->bvhShapes_;
     float limit = maxDistance;
@@ -184,7 +184,7 @@ bool RayFan::raycast(const Vec3& direction, RaycastHit& hit, float maxDistance) 
     if (std::isnan(maxDistance))
         throw std::invalid_argument("raycast: maxDistance is not a number");
     if (maxDistance <= 0) return false;
-    if (w.bvhDirty_ || generation_ != w.bvhGeneration_) w.gatherFan(*this);
+    if (w.bvhDirty_ || generation_ != w.bvhGeneration_) w.gatherFan(*this, false);
     ++w.raysCast_;
     const Vec3 o = origin_;
     // The sector from the direction as given: the slack covers the rounding of its scale.

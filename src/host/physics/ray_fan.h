@@ -3,8 +3,10 @@
 // inside or that the mask and trigger setting leave out, each marked with the sectors of the
 // horizontal plane its bounds cover as seen from the point; each ray then tests only those
 // that cover its sector, and stops at the first whose bounds lie beyond its nearest hit so far.
-// Each candidate's shape is prepared once as seen from the point (shape_from_point.h), so a
-// ray does only the part of the exact test that depends on its direction. A ray gives the hit
+// The gathering is first for level rays (the cones' only kind): the colliders spanning the
+// point's height; the first other ray gathers the rest. Each shape is prepared once as seen
+// from the point (shape_from_point.h), so a ray does only the part of the exact test that
+// depends on its direction. A ray gives the hit
 // PhysicsWorld::raycast gives for it; the fan gathers again by itself once the world's
 // colliders have moved, come or gone.
 #pragma once
@@ -45,7 +47,7 @@ private:
         float nearest;          // no hit on it is nearer than this, metres
         Vec3 min, max;          // its bounds
         int id;                 // the world's ray-tree item
-        std::uint64_t sectors;  // bit k: it covers sector k (0 while not filed)
+        std::uint64_t sectors;  // bit k: it covers sector k
         std::uint64_t
             levelSectors;  // the same for level rays: none unless it spans the origin's height
     };
@@ -60,10 +62,10 @@ private:
     };
     // Sectors of the horizontal plane around the origin, by pseudo-angle (0 to 4).
     static constexpr int kSectors = 64;
-    // Files the candidates by sector: those spanning the origin's height (the only ones a
-    // level ray can meet) or, with all, every one.
-    void fileBySector(bool all = false);
-    void prepareTargets();
+    void fileBySector();
+    // The level rays' targets; all: the candidates are every one, not just those spanning
+    // the origin's height.
+    void prepareTargets(bool all);
     // A level ray's and any other ray's candidates; inv is 1 / d per axis. (Vectors go by
     // reference: by value they are taken apart on the stack, which stalls.)
     bool castLevel(int sector, const Vec3& d, float invX, float invZ, float maxDistance,
@@ -82,7 +84,7 @@ private:
     // covering it: a level ray visits its sector's targets alone, nearest first.
     std::vector<std::uint64_t> levelMasks_;
     std::size_t words_ = 0;
-    bool filedAll_ = false;  // every candidate's sectors, not just the level ones
+    bool gatheredAll_ = false;  // not just the candidates level rays can meet
 };
 
 }  // namespace host::physics
