@@ -94,6 +94,7 @@ void RayFan::prepareTargets(bool all) {
         t.candidate = static_cast<std::uint32_t>(i);
         t.prepared = false;  // at its first exact test: most lie outside the cone's rays
     }
+    if (shapes_.size() < targets_.size()) shapes_.resize(targets_.capacity());
     words_ = (targets_.size() + 63) / 64;
     const std::size_t room = kSectors * ((targets_.capacity() + 63) / 64);
     if (levelMasks_.capacity() < room) levelMasks_.reserve(room);
@@ -128,7 +129,8 @@ inline void slab(float lo, float hi, float inv, float& t0, float& t1) {
     const std::uint64_t* words = levelMasks_.data() + static_cast<std::size_t>(sector) * words_;
     for (std::size_t w = 0; w < words_; ++w) {
         for (std::uint64_t m = words[w]; m; m &= m - 1) {
-            Target& t = targets_[w * 64 + static_cast<std::size_t>(std::countr_zero(m))];
+            const std::size_t j = w * 64 + static_cast<std::size_t>(std::countr_zero(m));
+            Target& t = targets_[j];
             if (t.nearest > limit) return found;
             // rayMeetsFlatBox: the y slab moves neither end for a box spanning the origin's
             // height.
@@ -136,13 +138,14 @@ inline void slab(float lo, float hi, float inv, float& t0, float& t1) {
             slab(t.lo.x, t.hi.x, invX, t0, t1);
             slab(t.lo.z, t.hi.z, invZ, t0, t1);
             if (!(t0 <= t1)) continue;
+            ShapeFromPoint& shape = shapes_[j];
             if (!t.prepared) {
                 const int id = candidates_[t.candidate].id;
-                prepareShape(world_->bvhShapes_[static_cast<std::size_t>(id)], o, t.shape);
+                prepareShape(world_->bvhShapes_[static_cast<std::size_t>(id)], o, shape);
                 t.prepared = true;
             }
             ShapeHit sh;
-            if (!raycastFromPoint(t.shape, o, d, limit, sh)) continue;
+            if (!raycastFromPoint(shape, o, d, limit, sh)) continue;
             if (!found || sh.distance < bestHit.distance)
                 best = t.candidate, bestHit = sh, found = true;
             if (sh.distance >= 0 && sh.distance < limit) limit = sh.distance;

@@ -52,13 +52,13 @@ private:
             levelSectors;  // the same for level rays: none unless it spans the origin's height
     };
     // What a level ray reads of a candidate that spans the origin's height, in the same
-    // order: its bounds from the origin and its shape as seen from there.
+    // order: its bounds from the origin; its shape as seen from there is kept apart, in storage
+    // that is only ever grown, so a gathering does not clear shapes most rays never reach.
     struct Target {
         float nearest;
         Vec3 lo, hi;  // bounds less the origin
         std::uint32_t candidate;
-        bool prepared;  // shape filled in
-        ShapeFromPoint shape;
+        bool prepared;  // its shape (shapes_, at the same index) filled in
     };
     // Sectors of the horizontal plane around the origin, by pseudo-angle (0 to 4).
     static constexpr int kSectors = 64;
@@ -78,8 +78,9 @@ private:
     float radius_ = 0;
     LayerMask layerMask_ = kDefaultRaycastLayers;
     QueryTriggerInteraction triggers_ = QueryTriggerInteraction::UseGlobal;
-    std::vector<Candidate> candidates_;  // nearest first
-    std::vector<Target> targets_;        // nearest first
+    std::vector<Candidate> candidates_;   // nearest first
+    std::vector<Target> targets_;         // nearest first
+    std::vector<ShapeFromPoint> shapes_;  // by target, at least as many
     // For sector k, words_ words from k * words_ whose bit j marks target j (64 a word) as
     // covering it: a level ray visits its sector's targets alone, nearest first.
     std::vector<std::uint64_t> levelMasks_;
