@@ -102,11 +102,16 @@ struct BulletCone final : btCollisionWorld::ClosestRayResultCallback {
     }
 };
 
+// Vec3's == allows a small difference; the replay compares origins and hits exactly.
+bool exactlyEqual(host::Vec3 a, host::Vec3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
 // The cones' rays of each frame (eyes at head height, so each starts inside its own
 // person's capsule), replayed after the frame: through our ray cast one by one, through a ray
 // fan per cone as the cones cast them, and through Bullet's ray test. The time shown is the
 // fans'; the counters give each per ray, the ratios, and the share of rays on which the fan
-// gives the very hit of the single ray cast.
+// gives the very hit of the single ray cast (collider, distance, point and normal).
 void BM_ConeRaysAgainstBullet(benchmark::State& state) {
     stress::FloorOptions options;
     options.people = static_cast<int>(state.range(0));
@@ -132,7 +137,7 @@ void BM_ConeRaysAgainstBullet(benchmark::State& state) {
         selves.clear();
         for (const RecordedRay& r : rays) {
             const btCollisionObject* self = nullptr;
-            if (selves.empty() || r.origin != rays[selves.size() - 1].origin) {
+            if (selves.empty() || !exactlyEqual(r.origin, rays[selves.size() - 1].origin)) {
                 for (int i = 0; i < bullet.getNumCollisionObjects(); ++i) {
                     const btCollisionObject* o = bullet.getCollisionObjectArray()[i];
                     auto* c = static_cast<host::physics::Collider*>(o->getUserPointer());
@@ -158,7 +163,7 @@ void BM_ConeRaysAgainstBullet(benchmark::State& state) {
         start = Clock::now();
         for (std::size_t i = 0; i < rays.size(); ++i) {
             const RecordedRay& r = rays[i];
-            if (i == 0 || r.origin != rays[i - 1].origin ||
+            if (i == 0 || !exactlyEqual(r.origin, rays[i - 1].origin) ||
                 r.maxDistance != rays[i - 1].maxDistance || r.layerMask != rays[i - 1].layerMask)
                 fan.open(world, r.origin, r.maxDistance, r.layerMask);
             fanHit[i] = fan.raycast(r.direction, fanHits[i], r.maxDistance);
@@ -185,7 +190,9 @@ void BM_ConeRaysAgainstBullet(benchmark::State& state) {
             agree += ourHits[i] == bulletHits[i];
             same += fanHit[i] == ourHits[i] &&
                     (!fanHit[i] || (fanHits[i].collider == single[i].collider &&
-                                    fanHits[i].distance == single[i].distance));
+                                    fanHits[i].distance == single[i].distance &&
+                                    exactlyEqual(fanHits[i].point, single[i].point) &&
+                                    exactlyEqual(fanHits[i].normal, single[i].normal)));
         }
     }
     const double n = double(std::max<std::size_t>(total, 1));

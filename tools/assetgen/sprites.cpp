@@ -49,13 +49,17 @@ void star(Raster& r, float cx, float cy, float rad, Rgba c) {
     r.fill(sdf, c);
 }
 
-void face(Raster& r, bool scared) {
+// A round face: a dark ring around a disc shaded from top to bottom.
+void faceDisc(Raster& r, Rgba top, Rgba bottom) {
     float s = r.width(), c = s / 2;
     r.fill([&](float x, float y) { return circle(x, y, c, c, s * 0.47f); }, rgb(0x2a1f3d));
-    Rgba top = scared ? rgb(0xd9f0ff) : rgb(0xffe27a),
-         bottom = scared ? rgb(0x8fb8e8) : rgb(0xffb340);
     r.fill([&](float x, float y) { return circle(x, y, c, c, s * 0.43f); },
            [&](float, float y) { return vertical(top, bottom, y, s); });
+}
+
+void face(Raster& r, bool scared) {
+    float s = r.width(), c = s / 2;
+    faceDisc(r, scared ? rgb(0xd9f0ff) : rgb(0xffe27a), scared ? rgb(0x8fb8e8) : rgb(0xffb340));
     Rgba ink = rgb(0x2a1f3d);
     if (scared) {
         for (float ex : {0.35f, 0.65f}) {
@@ -81,9 +85,7 @@ void face(Raster& r, bool scared) {
 void angryFace(Raster& r) {
     float s = r.width(), c = s / 2;
     Rgba ink = rgb(0x2a1f3d);
-    r.fill([&](float x, float y) { return circle(x, y, c, c, s * 0.47f); }, ink);
-    r.fill([&](float x, float y) { return circle(x, y, c, c, s * 0.43f); },
-           [&](float, float y) { return vertical(rgb(0xffb199), rgb(0xe5484d), y, s); });
+    faceDisc(r, rgb(0xffb199), rgb(0xe5484d));
     for (float side : {-1.f, 1.f}) {
         float ex = c + side * s * 0.14f;
         r.fill([&](float x, float y) { return circle(x, y, ex, s * 0.47f, s * 0.05f); }, ink);
@@ -103,9 +105,7 @@ void angryFace(Raster& r) {
 void sadFace(Raster& r) {
     float s = r.width(), c = s / 2;
     Rgba ink = rgb(0x2a1f3d);
-    r.fill([&](float x, float y) { return circle(x, y, c, c, s * 0.47f); }, ink);
-    r.fill([&](float x, float y) { return circle(x, y, c, c, s * 0.43f); },
-           [&](float, float y) { return vertical(rgb(0xffe27a), rgb(0xffb340), y, s); });
+    faceDisc(r, rgb(0xffe27a), rgb(0xffb340));
     for (float side : {-1.f, 1.f}) {
         float ex = c + side * s * 0.14f;
         r.fill(

@@ -243,7 +243,7 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float m
     return true;
 }
 
-void PhysicsWorld::gatherFan(RayFan& fan) {
+void PhysicsWorld::gatherFan(RayFan& fan, bool all) {
     if (bvhDirty_) rebuildBvh();
     fan.generation_ = bvhGeneration_;
     fan.candidates_.clear();
@@ -262,17 +262,22 @@ void PhysicsWorld::gatherFan(RayFan& fan) {
         std::max({std::fabs(o.x), std::fabs(o.y), std::fabs(o.z), fan.radius_, 1.0f});
     const float reach = fan.radius_ + 1e-3f * scale;
     const Vec3 r{reach, reach, reach};
-    const Vec3 lo = o - r, hi = o + r;
+    Vec3 lo = o - r, hi = o + r;
+    // Level rays meet only what spans the origin's height: a gathering for them alone
+    // leaves out the floor and what stands lower (the same test as RayFan::fileBySector's).
+    if (!all) lo.y = hi.y = o.y;
     FanGathering& last = lastFan_;
     if (last.generation == bvhGeneration_ && last.origin.x == o.x && last.origin.y == o.y &&
         last.origin.z == o.z && last.layerMask == fan.layerMask_ &&
-        last.withTriggers == withTriggers && fan.radius_ <= last.radius) {
+        last.withTriggers == withTriggers && fan.radius_ <= last.radius && (last.all || !all)) {
         // The same filter over a superset, already in order; its sectors, filed with a
-        // larger margin, cover at least the sectors this fan's would.
+        // larger margin, cover at least the sectors this fan's would. (A gathering of
+        // everything serves one for level rays.)
         for (const RayFan::Candidate& c : last.candidates)
             if (c.min.x <= hi.x && c.max.x >= lo.x && c.min.y <= hi.y && c.max.y >= lo.y &&
                 c.min.z <= hi.z && c.max.z >= lo.z)
                 fan.candidates_.push_back(c);
+        fan.prepareTargets(all);
         return;
     }
     bvh_.overlap(lo, hi, [&](int id) {
@@ -289,16 +294,20 @@ void PhysicsWorld::gatherFan(RayFan& fan) {
         const float nearest = gap.magnitude() * (1 - 1e-4f) - 1e-4f * scale;
         fan.candidates_.push_back({nearest, bmin, bmax, id, 0, 0});
     });
+    // Ties in item order, so the candidates spanning the origin's height come in the same
+    // order whether or not the others were gathered with them.
     std::sort(fan.candidates_.begin(), fan.candidates_.end(),
               [](const RayFan::Candidate& a, const RayFan::Candidate& b) {
-                  return a.nearest < b.nearest;
+                  return a.nearest < b.nearest || (a.nearest == b.nearest && a.id < b.id);
               });
     fan.fileBySector();
+    fan.prepareTargets(all);
     last.generation = bvhGeneration_;
     last.origin = o;
     last.radius = fan.radius_;
     last.layerMask = fan.layerMask_;
     last.withTriggers = withTriggers;
+    last.all = all;
     if (last.candidates.capacity() < kReservedCandidates)
         last.candidates.reserve(std::min(kReservedCandidates, bvhEntries_.size()));
     last.candidates.assign(fan.candidates_.begin(), fan.candidates_.end());

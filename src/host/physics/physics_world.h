@@ -137,7 +137,9 @@ private:
 
     void syncBody(Body& b);
     void rebuildBvh();
-    void gatherFan(RayFan& fan);
+    // Gathers the fan's candidates: with all, every one; otherwise those a level ray from
+    // its origin can meet.
+    void gatherFan(RayFan& fan, bool all);
     void dispatch(const ContactEvent& e);
     bool registered(const Collider* c) const { return bodies_.count(const_cast<Collider*>(c)) > 0; }
 
@@ -164,6 +166,7 @@ private:
         float radius = -1;
         LayerMask layerMask = 0;
         bool withTriggers = false;
+        bool all = false;  // not for level rays alone
         std::vector<RayFan::Candidate> candidates;
     };
     FanGathering lastFan_;

@@ -1,6 +1,7 @@
 #include "host/physics/ray_fan.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -37,7 +38,7 @@ void RayFan::open(PhysicsWorld& world, Vec3 origin, float radius, LayerMask laye
     radius_ = std::max(radius, 0.0f);
     layerMask_ = layerMask;
     triggers_ = triggers;
-    world.gatherFan(*this);
+    world.gatherFan(*this, false);
 }
 
 void RayFan::fileBySector() {
@@ -70,14 +71,112 @@ void RayFan::fileBySector() {
         return shift ? (run << shift) | (run >> (kSectors - shift)) : run;
     };
     for (Candidate& c : candidates_) {
-        c.sectors = sectorsOf(c);
         // A level ray (no y) meets a box only if the box spans the origin's height, and then
         // the y slab changes neither end of the box test.
+        c.sectors = sectorsOf(c);
         c.levelSectors = c.min.y <= o.y && o.y <= c.max.y ? c.sectors : 0;
     }
 }
 
-bool RayFan::raycast(Vec3 direction, RaycastHit& hit, float maxDistance) {
+void RayFan::prepareTargets(bool all) {
+    const Vec3 o = origin_;
+    // Room for as many as the candidates have, so steady fans do not allocate.
+    if (targets_.capacity() < candidates_.capacity()) targets_.reserve(candidates_.capacity());
+    targets_.clear();
+    gatheredAll_ = all;
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        const Candidate& c = candidates_[i];
+        if (!c.levelSectors) continue;
+        Target& t = targets_.emplace_back();
+        t.nearest = c.nearest;
+        t.lo = c.min - o;
+        t.hi = c.max - o;
+        t.candidate = static_cast<std::uint32_t>(i);
+        t.prepared = false;  // at its first exact test: most lie outside the cone's rays
+    }
+    if (shapes_.size() < targets_.size()) shapes_.resize(targets_.capacity());
+    words_ = (targets_.size() + 63) / 64;
+    const std::size_t room = kSectors * ((targets_.capacity() + 63) / 64);
+    if (levelMasks_.capacity() < room) levelMasks_.reserve(room);
+    levelMasks_.assign(kSectors * words_, 0);
+    for (std::size_t j = 0; j < targets_.size(); ++j) {
+        const std::uint64_t bit = std::uint64_t{1} << (j % 64);
+        for (std::uint64_t m = candidates_[targets_[j].candidate].levelSectors; m; m &= m - 1)
+            levelMasks_[static_cast<std::size_t>(std::countr_zero(m)) * words_ + j / 64] |= bit;
+    }
+}
+
+namespace {
+
+// One slab of rayMeetsBox on bounds already taken relative to the origin: the same products,
+// so the same answer.
+inline void slab(float lo, float hi, float inv, float& t0, float& t1) {
+    float a = lo * inv, b = hi * inv;
+    if (a > b) std::swap(a, b);
+    t0 = a > t0 ? a : t0;
+    t1 = b < t1 ? b : t1;
+}
+
+}  // namespace
+
+// Inlined into raycast: a call's set-up and spills cost as much as a level ray's walk.
+[[gnu::always_inline]] inline bool RayFan::castLevel(int sector, const Vec3& d, float invX,
+                                                     float invZ, float maxDistance,
+                                                     std::size_t& best, ShapeHit& bestHit) {
+    const Vec3 o = origin_;
+    float limit = maxDistance;
+    bool found = false;
+    const std::uint64_t* words = levelMasks_.data() + static_cast<std::size_t>(sector) * words_;
+    for (std::size_t w = 0; w < words_; ++w) {
+        for (std::uint64_t m = words[w]; m; m &= m - 1) {
+            const std::size_t j = w * 64 + static_cast<std::size_t>(std::countr_zero(m));
+            Target& t = targets_[j];
+            if (t.nearest > limit) return found;
+            // rayMeetsFlatBox: the y slab moves neither end for a box spanning the origin's
+            // height.
+            float t0 = 0, t1 = limit;
+            slab(t.lo.x, t.hi.x, invX, t0, t1);
+            slab(t.lo.z, t.hi.z, invZ, t0, t1);
+            if (!(t0 <= t1)) continue;
+            ShapeFromPoint& shape = shapes_[j];
+            if (!t.prepared) {
+                const int id = candidates_[t.candidate].id;
+                prepareShape(world_->bvhShapes_[static_cast<std::size_t>(id)], o, shape);
+                t.prepared = true;
+            }
+            ShapeHit sh;
+            if (!raycastFromPoint(shape, o, d, limit, sh)) continue;
+            if (!found || sh.distance < bestHit.distance)
+                best = t.candidate, bestHit = sh, found = true;
+            if (sh.distance >= 0 && sh.distance < limit) limit = sh.distance;
+        }
+    }
+    return found;
+}
+
+bool RayFan::castAny(std::uint64_t bit, const Vec3& d, const Vec3& inv, float maxDistance,
+                     std::size_t& best, ShapeHit& bestHit) {
+    // Gathered for level rays alone so far: the other rays need every candidate.
+    if (!gatheredAll_) world_->gatherFan(*this, true);
+    const Vec3 o = origin_;
+    const std::vector<WorldShape>& shapes = world_->bvhShapes_;
+    float limit = maxDistance;
+    bool found = false;
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        const Candidate& c = candidates_[i];
+        if (c.nearest > limit) break;
+        float enter;
+        if (!(c.sectors & bit) || !rayMeetsBox(c.min, c.max, o, inv, limit, enter)) continue;
+        ShapeHit sh;
+        if (!raycastShapeFromOutside(shapes[static_cast<std::size_t>(c.id)], o, d, limit, sh))
+            continue;
+        if (!found || sh.distance < bestHit.distance) best = i, bestHit = sh, found = true;
+        if (sh.distance >= 0 && sh.distance < limit) limit = sh.distance;
+    }
+    return found;
+}
+
+bool RayFan::raycast(const Vec3& direction, RaycastHit& hit, float maxDistance) {
     if (!world_) throw std::logic_error("ray fan: raycast before open");
     PhysicsWorld& w = *world_;
     if (maxDistance > radius_)
@@ -88,7 +187,7 @@ bool RayFan::raycast(Vec3 direction, RaycastHit& hit, float maxDistance) {
     if (std::isnan(maxDistance))
         throw std::invalid_argument("raycast: maxDistance is not a number");
     if (maxDistance <= 0) return false;
-    if (w.bvhDirty_ || generation_ != w.bvhGeneration_) w.gatherFan(*this);
+    if (w.bvhDirty_ || generation_ != w.bvhGeneration_) w.gatherFan(*this, false);
     ++w.raysCast_;
     const Vec3 o = origin_;
     // The sector from the direction as given: the slack covers the rounding of its scale.
@@ -100,34 +199,24 @@ bool RayFan::raycast(Vec3 direction, RaycastHit& hit, float maxDistance) {
             : 0;
     const Vec3 d = direction / len;
     if (w.rayLog_) w.rayLog_->push_back({o, d, maxDistance, layerMask_});
-    const Vec3 inv{1.0f / d.x, 1.0f / d.y, 1.0f / d.z};
-    float limit = maxDistance;
-    const Candidate* best = nullptr;
+    std::size_t best = 0;
     ShapeHit bestHit;
-    // Straight up or down the ray has no sector: it tests every candidate.
-    const std::uint64_t bit =
-        level && (d.x != 0 || d.z != 0) ? std::uint64_t{1} << sector : ~std::uint64_t{0};
-    const bool levelRay = d.y == 0;
-    for (const Candidate& c : candidates_) {
-        if (c.nearest > limit) break;
-        float enter;
-        if (levelRay) {
-            if (!(c.levelSectors & bit) || !rayMeetsFlatBox(c.min, c.max, o, inv, limit, enter))
-                continue;
-        } else if (!(c.sectors & bit) || !rayMeetsBox(c.min, c.max, o, inv, limit, enter)) {
-            continue;
-        }
-        ShapeHit sh;
-        if (!raycastShapeFromOutside(w.bvhShapes_[static_cast<std::size_t>(c.id)], o, d, limit, sh))
-            continue;
-        if (!best || sh.distance < bestHit.distance) best = &c, bestHit = sh;
-        if (sh.distance >= 0 && sh.distance < limit) limit = sh.distance;
+    bool found;
+    if (d.y == 0 && level && (d.x != 0 || d.z != 0)) {
+        // A level ray (every cone ray): its sector's candidates alone, on x and z.
+        found = castLevel(sector, d, 1.0f / d.x, 1.0f / d.z, maxDistance, best, bestHit);
+    } else {
+        // Straight up or down the ray has no sector: it tests every candidate.
+        const std::uint64_t bit =
+            level && (d.x != 0 || d.z != 0) ? std::uint64_t{1} << sector : ~std::uint64_t{0};
+        const Vec3 inv{1.0f / d.x, 1.0f / d.y, 1.0f / d.z};
+        found = castAny(bit, d, inv, maxDistance, best, bestHit);
     }
-    if (!best) return false;
+    if (!found) return false;
     hit.distance = bestHit.distance;
     hit.normal = bestHit.normal;
     hit.point = o + d * bestHit.distance;
-    Collider* collider = w.bvhEntries_[static_cast<std::size_t>(best->id)].collider;
+    Collider* collider = w.bvhEntries_[static_cast<std::size_t>(candidates_[best].id)].collider;
     hit.collider = collider;
     hit.transform = &collider->transform();
     return true;

@@ -2,9 +2,13 @@
 // colliders within reach are gathered once, nearest first, without those the point lies
 // inside or that the mask and trigger setting leave out, each marked with the sectors of the
 // horizontal plane its bounds cover as seen from the point; each ray then tests only those
-// that cover its sector, and stops at the first whose bounds lie beyond its nearest hit so far. A
-// ray gives the hit PhysicsWorld::raycast gives for it; the fan gathers again by itself once the
-// world's colliders have moved, come or gone.
+// that cover its sector, and stops at the first whose bounds lie beyond its nearest hit so far.
+// The gathering is first for level rays (the cones' only kind): the colliders spanning the
+// point's height; the first other ray gathers the rest. Each shape is prepared once as seen
+// from the point (shape_from_point.h), so a ray does only the part of the exact test that
+// depends on its direction. A ray gives the hit
+// PhysicsWorld::raycast gives for it; the fan gathers again by itself once the world's
+// colliders have moved, come or gone.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +16,7 @@
 
 #include "host/core/math.h"
 #include "host/physics/layers.h"
+#include "host/physics/shape_from_point.h"
 #include "host/physics/world_shape.h"
 
 namespace host::physics {
@@ -31,7 +36,7 @@ public:
     // The nearest hit along direction (world space, any non-zero length) within maxDistance
     // metres; a maxDistance beyond the radius goes through the world's own ray cast. Throws
     // as PhysicsWorld::raycast does.
-    [[nodiscard]] bool raycast(Vec3 direction, RaycastHit& hit, float maxDistance);
+    [[nodiscard]] bool raycast(const Vec3& direction, RaycastHit& hit, float maxDistance);
 
     Vec3 origin() const { return origin_; }
     std::size_t candidates() const { return candidates_.size(); }
@@ -46,16 +51,41 @@ private:
         std::uint64_t
             levelSectors;  // the same for level rays: none unless it spans the origin's height
     };
+    // What a level ray reads of a candidate that spans the origin's height, in the same
+    // order: its bounds from the origin; its shape as seen from there is kept apart, in storage
+    // that is only ever grown, so a gathering does not clear shapes most rays never reach.
+    struct Target {
+        float nearest;
+        Vec3 lo, hi;  // bounds less the origin
+        std::uint32_t candidate;
+        bool prepared;  // its shape (shapes_, at the same index) filled in
+    };
     // Sectors of the horizontal plane around the origin, by pseudo-angle (0 to 4).
     static constexpr int kSectors = 64;
     void fileBySector();
+    // The level rays' targets; all: the candidates are every one, not just those spanning
+    // the origin's height.
+    void prepareTargets(bool all);
+    // A level ray's and any other ray's candidates; inv is 1 / d per axis. (Vectors go by
+    // reference: by value they are taken apart on the stack, which stalls.)
+    bool castLevel(int sector, const Vec3& d, float invX, float invZ, float maxDistance,
+                   std::size_t& best, ShapeHit& bestHit);
+    bool castAny(std::uint64_t bit, const Vec3& d, const Vec3& inv, float maxDistance,
+                 std::size_t& best, ShapeHit& bestHit);
     PhysicsWorld* world_ = nullptr;
     std::uint64_t generation_ = 0;  // the world's ray tree the candidates came from
     Vec3 origin_;
     float radius_ = 0;
     LayerMask layerMask_ = kDefaultRaycastLayers;
     QueryTriggerInteraction triggers_ = QueryTriggerInteraction::UseGlobal;
-    std::vector<Candidate> candidates_;  // nearest first
+    std::vector<Candidate> candidates_;   // nearest first
+    std::vector<Target> targets_;         // nearest first
+    std::vector<ShapeFromPoint> shapes_;  // by target, at least as many
+    // For sector k, words_ words from k * words_ whose bit j marks target j (64 a word) as
+    // covering it: a level ray visits its sector's targets alone, nearest first.
+    std::vector<std::uint64_t> levelMasks_;
+    std::size_t words_ = 0;
+    bool gatheredAll_ = false;  // not just the candidates level rays can meet
 };
 
 }  // namespace host::physics

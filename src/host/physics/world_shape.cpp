@@ -1,95 +1,11 @@
 #include "host/physics/world_shape.h"
 
+#include "host/physics/shape_from_point.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace host::physics {
-namespace {
-
-bool raySphere(Vec3 c, float r, Vec3 o, Vec3 d, float& t) {
-    Vec3 m = o - c;
-    float b = Vec3::dot(m, d);
-    float cc = Vec3::dot(m, m) - r * r;
-    if (cc > 0 && b > 0) return false;
-    float disc = b * b - cc;
-    if (disc < 0) return false;
-    t = -b - std::sqrt(disc);
-    return t >= 0;
-}
-
-Vec3 closestOnSegment(Vec3 a, Vec3 b, Vec3 p) {
-    Vec3 ab = b - a;
-    float len2 = Vec3::dot(ab, ab);
-    if (len2 <= 0) return a;
-    return a + ab * clamp01(Vec3::dot(p - a, ab) / len2);
-}
-
-bool rayBox(const WorldShape& s, Vec3 o, Vec3 d, float maxDistance, ShapeHit& out) {
-    Vec3 rel = o - s.center;
-    float tmin = 0, tmax = maxDistance;
-    int axis = -1;
-    float sign = 0;
-    for (int i = 0; i < 3; ++i) {
-        float lo = Vec3::dot(rel, s.axes[i]);
-        float ld = Vec3::dot(d, s.axes[i]);
-        float h = s.halfExtents[i];
-        if (std::fabs(ld) < 1e-12f) {
-            if (lo < -h || lo > h) return false;
-            continue;
-        }
-        float inv = 1.0f / ld;
-        float t0 = (-h - lo) * inv, t1 = (h - lo) * inv;
-        float entrySign = -1;
-        if (t0 > t1) std::swap(t0, t1), entrySign = 1;
-        if (t0 > tmin) tmin = t0, axis = i, sign = entrySign;
-        tmax = std::min(tmax, t1);
-        if (tmin > tmax) return false;
-    }
-    if (axis < 0) return false;  // the origin is inside
-    out.distance = tmin;
-    out.normal = s.axes[axis] * sign;
-    return true;
-}
-
-bool rayCapsule(const WorldShape& s, Vec3 o, Vec3 d, float maxDistance, ShapeHit& out) {
-    Vec3 ax = s.axes[s.capsuleAxis];
-    Vec3 a = s.center - ax * s.halfSegment, b = s.center + ax * s.halfSegment;
-    float r = s.radius;
-    float best = maxDistance;
-    bool hit = false;
-    // The side: the infinite cylinder around the segment, limited to the segment's span.
-    Vec3 m = o - a;
-    float md = Vec3::dot(m, ax), dd = Vec3::dot(d, ax);
-    Vec3 mp = m - ax * md, dp = d - ax * dd;
-    float qa = Vec3::dot(dp, dp), qb = Vec3::dot(mp, dp), qc = Vec3::dot(mp, mp) - r * r;
-    if (qa > 1e-12f) {
-        float disc = qb * qb - qa * qc;
-        if (disc >= 0) {
-            float t = (-qb - std::sqrt(disc)) / qa;
-            float y = md + t * dd;
-            if (t >= 0 && t <= best && y >= 0 && y <= 2 * s.halfSegment) best = t, hit = true;
-        }
-    }
-    for (Vec3 cap : {a, b}) {
-        float t;
-        if (raySphere(cap, r, o, d, t) && t <= best) best = t, hit = true;
-    }
-    if (!hit) return false;
-    Vec3 p = o + d * best;
-    out.distance = best;
-    out.normal = (p - closestOnSegment(a, b, p)).normalized();
-    return true;
-}
-
-bool raySphereShape(const WorldShape& s, Vec3 o, Vec3 d, float maxDistance, ShapeHit& out) {
-    float t;
-    if (!raySphere(s.center, s.radius, o, d, t) || t > maxDistance) return false;
-    out.distance = t;
-    out.normal = (o + d * t - s.center).normalized();
-    return true;
-}
-
-}  // namespace
 
 void WorldShape::computeBounds() {
     Vec3 ext;
@@ -132,30 +48,23 @@ bool WorldShape::contains(Vec3 p) const {
 
 bool raycastShapeFromOutside(const WorldShape& s, Vec3 o, Vec3 d, float maxDistance,
                              ShapeHit& out) {
-    switch (s.kind) {
-        case ShapeKind::Box:
-            return rayBox(s, o, d, maxDistance, out);
-        case ShapeKind::Sphere:
-            return raySphereShape(s, o, d, maxDistance, out);
-        case ShapeKind::Capsule:
-            return rayCapsule(s, o, d, maxDistance, out);
-    }
-    return false;
+    ShapeFromPoint p;
+    prepareShape(s, o, p);
+    return raycastFromPoint(p, o, d, maxDistance, out);
 }
 
 bool raycastShape(const WorldShape& s, Vec3 o, Vec3 d, float maxDistance, ShapeHit& out) {
     switch (s.kind) {
         case ShapeKind::Box:
-            return rayBox(s, o, d, maxDistance, out);
-        case ShapeKind::Sphere: {
+            break;  // its test finds an origin inside
+        case ShapeKind::Sphere:
             if ((o - s.center).sqrMagnitude() <= s.radius * s.radius) return false;
-            return raySphereShape(s, o, d, maxDistance, out);
-        }
+            break;
         case ShapeKind::Capsule:
             if (s.contains(o)) return false;
-            return rayCapsule(s, o, d, maxDistance, out);
+            break;
     }
-    return false;
+    return raycastShapeFromOutside(s, o, d, maxDistance, out);
 }
 
 }  // namespace host::physics

@@ -28,6 +28,14 @@ struct ShapeHit {
     Vec3 normal;         // world space, unit
 };
 
+// The point of the segment [a, b] nearest p.
+inline Vec3 closestOnSegment(Vec3 a, Vec3 b, Vec3 p) {
+    Vec3 ab = b - a;
+    float len2 = Vec3::dot(ab, ab);
+    if (len2 <= 0) return a;
+    return a + ab * clamp01(Vec3::dot(p - a, ab) / len2);
+}
+
 // origin: world point; dir: unit direction; maxDistance in metres. False on a miss, and when
 // origin lies inside the shape.
 bool raycastShape(const WorldShape& s, Vec3 origin, Vec3 dir, float maxDistance, ShapeHit& out);

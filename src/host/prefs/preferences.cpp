@@ -261,7 +261,9 @@ fs::path Preferences::keepCopy(const std::string& stem, const std::string& suffi
     std::string base = stem + timeStamp();
     fs::path name;
     for (int n = 1;; ++n) {
-        name = folder_ / (base + (n > 1 ? "-" + std::to_string(n) : "") + suffix);
+        std::string file = base;
+        if (n > 1) file.append("-").append(std::to_string(n));
+        name = folder_ / (file + suffix);
         if (writeNewFile(name, text, mode_)) break;
         if (n >= 1000) throw std::runtime_error("cannot find a free name for " + name.string());
     }

@@ -73,17 +73,18 @@ struct AxisFit {
         return best == -kHuge ? 0 : best;
     }
 
-    // Moves as little as makes the box cover -1..1; a box that cannot is centred.
-    float fit() const {
-        if (low(0) <= -1 && high(0) >= 1) return 0;
-        const float lowAt = lowReaches(-1), highAt = highReaches(1);
-        if (low(0) > -1 && high(lowAt) >= 1) return lowAt;
-        if (high(0) < 1 && low(highAt) <= -1) return highAt;
-        // Smaller than the view: between the two, the middle of the box crosses the centre.
+    // Moves as little as makes the box cover lo..hi; a box that cannot is centred on it.
+    float fit(float lo, float hi) const {
+        if (low(0) <= lo && high(0) >= hi) return 0;
+        const float lowAt = lowReaches(lo), highAt = highReaches(hi);
+        if (low(0) > lo && high(lowAt) >= hi) return lowAt;
+        if (high(0) < hi && low(highAt) <= lo) return highAt;
+        // Smaller than the view: between the two, the middle of the box crosses the middle.
+        const float middle = (lo + hi) * 0.5f;
         float a = std::min(lowAt, highAt), b = std::max(lowAt, highAt);
         for (int i = 0; i < 32; ++i) {
             const float m = (a + b) * 0.5f;
-            ((low(m) + high(m)) * 0.5f > 0 ? a : b) = m;
+            ((low(m) + high(m)) * 0.5f > middle ? a : b) = m;
         }
         return (a + b) * 0.5f;
     }
@@ -141,9 +142,11 @@ Vec3 confineShift(const ViewBox& box, Vec3 position, const Quat& rotation, const
 
     // Moving ahead slides the room down the screen; then moving right slides it left. The
     // camera does not roll, so the second move leaves the first axis as it is.
-    const float along = axisFit(box, position, rotation, lens, 1, ahead).fit();
+    // The interface's band at the top hides what is under it, so the room fits below it.
+    const float top = 1 - 2 * std::clamp(lens.topInset, 0.0f, 0.5f);
+    const float along = axisFit(box, position, rotation, lens, 1, ahead).fit(-1, top);
     const Vec3 fitted = position + ahead * along;
-    const float across = axisFit(box, fitted, rotation, lens, 0, right).fit();
+    const float across = axisFit(box, fitted, rotation, lens, 0, right).fit(-1, 1);
     Vec3 shift = ahead * along + right * across;
     shift.y = 0;
     return shift;

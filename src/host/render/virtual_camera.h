@@ -36,6 +36,9 @@ class VirtualCamera final : public Component {
     Vec3 lookAtOffset;             // metres, world space, added to the look-at target
     float damping = 0.25f;         // seconds to close about two thirds of the gap; 0 is rigid
     int priority = 10;
+    // Share of the screen's height at the top under the interface (the HUD); a confined view
+    // keeps the room below it, so nothing there hides behind the timer.
+    float confineTopInset = 0;
 
     void onEnable() override;
     void onDisable() override;
@@ -49,7 +52,9 @@ class VirtualCamera final : public Component {
             .field("followOffset", &VirtualCamera::followOffset)
             .field("lookAtOffset", &VirtualCamera::lookAtOffset)
             .field("damping", &VirtualCamera::damping)
-            .field("priority", &VirtualCamera::priority);
+            .field("priority", &VirtualCamera::priority)
+            .field("confineTopInset", &VirtualCamera::confineTopInset)
+            .range(0, 0.5f);
     }
 
 private:

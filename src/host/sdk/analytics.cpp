@@ -25,7 +25,8 @@ Analytics::Analytics(Engine& engine, std::filesystem::path dataFolder, std::uint
 
 std::filesystem::path Analytics::rotatedFile(int n) const {
     std::filesystem::path p = file();
-    p += "." + std::to_string(n);
+    p += '.';
+    p += std::to_string(n);
     return p;
 }
 

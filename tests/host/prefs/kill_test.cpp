@@ -112,6 +112,9 @@ TEST(PreferencesKill, TwoWritersOnOneFolderNeverTearTheRecord) {
         fs::create_directories(folder);
         pid_t a = spawn([&] { c.write(folder, 0); });
         pid_t b = spawn([&] { c.write(folder, 1000000000); });
+        // The first save may take a while on a busy disk (each one syncs); the reads that
+        // count start once there is a record to read.
+        for (int i = 0; i < 20000 && !fs::exists(folder / "prefs.json"); ++i) ::usleep(500);
         int whole = 0;
         for (int i = 0; i < 300 && !HasFailure(); ++i) {
             if (readRecord(folder / "prefs.json") >= 0) ++whole;

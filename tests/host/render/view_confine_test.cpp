@@ -163,6 +163,23 @@ TEST(ViewConfine, ClampedAtTheFrontWallTheVoidBelowItIsGone) {
               roomShare(goal, rotation, kPortrait) + 0.1f);
 }
 
+TEST(ViewConfine, TheRoomKeepsBelowTheInterfacesBandAtTheTop) {
+    const Quat rotation = rigRotation();
+    ViewLens landscape = kLandscape, portrait = kPortrait;
+    landscape.topInset = portrait.topInset = 0.15f;
+    // At the back wall the room's top stops at the band's edge instead of the screen's.
+    const Vec3 back = Vec3{0, 0, 5.4f} + kFollowOffset;
+    const ScreenSpan atBack = boxOnScreen(
+        kRoom, back + confineShift(kRoom, back, rotation, landscape), rotation, landscape);
+    EXPECT_NEAR(atBack.top, 0.7f, 1e-3f);
+    // Where the room fits, it is centred in what the band leaves, not on the whole screen.
+    const Vec3 middle = kFollowOffset;
+    const ScreenSpan fitted = boxOnScreen(
+        kRoom, middle + confineShift(kRoom, middle, rotation, portrait), rotation, portrait);
+    EXPECT_NEAR((fitted.top + fitted.bottom) * 0.5f, -0.15f, 1e-3f);
+    EXPECT_LT(fitted.top, 0.7f);
+}
+
 TEST(ViewConfine, OrthographicViewIsClampedToo) {
     const Quat rotation = rigRotation();
     const ViewLens lens{true, 60, 3, 16.0f / 9};
