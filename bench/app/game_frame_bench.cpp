@@ -1,7 +1,9 @@
 // Cost of a frame of the real game, composed headless as the program does: on the start
-// screen, and once the level is in play standing still and with the stick held so the
-// monster walks. Counts heap allocations per frame (operator new replaced); the start screen
-// and standing still must make none. And 200 restarts of the level: resident memory must stay
+// screen, and once the level is in play standing still, with the stick held so the monster
+// walks (and hides, in a puff and a sound, when it walks into a piece), and with every
+// particle system of the level and every sound source playing again and again, more sounds at
+// once than the mixer has voices. Counts heap allocations per frame (operator new replaced):
+// none of these frames may make any. And 200 restarts of the level: resident memory must stay
 // flat (within 5% after the first ten).
 #include <benchmark/benchmark.h>
 
@@ -18,8 +20,12 @@
 #include "app/compose.h"
 #include "app/scripted_input.h"
 #include "framework/bootstrap.h"
+#include "host/audio/audio_service.h"
+#include "host/audio/audio_source.h"
 #include "host/core/engine.h"
+#include "host/core/scene.h"
 #include "host/input/input.h"
+#include "host/render/particle_system.h"
 
 namespace {
 
@@ -118,9 +124,67 @@ void BM_GameFrame(benchmark::State& state) {
     state.SetItemsProcessed(measured);
     if (!stillInGame)
         state.SkipWithError("the level left the Game state while measured");
-    else if (!walking && made != 0)
-        state.SkipWithError("the idle game frame allocated on the heap");
+    else if (made != 0)
+        state.SkipWithError(walking ? "a walking frame allocated on the heap"
+                                    : "the idle game frame allocated on the heap");
 }
+
+// In play, every particle system of the level (the pooled puffs, debris and confetti too)
+// and every active sound source start again every half second, and the sources' clips play as one-
+// shots besides, so bursts overlap and the mixer runs out of voices.
+void BM_EffectsFrame(benchmark::State& state) {
+    ScratchFolder data;
+    host::EngineOptions engineOptions;
+    engineOptions.headless = true;
+    host::Engine engine(engineOptions);
+    app::ScriptedInput input(engine);
+    if (!startGame(engine, input, data, state)) return;
+    auto& audio = engine.services().get<host::audio::AudioService>();
+    const auto systems = engine.scene().findAll<host::render::ParticleSystem>(true);
+    const auto sources = engine.scene().findAll<host::audio::AudioSource>(true);
+    std::int64_t frames = 0, particles = 0;
+    auto frame = [&] {
+        if (frames % 30 == 0) {
+            for (auto* ps : systems) ps->play();
+            for (auto* src : sources) {
+                if (!src->isActiveAndEnabled()) continue;  // would only log that it cannot
+                src->play();
+                if (src->clip())
+                    for (int i = 0; i < 4; ++i) audio.play(*src->clip(), 1, false, nullptr);
+            }
+        }
+        engine.step(kFrame);
+        for (auto* ps : systems) particles += std::int64_t(ps->particles().size());
+        ++frames;
+    };
+    for (int i = 0; i < 60 * 3; ++i) frame();  // settle
+
+    traceNextAllocations();
+    long long before = heapAllocations();
+    std::int64_t measured = 0;
+    particles = 0;
+    for (auto _ : state) {
+        frame();
+        ++measured;
+    }
+    long long made = heapAllocations() - before;
+    stopTracingAllocations();
+    bool stillInGame = inGame();
+    engine.shutdown();
+
+    state.counters["allocs_per_frame"] = measured ? double(made) / double(measured) : 0.0;
+    state.counters["particle_systems"] = double(systems.size());
+    state.counters["sound_sources"] = double(sources.size());
+    state.counters["particles_per_frame"] = measured ? double(particles) / double(measured) : 0;
+    state.SetItemsProcessed(measured);
+    if (!stillInGame)
+        state.SkipWithError("the level left the Game state while measured");
+    else if (systems.empty() || sources.empty() || particles == 0)
+        state.SkipWithError("the level has no particles or sounds to play");
+    else if (made != 0)
+        state.SkipWithError("a frame with particles and sounds allocated on the heap");
+}
+BENCHMARK(BM_EffectsFrame)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 // The start screen waiting for its tap: the prompt's texts are drawn every frame.
 void BM_StartScreenFrame(benchmark::State& state) {
     ScratchFolder data;

@@ -1,8 +1,9 @@
-// The windowed frame against its floor, in one run and one window (540 x 960, 4x
-// multisampling, no vsync; under Xvfb the GL is the software rasteriser): first frames that
-// only clear and swap, then frames of the game on its busiest level while the autoplayer
-// plays, each timed from the engine step through the draw, glFinish and the swap. Reports
-// both medians and their ratio. Needs a display: xvfb-run -a -s "-screen 0 540x960x24".
+// The windowed frame against its floor, in one run and one window (540 x 960, no vsync; under
+// Xvfb the GL is the software rasteriser): first frames that only clear and swap, then frames
+// of the game on its busiest level while the autoplayer plays, each timed from the engine
+// step through the draw, glFinish and the swap. Both use the window's own framebuffer, so
+// the same sample count; the argument asks for 4x multisampling (the game's window) or none.
+// Reports both medians and their ratio. Needs a display: xvfb-run -a -s "-screen 0 540x960x24".
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -49,6 +50,7 @@ void BM_WindowedAgainstBareFrame(benchmark::State& state) {
     config.size = {540, 960};
     config.fitToScreen = false;
     config.vsync = false;
+    config.multisample = state.range(0) != 0;
     if (!window.init(config)) {
         state.SkipWithError(("no window: " + window.error()).c_str());
         return;
@@ -117,13 +119,19 @@ void BM_WindowedAgainstBareFrame(benchmark::State& state) {
     state.counters["game_ms"] = g;
     state.counters["game_over_bare"] = b > 0 ? g / b : 0;
     state.counters["game_frames"] = double(game.size());
+    state.counters["samples"] = window.samples();
     state.counters["width"] = window.drawableWidth();
     state.counters["height"] = window.drawableHeight();
     renderer.shutdown();
     window.shutdown();
     if (game.empty()) state.SkipWithError("the level never came into play");
 }
-BENCHMARK(BM_WindowedAgainstBareFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowedAgainstBareFrame)
+    ->ArgName("multisample")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -39,6 +39,8 @@ void PlayerVisionChangingSystem::OnInit() {
     if (!_playerVisionDrawRenderer)
         throw std::runtime_error("PlayerVisionChangingSystem: the disc " +
                                  monster.RadiusDraw->gameObject().path() + " has no MeshRenderer");
+    // The disc's own material copy is made now, not at its first fade in play.
+    _playerVisionDrawRenderer->material();
     if (_colorBlindZones) StyleSliderTrack();
 }
 

@@ -41,11 +41,12 @@ void MeshCache::upload(const host::render::MeshData& mesh, GpuMesh& gpu) {
     const bool uvs = mesh.uvs.size() == n;
     const bool colors = mesh.colors.size() == n;
     scratch_.resize(n * kFloatsPerVertex);
-    float minY = n ? mesh.vertices[0].y : 0;
+    host::Vec3 lo = n ? mesh.vertices[0] : host::Vec3{}, hi = lo;
     for (std::size_t i = 0; i < n; ++i) {
         float* v = &scratch_[i * kFloatsPerVertex];
         const host::Vec3& p = mesh.vertices[i];
-        minY = std::min(minY, p.y);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
         host::Vec3 nn = normals ? mesh.normals[i] : host::Vec3{0, 1, 0};
         host::Vec2 uv = uvs ? mesh.uvs[i] : host::Vec2{};
         host::Color c = colors ? mesh.colors[i] : host::Color::white();
@@ -72,7 +73,9 @@ void MeshCache::upload(const host::render::MeshData& mesh, GpuMesh& gpu) {
                  indices->data(), GL_STATIC_DRAW);
     gpu.indexCount = GLsizei(indices->size());
     gpu.hasNormals = normals;
-    gpu.minY = minY;
+    gpu.minY = lo.y;
+    gpu.centre = (lo + hi) * 0.5f;
+    gpu.halfSize = (hi - lo) * 0.5f;
     gpu.version = mesh.version;
     gpu.vertexCount = n;
     gpu.sourceIndexCount = mesh.triangles.size();

@@ -16,6 +16,9 @@ struct GpuMesh {
     GLsizei indexCount = 0;
     bool hasNormals = false;
     float minY = 0;  // lowest vertex in local space, for blob shadows
+    // Bounding box in local space (centre and half size), for draw order and detail.
+    host::Vec3 centre;
+    host::Vec3 halfSize;
     std::uint64_t version = 0;
     std::size_t vertexCount = 0;
     std::size_t sourceIndexCount = 0;

@@ -15,6 +15,22 @@ namespace {
 
 constexpr float kShadowStrength = 0.5f;
 constexpr float kShadowLift = 0.015f;  // metres above the lowest point, against z-fighting
+// A round primitive's coarse twin (12 segments) stays within half a pixel of the round shape
+// up to this radius on screen.
+constexpr float kCoarseBelowPixels = 14;
+
+// The box's half size along each of its axes in world metres.
+host::Vec3 worldHalfSize(const host::Mat4& m, host::Vec3 half) {
+    return {half.x * host::Vec3{m.m[0], m.m[1], m.m[2]}.magnitude(),
+            half.y * host::Vec3{m.m[4], m.m[5], m.m[6]}.magnitude(),
+            half.z * host::Vec3{m.m[8], m.m[9], m.m[10]}.magnitude()};
+}
+
+// The radius of a round shape's curve: the middle of its three half sizes (a sphere's
+// radius, and a capsule's or a cylinder's when it is longer than wide).
+float roundness(host::Vec3 h) {
+    return std::max(std::min(h.x, h.y), std::min(std::max(h.x, h.y), h.z));
+}
 
 }  // namespace
 
@@ -63,6 +79,21 @@ bool GlRenderer::init(const RendererConfig& config, std::string& error) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(BillboardVertex, r)));
 
+    glGenVertexArrays(1, &batchVao_);
+    glGenBuffers(1, &batchVbo_);
+    glGenBuffers(1, &batchEbo_);
+    glBindVertexArray(batchVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchEbo_);
+    const int batchSizes[] = {3, 3, 2, 4};  // position, normal, uv, colour
+    std::size_t batchOffset = 0;
+    for (GLuint i = 0; i < 4; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, batchSizes[i], GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
+                              reinterpret_cast<const void*>(batchOffset * sizeof(float)));
+        batchOffset += std::size_t(batchSizes[i]);
+    }
+
     glGenVertexArrays(1, &lineVao_);
     glGenBuffers(1, &lineVbo_);
     glBindVertexArray(lineVao_);
@@ -89,15 +120,46 @@ void GlRenderer::render(const DrawList& list, int width, int height) {
     viewProj_ = projectionMatrix(cam, float(width) / float(height)) * viewMatrix(cam);
     cameraPos_ = cam.position;
     cameraRot_ = cam.rotation.normalized();
+    orthographic_ = cam.orthographic;
 
     opaque_.clear();
     transparent_.clear();
+    // Pixels per metre at unit distance (perspective) or anywhere (orthographic).
+    const float pixelsPerMetre =
+        cam.orthographic ? float(height) * 0.5f / std::max(cam.orthographicSize, 1e-4f)
+                         : float(height) * 0.5f /
+                               std::tan(std::max(cam.fieldOfViewDeg, 1.0f) * 0.5f * host::kDeg2Rad);
     for (const auto& item : list.meshes) {
         if (!item.mesh || item.mesh->triangles.empty()) continue;
-        host::Vec3 at{item.world.m[12], item.world.m[13], item.world.m[14]};
-        Sorted s{&item, (at - cameraPos_).sqrMagnitude()};
-        (item.material.transparent ? transparent_ : opaque_).push_back(s);
+        const host::render::MeshData* drawn = item.mesh;
+        const GpuMesh* gpu = &meshes_.get(*item.mesh, frame_);
+        if (gpu->indexCount == 0) continue;
+        const host::Vec3 centre = item.world.multiplyPoint(gpu->centre);
+        const host::Vec3 half = worldHalfSize(item.world, gpu->halfSize);
+        const float radius = half.magnitude();
+        const float distance = (centre - cameraPos_).magnitude();
+        if (item.coarse && !item.coarse->triangles.empty()) {
+            const float round = roundness(half);
+            const float onScreen = cam.orthographic    ? round * pixelsPerMetre
+                                   : distance > radius ? round / distance * pixelsPerMetre
+                                                       : kCoarseBelowPixels;
+            if (onScreen < kCoarseBelowPixels) {
+                const GpuMesh& coarse = meshes_.get(*item.coarse, frame_);
+                if (coarse.indexCount > 0) gpu = &coarse, drawn = item.coarse;
+            }
+        }
+        if (item.material.transparent) {
+            host::Vec3 at{item.world.m[12], item.world.m[13], item.world.m[14]};
+            transparent_.push_back({&item, drawn, gpu, (at - cameraPos_).sqrMagnitude()});
+            continue;
+        }
+        // Front to back by the far side of the bounds: small near pieces first, the
+        // floor and the walls that everything stands on or against last, so the depth test
+        // rejects most of their hidden fragments before the lighting runs.
+        opaque_.push_back({&item, drawn, gpu, distance + radius});
     }
+    std::sort(opaque_.begin(), opaque_.end(),
+              [](const Sorted& a, const Sorted& b) { return a.depth < b.depth; });
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Sorted& a, const Sorted& b) { return a.depth > b.depth; });
 
@@ -118,7 +180,7 @@ void GlRenderer::render(const DrawList& list, int width, int height) {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    drawMeshes(opaque_);
+    drawOpaque();
     stats_.opaque = int(opaque_.size());
 
     glEnable(GL_BLEND);
@@ -145,20 +207,52 @@ void GlRenderer::render(const DrawList& list, int width, int height) {
 
 void GlRenderer::drawMeshes(const std::vector<Sorted>& items) {
     float normal[9];
+    GLuint boundTexture = 0;
+    int hasNormals = -1, unlit = -1;  // uniforms set only when they change
     for (const Sorted& s : items) {
         const auto& item = *s.item;
-        const GpuMesh& gpu = meshes_.get(*item.mesh, frame_);
-        if (gpu.indexCount == 0) continue;
+        const GpuMesh& gpu = *s.gpu;
         normalMatrix(item.world, normal);
         const auto& m = item.material;
         glUniformMatrix4fv(mesh_.model, 1, GL_FALSE, item.world.m);
         glUniformMatrix3fv(mesh_.normalMat, 1, GL_FALSE, normal);
         glUniform4f(mesh_.color, m.color.r, m.color.g, m.color.b, m.color.a);
-        glUniform1i(mesh_.hasNormals, gpu.hasNormals);
-        glUniform1i(mesh_.unlit, m.unlit);
-        glBindTexture(GL_TEXTURE_2D, textures_.get(m.texture, frame_));
+        if (hasNormals != int(gpu.hasNormals))
+            glUniform1i(mesh_.hasNormals, hasNormals = int(gpu.hasNormals));
+        if (unlit != int(m.unlit)) glUniform1i(mesh_.unlit, unlit = int(m.unlit));
+        const GLuint texture = textures_.get(m.texture, frame_);
+        if (texture != boundTexture || &s == items.data())
+            glBindTexture(GL_TEXTURE_2D, boundTexture = texture);
         glBindVertexArray(gpu.vao);
         glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+    }
+}
+
+void GlRenderer::drawOpaque() {
+    batch_.clear(cameraPos_, orthographic_, cameraRot_ * host::Vec3::forward());
+    for (const Sorted& s : opaque_) batch_.add(*s.item, *s.drawn);
+    batch_.finish();
+    if (batch_.indices().empty()) return;
+    glBindVertexArray(batchVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.vertices().size() * sizeof(BatchVertex)),
+                 batch_.vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 GLsizeiptr(batch_.indices().size() * sizeof(std::uint32_t)),
+                 batch_.indices().data(), GL_STREAM_DRAW);
+    // Already in world space, with the material colours in the vertices.
+    const float identity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    glUniformMatrix4fv(mesh_.model, 1, GL_FALSE, host::Mat4::identity().m);
+    glUniformMatrix3fv(mesh_.normalMat, 1, GL_FALSE, identity3);
+    glUniform4f(mesh_.color, 1, 1, 1, 1);
+    for (const BatchRun& run : batch_.runs()) {
+        glUniform1i(mesh_.hasNormals, run.hasNormals);
+        glUniform1i(mesh_.unlit, run.unlit);
+        glBindTexture(GL_TEXTURE_2D, textures_.get(run.texture, frame_));
+        glDrawElements(
+            GL_TRIANGLES, GLsizei(run.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(std::size_t(run.firstIndex) * sizeof(std::uint32_t)));
         ++stats_.drawCalls;
     }
 }
@@ -258,9 +352,9 @@ void GlRenderer::shutdown() {
     ui_.shutdown();
     meshes_.clear();
     textures_.clear();
-    for (GLuint* vao : {&quadVao_, &streamVao_, &lineVao_})
+    for (GLuint* vao : {&quadVao_, &streamVao_, &lineVao_, &batchVao_})
         if (*vao) glDeleteVertexArrays(1, vao), *vao = 0;
-    for (GLuint* vbo : {&quadVbo_, &streamVbo_, &lineVbo_})
+    for (GLuint* vbo : {&quadVbo_, &streamVbo_, &lineVbo_, &batchVbo_, &batchEbo_})
         if (*vbo) glDeleteBuffers(1, vbo), *vbo = 0;
     for (GLuint* p : {&meshProgram_, &shadowProgram_, &billboardProgram_, &lineProgram_})
         if (*p) glDeleteProgram(*p), *p = 0;

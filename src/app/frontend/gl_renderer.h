@@ -1,9 +1,11 @@
 // OpenGL 3.3 core renderer of a DrawList; knows nothing of the scene beyond it.
 // Supports: lit and unlit meshes (one directional light plus ambient, vertex colours, one
-// texture, flat shading when normals are missing), soft blob shadows, transparent meshes
-// after opaque ones sorted back to front, camera-facing billboards, debug lines, and the
-// interface pass. Does not support: real shadow maps, several lights, normal maps, custom
-// shaders, or images changing in place (give a changed image a new Image object).
+// texture, flat shading when normals are missing), opaque meshes merged into a few draws
+// front to back (so hidden fragments fail the depth test before they are shaded), round
+// primitives in fewer triangles when they are small on screen, soft blob
+// shadows, transparent meshes after opaque ones sorted back to front, camera-facing billboards,
+// debug lines, and the interface pass. Does not support: real shadow maps, several lights, normal
+// maps, custom shaders, or images changing in place (give a changed image a new Image object).
 // Needs a current GL 3.3 core context from init to shutdown.
 #pragma once
 
@@ -15,6 +17,7 @@
 #include "app/frontend/gl_mesh_cache.h"
 #include "app/frontend/gl_texture_cache.h"
 #include "app/frontend/gl_ui_pass.h"
+#include "app/frontend/opaque_batch.h"
 #include "host/render/draw_list.h"
 
 namespace app::frontend {
@@ -48,12 +51,15 @@ public:
 private:
     struct Sorted {
         const host::render::MeshItem* item;
-        float depth;  // squared distance to the camera
+        const host::render::MeshData* drawn;  // the item's mesh or its coarse twin
+        const GpuMesh* gpu;
+        float depth;  // the sort key, see render()
     };
     struct BillboardVertex {
         float x, y, z, u, v, r, g, b, a;
     };
     void drawMeshes(const std::vector<Sorted>& items);
+    void drawOpaque();
     void drawShadows(const host::render::DrawList& list);
     void drawBillboards(const host::render::DrawList& list);
     void drawLines(const host::render::DrawList& list);
@@ -67,11 +73,13 @@ private:
     host::Mat4 viewProj_;
     host::Vec3 cameraPos_;
     host::Quat cameraRot_;
+    bool orthographic_ = false;
 
     GLuint meshProgram_ = 0, shadowProgram_ = 0, billboardProgram_ = 0, lineProgram_ = 0;
     GLuint quadVao_ = 0, quadVbo_ = 0;      // unit quad for shadows
     GLuint streamVao_ = 0, streamVbo_ = 0;  // billboards
     GLuint lineVao_ = 0, lineVbo_ = 0;
+    GLuint batchVao_ = 0, batchVbo_ = 0, batchEbo_ = 0;  // the opaque scene in world space
     struct {
         GLint viewProj, model, normalMat, color, hasNormals, unlit, lightDir, lightColor, ambient,
             cameraPos, tex;
@@ -87,6 +95,7 @@ private:
     } line_{};
 
     std::vector<Sorted> opaque_, transparent_;
+    OpaqueBatch batch_;
     std::vector<std::size_t> billboardOrder_;
     std::vector<float> billboardDepth_;
     std::vector<BillboardVertex> billboardVertices_;

@@ -5,6 +5,7 @@
 namespace host::audio {
 
 int SimulatedMixer::play(const AudioClip& clip, float, bool loop) {
+    if (voices_.size() >= kVoices) return 0;
     const int id = nextId_++;
     voices_.push_back({id, clip.length(), loop});
     return id;

@@ -3,6 +3,7 @@
 // after its clip's length of real time.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "host/audio/audio_clip.h"
@@ -26,6 +27,10 @@ public:
 
 class SimulatedMixer final : public Mixer {
 public:
+    // As many as the device's channels.
+    static constexpr std::size_t kVoices = 32;
+
+    SimulatedMixer() { voices_.reserve(kVoices); }
     int play(const AudioClip& clip, float volume, bool loop) override;
     void stop(int voice) override;
     bool isPlaying(int voice) const override;

@@ -40,6 +40,9 @@ struct MaterialData {
 
 struct MeshItem {
     const MeshData* mesh = nullptr;
+    // The same shape in fewer triangles, or null; the renderer may draw it instead when the
+    // shape covers only a few pixels.
+    const MeshData* coarse = nullptr;
     Mat4 world;  // local to world
     MaterialData material;
     bool castsBlobShadow = false;  // a soft disc on the ground under characters
@@ -126,19 +129,30 @@ struct DrawList {
     // The interface items go each frame, but their texts' storage is kept for the next
     // frame's items, so drawing the same texts again allocates nothing.
     void clearUi() {
+        if (ui.capacity() < kUiRoom) {
+            // Room for the busiest screens, taken at the first frame, so a screen that opens
+            // more items than any before it does not grow the list in the middle of play.
+            ui.reserve(kUiRoom);
+            spareTexts_.reserve(kUiRoom);
+            while (spareTexts_.size() < kUiRoom) spareTexts_.emplace_back().reserve(kTextRoom);
+        }
         for (UiItem& item : ui)
             if (item.text.capacity() > std::string().capacity())
                 spareTexts_.push_back(std::move(item.text));
         ui.clear();
     }
     // A fresh item at the end of ui, its text empty on kept storage where there is some.
+    // Every item's text has room for a line or two, so a screen that puts a longer text
+    // where a shorter one was the frame before does not grow it.
     UiItem& addUi() {
         ui.emplace_back();
+        std::string& text = ui.back().text;
         if (!spareTexts_.empty()) {
-            ui.back().text = std::move(spareTexts_.back());
-            ui.back().text.clear();
+            text = std::move(spareTexts_.back());
+            text.clear();
             spareTexts_.pop_back();
         }
+        if (text.capacity() < kTextRoom) text.reserve(kTextRoom);
         return ui.back();
     }
     // Takes back the last item addUi gave.
@@ -149,6 +163,8 @@ struct DrawList {
     }
 
 private:
+    static constexpr std::size_t kUiRoom = 256;
+    static constexpr std::size_t kTextRoom = 128;
     std::vector<std::string> spareTexts_;
 };
 

@@ -20,7 +20,13 @@ class MeshFilter final : public Component {
 
     // The mesh, or null. Builds the level data's primitive on first use.
     const std::shared_ptr<Mesh>& mesh();
-    void setMesh(std::shared_ptr<Mesh> m) { mesh_ = std::move(m); }
+    // A round primitive's coarser twin (built with it), drawn when it is small on screen;
+    // null for mesh assets and the other primitives.
+    const std::shared_ptr<Mesh>& coarseMesh() const { return coarse_; }
+    void setMesh(std::shared_ptr<Mesh> m) {
+        mesh_ = std::move(m);
+        coarse_.reset();
+    }
     PrimitiveType primitive() const { return primitive_; }
 
     static void reflect(host::data::ClassBuilder<MeshFilter>& b) {
@@ -29,6 +35,7 @@ class MeshFilter final : public Component {
 
 private:
     std::shared_ptr<Mesh> mesh_;
+    std::shared_ptr<Mesh> coarse_;
     PrimitiveType primitive_ = PrimitiveType::None;
 };
 

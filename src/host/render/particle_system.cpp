@@ -28,7 +28,15 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
       shapeRadius(o.shapeRadius),
       hemisphere(o.hemisphere),
       maxParticles(o.maxParticles),
-      texture(o.texture) {}
+      texture(o.texture) {
+    // Copies are what plays (levels and pools are copied from templates): the room for the
+    // particles is taken here, at load, not at the first play in the middle of a level.
+    reserveParticles();
+}
+
+void ParticleSystem::reserveParticles() {
+    particles_.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
+}
 
 void ParticleSystem::play() {
     if (!seeded_) {
@@ -36,8 +44,8 @@ void ParticleSystem::play() {
         // sequence is never touched.
         random_.seed(0x9e3779b97f4a7c15ull ^ static_cast<std::uint64_t>(instanceId()));
         seeded_ = true;
-        particles_.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
     }
+    reserveParticles();  // no-op unless the field grew since the copy
     emitting_ = true;
     emissionTime_ = 0;
     rateCarry_ = 0;
@@ -114,6 +122,10 @@ void ParticleSystem::simulate(float dt) {
             emitting_ = false;
         }
     }
+}
+
+void ParticleSystem::awake() {
+    reserveParticles();
 }
 
 void ParticleSystem::start() {

@@ -63,6 +63,7 @@ class ParticleSystem final : public Component {
     // One simulation step of dt scaled seconds.
     void simulate(float dt);
 
+    void awake() override;
     void start() override;
     void update() override;
     void onEnable() override;
@@ -93,6 +94,8 @@ class ParticleSystem final : public Component {
     }
 
 private:
+    // Room for maxParticles, so emitting never allocates.
+    void reserveParticles();
     void emit(int count);
     Vec3 randomDirection();
 

@@ -206,4 +206,17 @@ std::shared_ptr<Mesh> makePrimitive(PrimitiveType type) {
     return nullptr;
 }
 
+std::shared_ptr<Mesh> makeCoarsePrimitive(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Sphere:
+            return makeSphere(0.5f, 12, 6);
+        case PrimitiveType::Capsule:
+            return makeCapsule(0.5f, 2, 12, 3);
+        case PrimitiveType::Cylinder:
+            return makeCylinder(0.5f, 2, 12);
+        default:
+            return nullptr;
+    }
+}
+
 }  // namespace host::render

@@ -26,5 +26,8 @@ std::shared_ptr<Mesh> makeQuad(float size = 1);
 std::shared_ptr<Mesh> makeDisc(float radius = 0.5f, int segments = 32);
 // The default-sized primitive of that type; null for None.
 std::shared_ptr<Mesh> makePrimitive(PrimitiveType type);
+// The same round primitive (sphere, capsule, cylinder) in half the segments, for when it
+// covers only a few pixels; null for the flat and box ones, which have nothing to spare.
+std::shared_ptr<Mesh> makeCoarsePrimitive(PrimitiveType type);
 
 }  // namespace host::render

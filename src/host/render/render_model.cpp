@@ -57,6 +57,10 @@ void RenderModel::fill() {
         if (const auto& m = r->sharedMaterial()) item.material = m->toData();
         item.castsBlobShadow = r->castsBlobShadow;
         item.shadowRadius = r->shadowRadius;
+        if (const auto& coarse = filter->coarseMesh()) {
+            item.coarse = &coarse->data();
+            drawnMeshes_.push_back(coarse);
+        }
         dl.meshes.push_back(std::move(item));
         drawnMeshes_.push_back(mesh);
     }

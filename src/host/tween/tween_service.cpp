@@ -18,6 +18,12 @@ Transform& targetTransform(const TweenState& s) {
 }
 }  // namespace
 
+TweenService::TweenService() {
+    tweens_.reserve(kRecordRoom);
+    free_.reserve(kRecordRoom);
+    for (std::size_t i = 0; i < kRecordRoom; ++i) free_.push_back(std::make_shared<TweenState>());
+}
+
 TweenService& TweenService::install(Engine& engine) {
     auto& service = engine.services().emplace<TweenService>();
     engine.addHook(FramePhase::Tween, [&engine, &service] {
@@ -111,22 +117,32 @@ Tween TweenService::rotateTo(Transform& target, Quat to, float duration, Space s
 Tween TweenService::fadeColor(Object& target, std::function<Color()> get,
                               std::function<void(Color)> set, Color to, float duration) {
     auto s = add(target, duration, Ease::OutQuad);
-    auto from = std::make_shared<Color>();
-    s->begin = [from, get] { *from = get(); };
-    s->apply = [from, set, to](float p) { set(p >= 1 ? to : Color::lerp(*from, to, p)); };
+    TweenState* self = s.get();
+    s->toColor = to;
+    s->getColor = std::move(get);
+    s->setColor = std::move(set);
+    // The colours live in the record and the callbacks hold one pointer, so a fade started
+    // every frame (the scare disc following the slider) allocates nothing.
+    s->begin = [self] { self->fromColor = self->getColor(); };
+    s->apply = [self](float p) {
+        self->setColor(p >= 1 ? self->toColor : Color::lerp(self->fromColor, self->toColor, p));
+    };
     return Tween(s);
 }
 
 Tween TweenService::fadeAlpha(Object& target, std::function<Color()> get,
                               std::function<void(Color)> set, float alpha, float duration) {
     auto s = add(target, duration, Ease::OutQuad);
-    auto from = std::make_shared<Color>();
-    s->begin = [from, get] { *from = get(); };
-    s->apply = [from, get, set, alpha](float p) {
+    TweenState* self = s.get();
+    s->toColor.a = alpha;
+    s->getColor = std::move(get);
+    s->setColor = std::move(set);
+    s->begin = [self] { self->fromColor = self->getColor(); };
+    s->apply = [self](float p) {
         // Only alpha moves: the colour channels may be changed by others meanwhile.
-        Color c = get();
-        c.a = p >= 1 ? alpha : lerp(from->a, alpha, p);
-        set(c);
+        Color c = self->getColor();
+        c.a = p >= 1 ? self->toColor.a : lerp(self->fromColor.a, self->toColor.a, p);
+        self->setColor(c);
     };
     return Tween(s);
 }
@@ -144,7 +160,10 @@ int TweenService::kill(const Object& target, bool complete) {
 }
 
 void TweenService::killAll() {
-    for (auto& s : tweens_) s->finished = true;
+    for (auto& s : tweens_) {
+        s->finished = true;
+        if (s.use_count() == 1) free_.push_back(std::move(s));
+    }
     tweens_.clear();
 }
 

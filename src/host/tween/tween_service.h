@@ -25,6 +25,11 @@ enum class Space { World, Local };
 
 class TweenService {
 public:
+    // Keeps records for kRecordRoom tweens from the start, so starting tweens allocates
+    // nothing until more than that run at once.
+    static constexpr std::size_t kRecordRoom = 64;
+    TweenService();
+
     // Provides the service on the engine and hooks it into the frame loop.
     static TweenService& install(Engine& engine);
 

@@ -24,7 +24,12 @@ struct TweenState {
     // The value a punch returns to, read when it begins.
     Vec3 restVec;
     Quat restQuat;
-    PunchShape punch;    // a punch's curve, here so its callbacks fit without a heap block
+    PunchShape punch;  // a punch's curve, here so its callbacks fit without a heap block
+    // A fade's colours and its holder's accessors, here for the same reason.
+    Color fromColor;
+    Color toColor;
+    std::function<Color()> getColor;
+    std::function<void(Color)> setColor;
     float duration = 0;  // seconds of tween time
     float delay = 0;     // seconds left before it starts
     float elapsed = 0;

@@ -193,6 +193,27 @@ TEST_F(AudioFixture, ListenerVolumeIsClampedAndReported) {
     EXPECT_EQ(sounds.events[0]["listenerVolume"], 0.0);
 }
 
+// Like the device's channels, the simulated voices are a fixed pool: with all of them busy a
+// play does not start (and says so with voice 0), and a voice that ends frees its place.
+TEST(SimulatedMixerVoices, AFullPoolRefusesUntilAVoiceEnds) {
+    SimulatedMixer mixer;
+    AudioClip shortClip, longClip;
+    shortClip.sampleRate = longClip.sampleRate = 100;
+    shortClip.samples.resize(10);  // 0.1 s
+    longClip.samples.resize(100);  // 1 s
+    const int first = mixer.play(shortClip, 1, false);
+    for (std::size_t i = 1; i < SimulatedMixer::kVoices; ++i)
+        ASSERT_GT(mixer.play(longClip, 1, false), 0) << "voice " << i;
+    EXPECT_EQ(mixer.play(longClip, 1, false), 0);
+    EXPECT_TRUE(mixer.isPlaying(first));
+    mixer.update(0.2f);
+    EXPECT_FALSE(mixer.isPlaying(first));
+    const int again = mixer.play(longClip, 1, false);
+    EXPECT_GT(again, first);
+    EXPECT_TRUE(mixer.isPlaying(again));
+    EXPECT_EQ(mixer.play(longClip, 1, false), 0);
+}
+
 TEST(AudioWithoutService, SourcesStaySilent) {
     Engine engine;
     auto* s = engine.scene().createObject("Mob")->addComponent<AudioSource>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/core/engine.h"
 #include "host/render/camera.h"
 #include "host/render/light.h"
@@ -115,6 +117,20 @@ TEST_F(RenderFixture, PrimitiveNamedInLevelDataIsBuiltOnFirstDraw) {
     engine.step(kFrame);
     ASSERT_EQ(model.drawList().meshes.size(), 1u);
     EXPECT_EQ(f->mesh()->name(), "Sphere");
+    // With its coarse twin for small sizes on screen: the same ball in fewer triangles.
+    const MeshItem& item = model.drawList().meshes[0];
+    ASSERT_TRUE(item.coarse);
+    EXPECT_LT(item.coarse->triangles.size() * 3, item.mesh->triangles.size());
+    auto reach = [](const MeshData& m) {
+        float most = 0;
+        for (const Vec3& v : m.vertices) most = std::max(most, v.magnitude());
+        return most;
+    };
+    EXPECT_NEAR(reach(*item.coarse), reach(*item.mesh), 1e-5f);
+    // A mesh given in its place has no twin.
+    f->setMesh(makeBox());
+    engine.step(kFrame);
+    EXPECT_EQ(model.drawList().meshes[0].coarse, nullptr);
 }
 
 TEST_F(RenderFixture, MainCameraFeedsTheDrawListAndIsTheFirstMarkedMain) {
