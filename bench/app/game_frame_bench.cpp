@@ -26,30 +26,11 @@
 #include "host/core/scene.h"
 #include "host/input/input.h"
 #include "host/render/particle_system.h"
+#include "scratch_folder.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-// A data folder of its own, so the benchmark never touches a player's saved progress.
-class ScratchFolder {
-public:
-    ScratchFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("spookhide-bench-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    std::string path() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 bool inGame() {
     return Orvane::Bootstrap::currentState &&
@@ -87,7 +68,7 @@ bool startGame(host::Engine& engine, app::ScriptedInput& input, const ScratchFol
 
 void BM_GameFrame(benchmark::State& state) {
     const bool walking = state.range(0) != 0;
-    ScratchFolder data;
+    ScratchFolder data("spookhide-bench-");
     host::EngineOptions engineOptions;
     engineOptions.headless = true;
     host::Engine engine(engineOptions);
@@ -133,7 +114,7 @@ void BM_GameFrame(benchmark::State& state) {
 // and every active sound source start again every half second, and the sources' clips play as one-
 // shots besides, so bursts overlap and the mixer runs out of voices.
 void BM_EffectsFrame(benchmark::State& state) {
-    ScratchFolder data;
+    ScratchFolder data("spookhide-bench-");
     host::EngineOptions engineOptions;
     engineOptions.headless = true;
     host::Engine engine(engineOptions);
@@ -187,7 +168,7 @@ void BM_EffectsFrame(benchmark::State& state) {
 BENCHMARK(BM_EffectsFrame)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 // The start screen waiting for its tap: the prompt's texts are drawn every frame.
 void BM_StartScreenFrame(benchmark::State& state) {
-    ScratchFolder data;
+    ScratchFolder data("spookhide-bench-");
     std::ofstream(std::filesystem::path(data.path()) / "prefs.json")
         << R"({"saveKey": "{\"CurrentLevelIndex\":1,\"WasTutorial\":true}"})";
     host::EngineOptions engineOptions;
@@ -249,7 +230,7 @@ double residentBytes() {
 // 200 restarts of the level in play, as the try-again button makes them: resident memory
 // stays within 5% of what it was after the first ten.
 void BM_Restarts(benchmark::State& state) {
-    ScratchFolder data;
+    ScratchFolder data("spookhide-bench-");
     host::EngineOptions engineOptions;
     engineOptions.headless = true;
     host::Engine engine(engineOptions);

@@ -20,29 +20,11 @@
 #include "app/compose.h"
 #include "framework/bootstrap.h"
 #include "host/core/engine.h"
+#include "scratch_folder.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class ScratchFolder {
-public:
-    ScratchFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("spookhide-level-bench-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    std::string path() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 bool inPlay() {
     if (!Orvane::Bootstrap::currentState) return false;
@@ -61,7 +43,7 @@ void BM_LevelFrame(benchmark::State& state) {
     std::vector<double> frames;
     frames.reserve(60 * 120);
     for (auto _ : state) {
-        ScratchFolder data;
+        ScratchFolder data("spookhide-level-bench-");
         if (level > 0)
             std::ofstream(std::filesystem::path(data.path()) / "prefs.json")
                 << R"({"saveKey": "{\"WasTutorial\":true}"})";

@@ -19,32 +19,14 @@
 #include "host/core/scene.h"
 #include "host/data/data_store.h"
 #include "host/nav/navigation_surface.h"
+#include "scratch_folder.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class ScratchFolder {
-public:
-    ScratchFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("spookhide-load-bench-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    std::string path() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
 struct Game {
-    ScratchFolder data;
+    ScratchFolder data{"spookhide-load-bench-"};
     host::Engine engine{[] {
         host::EngineOptions o;
         o.headless = true;
