@@ -41,6 +41,29 @@ bool inGame() {
 // room (level 1, after the tutorial's room) for a player who has done the tutorial, so it
 // opens at the start screen. Returns false (with the
 // state's error set) when it never gets there.
+// Steps frame once per benchmark iteration with the allocation counter tracing; sets the
+// allocations-a-frame counter and the items processed.
+struct MeasuredFrames {
+    long long allocations = 0;
+    std::int64_t frames = 0;
+};
+
+template <class Frame>
+MeasuredFrames measureFrames(benchmark::State& state, Frame&& frame) {
+    MeasuredFrames m;
+    traceNextAllocations();
+    const long long before = heapAllocations();
+    for (auto _ : state) {
+        frame();
+        ++m.frames;
+    }
+    m.allocations = heapAllocations() - before;
+    stopTracingAllocations();
+    state.counters["allocs_per_frame"] = m.frames ? double(m.allocations) / double(m.frames) : 0.0;
+    state.SetItemsProcessed(m.frames);
+    return m;
+}
+
 bool startGame(host::Engine& engine, app::ScriptedInput& input, const ScratchFolder& data,
                benchmark::State& state) {
     std::ofstream(std::filesystem::path(data.path()) / "prefs.json")
@@ -88,21 +111,10 @@ void BM_GameFrame(benchmark::State& state) {
     };
     for (int i = 0; i < 60 * 3; ++i) frame();  // settle: tweens, pools, lists
 
-    traceNextAllocations();
-    long long before = heapAllocations();
-    std::int64_t measured = 0;
-    for (auto _ : state) {
-        frame();
-        ++measured;
-    }
-    long long made = heapAllocations() - before;
-    stopTracingAllocations();
-
+    const long long made = measureFrames(state, frame).allocations;
     bool stillInGame = inGame();
     engine.shutdown();
 
-    state.counters["allocs_per_frame"] = measured ? double(made) / double(measured) : 0.0;
-    state.SetItemsProcessed(measured);
     if (!stillInGame)
         state.SkipWithError("the level left the Game state while measured");
     else if (made != 0)
@@ -140,24 +152,16 @@ void BM_EffectsFrame(benchmark::State& state) {
     };
     for (int i = 0; i < 60 * 3; ++i) frame();  // settle
 
-    traceNextAllocations();
-    long long before = heapAllocations();
-    std::int64_t measured = 0;
     particles = 0;
-    for (auto _ : state) {
-        frame();
-        ++measured;
-    }
-    long long made = heapAllocations() - before;
-    stopTracingAllocations();
+    const MeasuredFrames m = measureFrames(state, frame);
+    const long long made = m.allocations;
+    const std::int64_t measured = m.frames;
     bool stillInGame = inGame();
     engine.shutdown();
 
-    state.counters["allocs_per_frame"] = measured ? double(made) / double(measured) : 0.0;
     state.counters["particle_systems"] = double(systems.size());
     state.counters["sound_sources"] = double(sources.size());
     state.counters["particles_per_frame"] = measured ? double(particles) / double(measured) : 0;
-    state.SetItemsProcessed(measured);
     if (!stillInGame)
         state.SkipWithError("the level left the Game state while measured");
     else if (systems.empty() || sources.empty() || particles == 0)
@@ -190,19 +194,9 @@ void BM_StartScreenFrame(benchmark::State& state) {
         state.SkipWithError("the game never showed the start screen");
         return;
     }
-    traceNextAllocations();
-    long long before = heapAllocations();
-    std::int64_t measured = 0;
-    for (auto _ : state) {
-        engine.step(kFrame);
-        ++measured;
-    }
-    long long made = heapAllocations() - before;
-    stopTracingAllocations();
+    const long long made = measureFrames(state, [&] { engine.step(kFrame); }).allocations;
     bool still = onStartScreen();
     engine.shutdown();
-    state.counters["allocs_per_frame"] = measured ? double(made) / double(measured) : 0.0;
-    state.SetItemsProcessed(measured);
     if (!still)
         state.SkipWithError("the start screen went away while measured");
     else if (made != 0)
