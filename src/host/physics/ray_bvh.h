@@ -43,11 +43,11 @@ private:
     std::vector<Item> items_;
 };
 
-// Whether the ray o + t d, 0 <= t <= limit, meets the box [lo, hi]; inv is 1 / d per axis.
-// tEnter: where it enters (0 when it starts inside).
-inline bool rayMeetsBox(Vec3 lo, Vec3 hi, Vec3 o, Vec3 inv, float limit, float& tEnter) {
+// The slab test over the axes 0, step, 2 * step, ... below 3 (step 2: x and z only).
+template <int Step>
+inline bool rayMeetsSlabs(Vec3 lo, Vec3 hi, Vec3 o, Vec3 inv, float limit, float& tEnter) {
     float t0 = 0, t1 = limit;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; i += Step) {
         float a = (lo[i] - o[i]) * inv[i], b = (hi[i] - o[i]) * inv[i];
         if (a > b) std::swap(a, b);
         // NaN from 0 * inf (origin on a slab plane, ray parallel) keeps the old bound.
@@ -58,18 +58,16 @@ inline bool rayMeetsBox(Vec3 lo, Vec3 hi, Vec3 o, Vec3 inv, float limit, float& 
     return t0 <= t1;
 }
 
+// Whether the ray o + t d, 0 <= t <= limit, meets the box [lo, hi]; inv is 1 / d per axis.
+// tEnter: where it enters (0 when it starts inside).
+inline bool rayMeetsBox(Vec3 lo, Vec3 hi, Vec3 o, Vec3 inv, float limit, float& tEnter) {
+    return rayMeetsSlabs<1>(lo, hi, o, inv, limit, tEnter);
+}
+
 // rayMeetsBox for a ray with no y (d.y == 0) and a box spanning the origin's height, whose y
 // slab then moves neither end: the x and z slabs alone, with the same answer.
 inline bool rayMeetsFlatBox(Vec3 lo, Vec3 hi, Vec3 o, Vec3 inv, float limit, float& tEnter) {
-    float t0 = 0, t1 = limit;
-    for (int i = 0; i < 3; i += 2) {
-        float a = (lo[i] - o[i]) * inv[i], b = (hi[i] - o[i]) * inv[i];
-        if (a > b) std::swap(a, b);
-        t0 = a > t0 ? a : t0;
-        t1 = b < t1 ? b : t1;
-    }
-    tEnter = t0;
-    return t0 <= t1;
+    return rayMeetsSlabs<2>(lo, hi, o, inv, limit, tEnter);
 }
 
 inline bool RayBvh::slab(const Node& n, Vec3 o, Vec3 inv, float limit, float& tEnter) {
