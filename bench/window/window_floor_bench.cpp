@@ -40,9 +40,11 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+double ms(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
 }
+
+double msSince(Clock::time_point start) { return ms(start, Clock::now()); }
 
 void BM_WindowedAgainstBareFrame(benchmark::State& state) {
     fe::Window window;
@@ -65,10 +67,11 @@ void BM_WindowedAgainstBareFrame(benchmark::State& state) {
                       ("spookhide-window-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data);
     std::ofstream(data / "prefs.json") << R"({"saveKey": "{\"WasTutorial\":true}"})";
-    std::vector<double> bare, game;
+    // The game's frame and its parts: the engine step, the renderer's submission, the wait
+    // for the rasteriser and the swap.
+    std::vector<double> bare, game, step, submit, finish, swap;
     for (auto _ : state) {
-        bare.clear();
-        game.clear();
+        for (auto* v : {&bare, &game, &step, &submit, &finish, &swap}) v->clear();
         for (int i = 0; i < kFrames; ++i) {
             const auto start = Clock::now();
             glClearColor(0.1f, 0.1f, 0.12f, 1);
@@ -103,10 +106,19 @@ void BM_WindowedAgainstBareFrame(benchmark::State& state) {
                     Orvane::Bootstrap::GetCurrentGamestate() == Orvane::EGamestate::Game;
                 const auto start = Clock::now();
                 engine.step(1.0f / 60);
+                const auto stepped = Clock::now();
                 renderer.render(model.drawList(), window.drawableWidth(), window.drawableHeight());
+                const auto submitted = Clock::now();
                 glFinish();
+                const auto finished = Clock::now();
                 window.swap();
-                if (playing) game.push_back(msSince(start));
+                if (playing) {
+                    game.push_back(msSince(start));
+                    step.push_back(ms(start, stepped));
+                    submit.push_back(ms(stepped, submitted));
+                    finish.push_back(ms(submitted, finished));
+                    swap.push_back(msSince(finished));
+                }
             }
         }
         engine.shutdown();
@@ -118,6 +130,10 @@ void BM_WindowedAgainstBareFrame(benchmark::State& state) {
     state.counters["bare_ms"] = b;
     state.counters["game_ms"] = g;
     state.counters["game_over_bare"] = b > 0 ? g / b : 0;
+    state.counters["step_ms"] = median(step);
+    state.counters["submit_ms"] = median(submit);
+    state.counters["finish_ms"] = median(finish);
+    state.counters["swap_ms"] = median(swap);
     state.counters["game_frames"] = double(game.size());
     state.counters["samples"] = window.samples();
     state.counters["width"] = window.drawableWidth();

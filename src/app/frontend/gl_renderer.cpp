@@ -36,20 +36,34 @@ float roundness(host::Vec3 h) {
 
 bool GlRenderer::init(const RendererConfig& config, std::string& error) {
     using namespace shaders;
-    meshProgram_ = buildProgram(kMeshVertex, kMeshFragment, error);
-    if (meshProgram_) shadowProgram_ = buildProgram(kShadowVertex, kShadowFragment, error);
+    const char* const sources[3][2] = {{kMeshVertex, kMeshFragment},
+                                       {kMeshVertex, kMeshTexturedFragment},
+                                       {kMeshFlatVertex, kMeshFlatFragment}};
+    for (int i = 0; i < 3; ++i)
+        if (!(meshPrograms_[i].id = buildProgram(sources[i][0], sources[i][1], error)))
+            return false;
+    shadowProgram_ = buildProgram(kShadowVertex, kShadowFragment, error);
     if (shadowProgram_)
         billboardProgram_ = buildProgram(kBillboardVertex, kBillboardFragment, error);
     if (billboardProgram_) lineProgram_ = buildProgram(kLineVertex, kLineFragment, error);
     if (!lineProgram_) return false;
 
     auto u = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
-    mesh_ = {u(meshProgram_, "uViewProj"),   u(meshProgram_, "uModel"),
-             u(meshProgram_, "uNormalMat"),  u(meshProgram_, "uColor"),
-             u(meshProgram_, "uHasNormals"), u(meshProgram_, "uUnlit"),
-             u(meshProgram_, "uLightDir"),   u(meshProgram_, "uLightColor"),
-             u(meshProgram_, "uAmbient"),    u(meshProgram_, "uCameraPos"),
-             u(meshProgram_, "uTex")};
+    for (MeshProgram& m : meshPrograms_) {
+        const GLuint p = m.id;
+        m = {p,
+             u(p, "uViewProj"),
+             u(p, "uModel"),
+             u(p, "uNormalMat"),
+             u(p, "uColor"),
+             u(p, "uUnlit"),
+             u(p, "uLightDir"),
+             u(p, "uLightColor"),
+             u(p, "uAmbient"),
+             u(p, "uCameraPos"),
+             u(p, "uTex"),
+             0};
+    }
     shadow_ = {u(shadowProgram_, "uViewProj"), u(shadowProgram_, "uCentre"),
                u(shadowProgram_, "uRadius"), u(shadowProgram_, "uStrength")};
     billboard_ = {u(billboardProgram_, "uViewProj"), u(billboardProgram_, "uDot"),
@@ -163,14 +177,8 @@ void GlRenderer::render(const DrawList& list, int width, int height) {
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Sorted& a, const Sorted& b) { return a.depth > b.depth; });
 
-    glUseProgram(meshProgram_);
-    glUniformMatrix4fv(mesh_.viewProj, 1, GL_FALSE, viewProj_.m);
-    const auto& light = list.light;
-    glUniform3f(mesh_.lightDir, light.direction.x, light.direction.y, light.direction.z);
-    glUniform3f(mesh_.lightColor, light.color.r, light.color.g, light.color.b);
-    glUniform3f(mesh_.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
-    glUniform3f(mesh_.cameraPos, cameraPos_.x, cameraPos_.y, cameraPos_.z);
-    glUniform1i(mesh_.tex, 0);
+    light_ = list.light;
+    currentMesh_ = nullptr;
     glActiveTexture(GL_TEXTURE0);
 
     // Opaque: depth written, back faces culled (engine fronts are clockwise on screen).
@@ -190,7 +198,7 @@ void GlRenderer::render(const DrawList& list, int width, int height) {
     drawShadows(list);
 
     // Transparent fans and discs are often seen from both sides.
-    glUseProgram(meshProgram_);
+    currentMesh_ = nullptr;  // the shadows changed the program
     drawMeshes(transparent_);
     stats_.transparent = int(transparent_.size());
 
@@ -205,21 +213,41 @@ void GlRenderer::render(const DrawList& list, int width, int height) {
     glBindVertexArray(0);
 }
 
+GlRenderer::Shading GlRenderer::shading(bool hasNormals, bool unlit, bool textured) {
+    if (!hasNormals && !unlit) return Shading::Flat;
+    return textured ? Shading::Textured : Shading::Plain;
+}
+
+const GlRenderer::MeshProgram& GlRenderer::useMesh(Shading s) {
+    const MeshProgram& m = meshPrograms_[int(s)];
+    if (currentMesh_ == &m) return m;
+    glUseProgram(m.id);
+    currentMesh_ = &m;
+    if (m.frame != frame_) {
+        meshPrograms_[int(s)].frame = frame_;
+        glUniformMatrix4fv(m.viewProj, 1, GL_FALSE, viewProj_.m);
+        glUniform3f(m.lightDir, light_.direction.x, light_.direction.y, light_.direction.z);
+        glUniform3f(m.lightColor, light_.color.r, light_.color.g, light_.color.b);
+        glUniform3f(m.ambient, light_.ambient.r, light_.ambient.g, light_.ambient.b);
+        glUniform3f(m.cameraPos, cameraPos_.x, cameraPos_.y, cameraPos_.z);
+        glUniform1i(m.tex, 0);
+    }
+    return m;
+}
+
 void GlRenderer::drawMeshes(const std::vector<Sorted>& items) {
     float normal[9];
     GLuint boundTexture = 0;
-    int hasNormals = -1, unlit = -1;  // uniforms set only when they change
     for (const Sorted& s : items) {
         const auto& item = *s.item;
         const GpuMesh& gpu = *s.gpu;
-        normalMatrix(item.world, normal);
         const auto& m = item.material;
-        glUniformMatrix4fv(mesh_.model, 1, GL_FALSE, item.world.m);
-        glUniformMatrix3fv(mesh_.normalMat, 1, GL_FALSE, normal);
-        glUniform4f(mesh_.color, m.color.r, m.color.g, m.color.b, m.color.a);
-        if (hasNormals != int(gpu.hasNormals))
-            glUniform1i(mesh_.hasNormals, hasNormals = int(gpu.hasNormals));
-        if (unlit != int(m.unlit)) glUniform1i(mesh_.unlit, unlit = int(m.unlit));
+        const MeshProgram& p = useMesh(shading(gpu.hasNormals, m.unlit, m.texture != nullptr));
+        normalMatrix(item.world, normal);
+        glUniformMatrix4fv(p.model, 1, GL_FALSE, item.world.m);
+        glUniformMatrix3fv(p.normalMat, 1, GL_FALSE, normal);
+        glUniform4f(p.color, m.color.r, m.color.g, m.color.b, m.color.a);
+        glUniform1i(p.unlit, int(m.unlit));
         const GLuint texture = textures_.get(m.texture, frame_);
         if (texture != boundTexture || &s == items.data())
             glBindTexture(GL_TEXTURE_2D, boundTexture = texture);
@@ -243,12 +271,12 @@ void GlRenderer::drawOpaque() {
                  batch_.indices().data(), GL_STREAM_DRAW);
     // Already in world space, with the material colours in the vertices.
     const float identity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    glUniformMatrix4fv(mesh_.model, 1, GL_FALSE, host::Mat4::identity().m);
-    glUniformMatrix3fv(mesh_.normalMat, 1, GL_FALSE, identity3);
-    glUniform4f(mesh_.color, 1, 1, 1, 1);
     for (const BatchRun& run : batch_.runs()) {
-        glUniform1i(mesh_.hasNormals, run.hasNormals);
-        glUniform1i(mesh_.unlit, run.unlit);
+        const MeshProgram& p = useMesh(shading(run.hasNormals, run.unlit, run.texture != nullptr));
+        glUniformMatrix4fv(p.model, 1, GL_FALSE, host::Mat4::identity().m);
+        glUniformMatrix3fv(p.normalMat, 1, GL_FALSE, identity3);
+        glUniform4f(p.color, 1, 1, 1, 1);
+        glUniform1i(p.unlit, run.unlit);
         glBindTexture(GL_TEXTURE_2D, textures_.get(run.texture, frame_));
         glDrawElements(
             GL_TRIANGLES, GLsizei(run.indexCount), GL_UNSIGNED_INT,
@@ -348,7 +376,7 @@ void GlRenderer::drawLines(const DrawList& list) {
 }
 
 void GlRenderer::shutdown() {
-    if (!meshProgram_ && !ready_) return;
+    if (!meshPrograms_[0].id && !ready_) return;
     ui_.shutdown();
     meshes_.clear();
     textures_.clear();
@@ -356,7 +384,8 @@ void GlRenderer::shutdown() {
         if (*vao) glDeleteVertexArrays(1, vao), *vao = 0;
     for (GLuint* vbo : {&quadVbo_, &streamVbo_, &lineVbo_, &batchVbo_, &batchEbo_})
         if (*vbo) glDeleteBuffers(1, vbo), *vbo = 0;
-    for (GLuint* p : {&meshProgram_, &shadowProgram_, &billboardProgram_, &lineProgram_})
+    for (GLuint* p : {&meshPrograms_[0].id, &meshPrograms_[1].id, &meshPrograms_[2].id,
+                      &shadowProgram_, &billboardProgram_, &lineProgram_})
         if (*p) glDeleteProgram(*p), *p = 0;
     ready_ = false;
 }

@@ -1,12 +1,12 @@
 // OpenGL 3.3 core renderer of a DrawList; knows nothing of the scene beyond it.
-// Supports: lit and unlit meshes (one directional light plus ambient, vertex colours, one
-// texture, flat shading when normals are missing), opaque meshes merged into a few draws
-// front to back (so hidden fragments fail the depth test before they are shaded), round
-// primitives in fewer triangles when they are small on screen, soft blob
-// shadows, transparent meshes after opaque ones sorted back to front, camera-facing billboards,
-// debug lines, and the interface pass. Does not support: real shadow maps, several lights, normal
-// maps, custom shaders, or images changing in place (give a changed image a new Image object).
-// Needs a current GL 3.3 core context from init to shutdown.
+// Supports: lit and unlit meshes (one directional light plus ambient, lit per vertex; vertex
+// colours, one texture, flat shading lit per fragment when normals are missing), opaque meshes
+// merged into a few draws front to back (so hidden fragments fail the depth test before they are
+// shaded), round primitives in fewer triangles when they are small on screen, soft blob shadows,
+// transparent meshes after opaque ones sorted back to front, camera-facing billboards, debug lines,
+// and the interface pass. Does not support: real shadow maps, several lights, normal maps, custom
+// shaders, or images changing in place (give a changed image a new Image object). Needs a current
+// GL 3.3 core context from init to shutdown.
 #pragma once
 
 #include <cstdint>
@@ -75,15 +75,26 @@ private:
     host::Quat cameraRot_;
     bool orthographic_ = false;
 
-    GLuint meshProgram_ = 0, shadowProgram_ = 0, billboardProgram_ = 0, lineProgram_ = 0;
+    GLuint shadowProgram_ = 0, billboardProgram_ = 0, lineProgram_ = 0;
     GLuint quadVao_ = 0, quadVbo_ = 0;      // unit quad for shadows
     GLuint streamVao_ = 0, streamVbo_ = 0;  // billboards
     GLuint lineVao_ = 0, lineVbo_ = 0;
     GLuint batchVao_ = 0, batchVbo_ = 0, batchEbo_ = 0;  // the opaque scene in world space
-    struct {
-        GLint viewProj, model, normalMat, color, hasNormals, unlit, lightDir, lightColor, ambient,
-            cameraPos, tex;
-    } mesh_{};
+    // The mesh programs: lit per vertex without and with a texture, and lit per fragment
+    // for meshes without normals. One uniform layout; a program ignores what it lacks.
+    enum class Shading { Plain, Textured, Flat };
+    struct MeshProgram {
+        GLuint id = 0;
+        GLint viewProj, model, normalMat, color, unlit, lightDir, lightColor, ambient, cameraPos,
+            tex;
+        std::uint64_t frame = 0;  // the frame its per-frame uniforms were set for
+    };
+    static Shading shading(bool hasNormals, bool unlit, bool textured);
+    // Makes the program current, setting the camera and light the first time in a frame.
+    const MeshProgram& useMesh(Shading s);
+    MeshProgram meshPrograms_[3];
+    const MeshProgram* currentMesh_ = nullptr;
+    host::render::LightData light_;
     struct {
         GLint viewProj, centre, radius, strength;
     } shadow_{};

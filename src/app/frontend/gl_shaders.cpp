@@ -3,8 +3,10 @@
 namespace app::frontend::shaders {
 
 // Meshes: one directional light, a sky/ground tinted ambient and a faint rim so rounded
-// toys read well from the high camera. Flat shading from screen derivatives when the mesh
-// has no normals (engine space is left-handed, hence dFdy x dFdx).
+// toys read well from the high camera. Lit per vertex: the software rasteriser the game
+// also runs on pays for every fragment instruction, and the toys' smooth normals change
+// little across a triangle. vColor carries the shaded colour, vRim the rim light added on
+// top (kept apart so a texture tints the shaded colour only).
 const char* const kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -13,29 +15,79 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uViewProj;
 uniform mat4 uModel;
 uniform mat3 uNormalMat;
+uniform vec4 uColor;
+uniform bool uUnlit;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vRim;
+void main() {
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vUv = vec2(aUv.x, 1.0 - aUv.y);
+    vec4 base = aColor * uColor;
+    if (uUnlit) {
+        vColor = base;
+        vRim = vec3(0.0);
+    } else {
+        vec3 n = normalize(uNormalMat * aNormal);
+        float diffuse = max(dot(n, -normalize(uLightDir)), 0.0);
+        vec3 ambient = uAmbient * (0.8 + 0.25 * n.y);
+        vec3 toEye = normalize(uCameraPos - world.xyz);
+        vColor = vec4(base.rgb * (ambient + uLightColor * diffuse), base.a);
+        vRim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.18 * uLightColor;
+    }
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kMeshFragment = R"(#version 330 core
+in vec4 vColor;
+in vec3 vRim;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor.rgb + vRim, vColor.a); }
+)";
+
+const char* const kMeshTexturedFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vRim;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTex, vUv) * vColor;
+    fragColor = vec4(c.rgb + vRim, c.a);
+}
+)";
+
+// Meshes without normals: flat shading from screen derivatives, so lit per fragment
+// (engine space is left-handed, hence dFdy x dFdx).
+const char* const kMeshFlatVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
 out vec3 vWorld;
-out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMat * aNormal;
     vUv = vec2(aUv.x, 1.0 - aUv.y);
     vColor = aColor;
     gl_Position = uViewProj * world;
 }
 )";
 
-const char* const kMeshFragment = R"(#version 330 core
+const char* const kMeshFlatFragment = R"(#version 330 core
 in vec3 vWorld;
-in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 uniform vec4 uColor;
 uniform sampler2D uTex;
-uniform bool uHasNormals;
-uniform bool uUnlit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -43,15 +95,12 @@ uniform vec3 uCameraPos;
 out vec4 fragColor;
 void main() {
     vec4 base = texture(uTex, vUv) * vColor * uColor;
-    if (uUnlit) { fragColor = base; return; }
-    vec3 n = uHasNormals ? normalize(vNormal) : normalize(cross(dFdy(vWorld), dFdx(vWorld)));
-    vec3 toLight = -normalize(uLightDir);
-    float diffuse = max(dot(n, toLight), 0.0);
+    vec3 n = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
+    float diffuse = max(dot(n, -normalize(uLightDir)), 0.0);
     vec3 ambient = uAmbient * (0.8 + 0.25 * n.y);
     vec3 toEye = normalize(uCameraPos - vWorld);
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.18;
-    vec3 lit = base.rgb * (ambient + uLightColor * diffuse) + rim * uLightColor;
-    fragColor = vec4(lit, base.a);
+    fragColor = vec4(base.rgb * (ambient + uLightColor * diffuse) + rim * uLightColor, base.a);
 }
 )";
 

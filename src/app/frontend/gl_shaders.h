@@ -9,6 +9,9 @@ namespace app::frontend::shaders {
 
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+extern const char* const kMeshTexturedFragment;
+extern const char* const kMeshFlatVertex;
+extern const char* const kMeshFlatFragment;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kBillboardVertex;
