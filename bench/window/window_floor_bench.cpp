@@ -6,6 +6,7 @@
 // Reports both medians and their ratio. Needs a display: xvfb-run -a -s "-screen 0 540x960x24".
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,7 +45,17 @@ double ms(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-double msSince(Clock::time_point start) { return ms(start, Clock::now()); }
+double msSince(Clock::time_point start) {
+    return ms(start, Clock::now());
+}
+
+// CPU time of all the process's threads, the rasteriser's included: the work a frame costs,
+// which moves less with the machine's load than the wall clock.
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
 
 void BM_WindowedAgainstBareFrame(benchmark::State& state) {
     fe::Window window;
@@ -70,15 +81,19 @@ void BM_WindowedAgainstBareFrame(benchmark::State& state) {
     // The game's frame and its parts: the engine step, the renderer's submission, the wait
     // for the rasteriser and the swap.
     std::vector<double> bare, game, step, submit, finish, swap;
+    double bareCpu = 0, gameCpu = 0;
     for (auto _ : state) {
         for (auto* v : {&bare, &game, &step, &submit, &finish, &swap}) v->clear();
+        bareCpu = gameCpu = 0;
         for (int i = 0; i < kFrames; ++i) {
+            const double cpuStart = processCpuMs();
             const auto start = Clock::now();
             glClearColor(0.1f, 0.1f, 0.12f, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             glFinish();
             window.swap();
             bare.push_back(msSince(start));
+            bareCpu += processCpuMs() - cpuStart;
         }
         host::EngineOptions engineOptions;
         host::Engine engine(engineOptions);
@@ -104,6 +119,7 @@ void BM_WindowedAgainstBareFrame(benchmark::State& state) {
                 const bool playing =
                     Orvane::Bootstrap::currentState &&
                     Orvane::Bootstrap::GetCurrentGamestate() == Orvane::EGamestate::Game;
+                const double cpuStart = processCpuMs();
                 const auto start = Clock::now();
                 engine.step(1.0f / 60);
                 const auto stepped = Clock::now();
@@ -114,6 +130,7 @@ void BM_WindowedAgainstBareFrame(benchmark::State& state) {
                 window.swap();
                 if (playing) {
                     game.push_back(msSince(start));
+                    gameCpu += processCpuMs() - cpuStart;
                     step.push_back(ms(start, stepped));
                     submit.push_back(ms(stepped, submitted));
                     finish.push_back(ms(submitted, finished));
@@ -130,6 +147,8 @@ void BM_WindowedAgainstBareFrame(benchmark::State& state) {
     state.counters["bare_ms"] = b;
     state.counters["game_ms"] = g;
     state.counters["game_over_bare"] = b > 0 ? g / b : 0;
+    state.counters["bare_cpu_ms"] = bare.empty() ? 0 : bareCpu / double(bare.size());
+    state.counters["game_cpu_ms"] = game.empty() ? 0 : gameCpu / double(game.size());
     state.counters["step_ms"] = median(step);
     state.counters["submit_ms"] = median(submit);
     state.counters["finish_ms"] = median(finish);

@@ -36,6 +36,31 @@ host::Mat4 projectionMatrix(const host::render::CameraData& camera, float aspect
     return p;
 }
 
+Frustum::Frustum(const host::Mat4& viewProj) {
+    // Each plane is the last row of the matrix plus or minus one of the others: in GL's clip
+    // space a point shows where -w <= x, y, z <= w.
+    auto row = [&](int r) {
+        return host::Vec4{viewProj.at(r, 0), viewProj.at(r, 1), viewProj.at(r, 2),
+                          viewProj.at(r, 3)};
+    };
+    const host::Vec4 w = row(3);
+    for (int axis = 0; axis < 3; ++axis) {
+        const host::Vec4 a = row(axis);
+        planes_[axis * 2] = w + a;
+        planes_[axis * 2 + 1] = w - a;
+    }
+    for (host::Vec4& p : planes_) {
+        const float length = host::Vec3{p.x, p.y, p.z}.magnitude();
+        if (length > 0) p = {p.x / length, p.y / length, p.z / length, p.w / length};
+    }
+}
+
+bool Frustum::outside(host::Vec3 c, float radius) const {
+    for (const host::Vec4& p : planes_)
+        if (p.x * c.x + p.y * c.y + p.z * c.z + p.w < -radius) return true;
+    return false;
+}
+
 void normalMatrix(const host::Mat4& world, float out[9]) {
     host::Mat4 inv = world.inverse();
     for (int c = 0; c < 3; ++c)

@@ -143,6 +143,7 @@ void GlRenderer::render(const DrawList& list, int width, int height) {
         cam.orthographic ? float(height) * 0.5f / std::max(cam.orthographicSize, 1e-4f)
                          : float(height) * 0.5f /
                                std::tan(std::max(cam.fieldOfViewDeg, 1.0f) * 0.5f * host::kDeg2Rad);
+    const Frustum frustum(viewProj_);
     for (const auto& item : list.meshes) {
         if (!item.mesh || item.mesh->triangles.empty()) continue;
         const host::render::MeshData* drawn = item.mesh;
@@ -151,6 +152,11 @@ void GlRenderer::render(const DrawList& list, int width, int height) {
         const host::Vec3 centre = item.world.multiplyPoint(gpu->centre);
         const host::Vec3 half = worldHalfSize(item.world, gpu->halfSize);
         const float radius = half.magnitude();
+        // Half of a large level's meshes are out of view; the GL would process them all.
+        if (frustum.outside(centre, radius)) {
+            ++stats_.culled;
+            continue;
+        }
         const float distance = (centre - cameraPos_).magnitude();
         if (item.coarse && !item.coarse->triangles.empty()) {
             const float round = roundness(half);
@@ -286,6 +292,7 @@ void GlRenderer::drawOpaque() {
 }
 
 void GlRenderer::drawShadows(const DrawList& list) {
+    const Frustum frustum(viewProj_);
     bool any = false;
     for (const auto& item : list.meshes) {
         if (!item.castsBlobShadow || !item.mesh || item.mesh->vertices.empty()) continue;
@@ -300,6 +307,7 @@ void GlRenderer::drawShadows(const DrawList& list) {
         }
         const GpuMesh& gpu = meshes_.get(*item.mesh, frame_);
         host::Vec3 feet = item.world.multiplyPoint({0, gpu.minY, 0});
+        if (frustum.outside(feet, item.shadowRadius * 1.415f)) continue;  // the quad's corner
         glUniform3f(shadow_.centre, feet.x, feet.y + kShadowLift, feet.z);
         glUniform1f(shadow_.radius, item.shadowRadius);
         glDrawArrays(GL_TRIANGLES, 0, 6);

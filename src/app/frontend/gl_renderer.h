@@ -32,6 +32,7 @@ struct RenderStats {
     int opaque = 0;
     int transparent = 0;
     int billboards = 0;
+    int culled = 0;                 // meshes out of view, not drawn
     std::uint64_t meshUploads = 0;  // since init
 };
 

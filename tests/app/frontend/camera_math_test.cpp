@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 namespace app::frontend {
 namespace {
 
@@ -73,6 +76,67 @@ TEST(CameraMath, TriangleClockwiseFromTheFrontIsClockwiseOnScreen) {
     Ndc pa = project(cam, a), pb = project(cam, b), pc = project(cam, c);
     float signedArea = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
     EXPECT_LT(signedArea, 0);  // negative: clockwise, matching glFrontFace(GL_CW)
+}
+
+struct FrustumCase {
+    const char* name;
+    Vec3 centre;
+    float radius;
+    bool outside;
+};
+
+TEST(CameraMath, FrustumSkipsOnlySpheresWhollyOutTheView) {
+    auto cam = lookingDown();  // looks at (2, 0, 0) from (2, 10, -6)
+    cam.farClip = 40;
+    const host::Mat4 vp = projectionMatrix(cam, 0.5f) * viewMatrix(cam);
+    const Frustum frustum(vp);
+    const FrustumCase cases[] = {
+        {"looked at", {2, 0, 0}, 0.1f, false},
+        {"far to the left", {-30, 0, 0}, 1, true},
+        {"past the left edge, reaching in", {-30, 0, 0}, 40, false},
+        {"behind the camera", {2, 12, -9}, 0.5f, true},
+        {"beyond the far clip", {2, -30, 40}, 1, true},
+        {"straddling the near clip", cam.position, 0.5f, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(frustum.outside(c.centre, c.radius), c.outside) << c.name;
+
+    // Whatever it skips has no point inside the clip volume.
+    std::uint32_t seed = 7;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / float(1u << 24);
+    };
+    int skipped = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const Vec3 centre{next() * 40 - 18, next() * 20 - 10, next() * 40 - 20};
+        const float radius = next() * 3;
+        if (!frustum.outside(centre, radius)) continue;
+        ++skipped;
+        for (int k = 0; k < 64; ++k) {
+            Vec3 d{next() - 0.5f, next() - 0.5f, next() - 0.5f};
+            if (d.magnitude() < 1e-3f) continue;
+            const Vec3 p = centre + d.normalized() * (radius * next());
+            float clip[4];
+            for (int r = 0; r < 4; ++r)
+                clip[r] = vp.at(r, 0) * p.x + vp.at(r, 1) * p.y + vp.at(r, 2) * p.z + vp.at(r, 3);
+            const bool inside = std::abs(clip[0]) <= clip[3] && std::abs(clip[1]) <= clip[3] &&
+                                std::abs(clip[2]) <= clip[3];
+            ASSERT_FALSE(inside) << "skipped sphere " << i << " shows at point " << k;
+        }
+    }
+    EXPECT_GT(skipped, 500);
+}
+
+TEST(CameraMath, OrthographicFrustumSkipsBeyondItsBox) {
+    host::render::CameraData cam;
+    cam.orthographic = true;
+    cam.orthographicSize = 5;
+    cam.position = {0, 0, -10};
+    const Frustum frustum(projectionMatrix(cam, 1) * viewMatrix(cam));
+    EXPECT_FALSE(frustum.outside({4.5f, 0, 0}, 0.1f));
+    EXPECT_TRUE(frustum.outside({5.5f, 0, 0}, 0.1f));
+    EXPECT_FALSE(frustum.outside({5.5f, 0, 0}, 1));
+    EXPECT_TRUE(frustum.outside({0, -5.2f, 0}, 0.1f));
 }
 
 TEST(CameraMath, NormalMatrixKeepsNormalsPerpendicularUnderNonUniformScale) {
