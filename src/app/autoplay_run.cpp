@@ -15,6 +15,7 @@ AutoplayRun::AutoplayRun(host::Engine& engine, const RunOptions& options, std::F
 void AutoplayRun::close(std::int64_t frames) {
     if (!autoplayer_.finished() && !autoplayer_.gaveUp())
         report_.note("the run's time ran out in the step '" + autoplayer_.currentStep() + "'");
+    // realTime: the wall clock in a window, frames of 1/60 s headless.
     std::string won =
         autoplayer_.levelCount() > 0
             ? fmt::format("{} of {}", autoplayer_.levelsWon(), autoplayer_.levelCount())
@@ -22,7 +23,7 @@ void AutoplayRun::close(std::int64_t frames) {
     std::fputs(
         fmt::format("{}: {} frames ({:.1f} s), levels ended {}, levels won {}, final state "
                     "{}{}\n",
-                    name_, frames, double(frames) / 60.0, autoplayer_.results().size(), won,
+                    name_, frames, engine_.time().realTime, autoplayer_.results().size(), won,
                     report_.lastState(), autoplayer_.gaveUp() ? ", the autoplayer gave up" : "")
             .c_str(),
         out_);
