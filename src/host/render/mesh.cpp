@@ -1,5 +1,6 @@
 #include "host/render/mesh.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -94,7 +95,16 @@ void Mesh::recalculateNormals() {
         n[t[i + 1]] += face;
         n[t[i + 2]] += face;
     }
-    for (Vec3& x : n) x = x.sqrMagnitude() > 1e-20f ? x.normalized() : Vec3::up();
+    for (Vec3& x : n) {
+        // Vec3::normalized on the length already at hand.
+        const float sq = x.sqrMagnitude();
+        if (!(sq > 1e-20f)) {
+            x = Vec3::up();
+            continue;
+        }
+        const float m = std::sqrt(sq);
+        x = m > 1e-5f ? x / m : Vec3{};
+    }
     changed();
 }
 
