@@ -62,16 +62,19 @@ void RenderModel::fill() {
         const std::shared_ptr<Mesh>& mesh = filter->mesh();
         if (!mesh || mesh->triangles().empty()) continue;
         if (items == dl.meshes.size()) dl.meshes.emplace_back();
+        // Every field of the item is written here.
         MeshItem& item = dl.meshes[items++];
-        std::shared_ptr<const Image> texture = std::move(item.material.texture);
-        item = MeshItem{};
-        item.material.texture = std::move(texture);
         item.mesh = &mesh->data();
+        item.coarse = nullptr;
         item.world = r->transform().localToWorldMatrix();
-        if (const auto& m = r->sharedMaterial())
+        if (const auto& m = r->sharedMaterial()) {
             m->writeData(item.material);
-        else
+        } else {
+            item.material.color = Color::white();
             item.material.texture.reset();
+            item.material.transparent = false;
+            item.material.unlit = false;
+        }
         item.castsBlobShadow = r->castsBlobShadow;
         item.shadowRadius = r->shadowRadius;
         if (const auto& coarse = filter->coarseMesh()) {
