@@ -123,7 +123,10 @@ struct ScreenWalk {
 
 void Canvas::collect(render::DrawList& list, float unitScale) const {
     if (renderMode == RenderMode::ScreenSpace) {
-        ScreenWalk{list, unitScale, rotations_}.visitRoot(transform());
+        // One working list for every canvas, kept for its capacity: a canvas first shown in
+        // the middle of play allocates nothing.
+        thread_local std::vector<float> rotations;
+        ScreenWalk{list, unitScale, rotations}.visitRoot(transform());
         return;
     }
     detail::forEachActive(transform(), [&](Transform& t) {

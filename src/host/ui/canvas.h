@@ -57,10 +57,6 @@ class Canvas : public Component {
 
     void onEnable() override;
     void onDisable() override;
-
-private:
-    // The collect's working list of rotations, kept for its capacity.
-    mutable std::vector<float> rotations_;
 };
 
 }  // namespace host::ui
