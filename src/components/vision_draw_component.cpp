@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <span>
 
 #include "host/core/engine.h"
@@ -32,6 +33,15 @@ Vec3 direction(float angleDeg) {
 // Rays across the sector: the product rounded to the nearest integer, halves to the even
 // neighbour (the default rounding mode). A product no int holds, or NaN, draws nothing, as a
 // negative one does.
+bool sameBits(const std::vector<Vec3>& a, const std::vector<Vec3>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vec3)) == 0);
+}
+
+bool sameBits(const host::Mat4& a, const host::Mat4& b) {
+    return std::memcmp(a.m, b.m, sizeof a.m) == 0;
+}
+
 int stepCount(float product) {
     const float rounded = std::nearbyint(product);
     if (!(rounded >= 0.0f && rounded < 2147483648.0f)) return -1;
@@ -97,6 +107,15 @@ void VisionDrawComponent::DrawVision(float visionAngle, float visionDistance) {
     }
 
     const host::Mat4 toLocal = transform().worldToLocalMatrix();
+    // The mesh follows from the points and the matrix alone: when both are the same to the
+    // bit as at the last rebuild, and the mesh has not been changed since, it is already
+    // what a rebuild would make. It still counts as refilled for whoever watches it.
+    if (_visionMesh.get() == builtMesh_ && _visionMesh->version() == builtVersion_ &&
+        sameBits(points_, builtPoints_) && sameBits(toLocal, builtToLocal_)) {
+        _visionMesh->touch();
+        builtVersion_ = _visionMesh->version();
+        return;
+    }
     vertices_.clear();
     vertices_.push_back(Vec3::zero());
     for (const Vec3& p : points_) vertices_.push_back(toLocal.multiplyPoint(p));
@@ -116,6 +135,10 @@ void VisionDrawComponent::DrawVision(float visionAngle, float visionDistance) {
     _visionMesh->setUvs(uvs_);
     _visionMesh->setTriangles(std::span<const std::uint32_t>(triangles_));
     _visionMesh->recalculateNormals();
+    builtMesh_ = _visionMesh.get();
+    builtVersion_ = _visionMesh->version();
+    builtPoints_.assign(points_.begin(), points_.end());
+    builtToLocal_ = toLocal;
 }
 
 void VisionDrawComponent::reserveFor(int steps) {
@@ -125,6 +148,7 @@ void VisionDrawComponent::reserveFor(int steps) {
     reservedSteps_ = std::min(steps, kMostReserved);
     const auto n = static_cast<std::size_t>(reservedSteps_);
     points_.reserve(3 * n + 1);
+    builtPoints_.reserve(3 * n + 1);
     dirs_.reserve(n + 1);
     vertices_.reserve(3 * n + 2);
     uvs_.reserve(3 * n + 2);

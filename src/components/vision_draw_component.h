@@ -5,9 +5,10 @@
 //
 // Angles are degrees in the horizontal plane, from world +z toward world +x; distances are
 // scene units. A rebuild reuses its buffers and the mesh's storage, so a steady rebuild
-// allocates nothing. Rays go through the physics service, which reads transforms at its sync
-// points; the after-frame rebuild comes after the frame's last sync, so it sees this frame's
-// poses.
+// allocates nothing; one whose points and placement come out the same to the bit as the
+// last keeps the mesh's arrays as they are. Rays go through the physics service, which reads
+// transforms at its sync points; the after-frame rebuild comes after the frame's last sync, so it
+// sees this frame's poses.
 #pragma once
 
 #include <cstdint>
@@ -110,6 +111,11 @@ private:
     std::vector<host::Vec3> vertices_;
     std::vector<host::Vec2> uvs_;  // u: 0 at the centre, 1 on the fan's edge
     std::vector<std::uint32_t> triangles_;
+    // What the mesh was last built from, and its version then.
+    const host::render::Mesh* builtMesh_ = nullptr;
+    std::uint64_t builtVersion_ = 0;
+    std::vector<host::Vec3> builtPoints_;
+    host::Mat4 builtToLocal_;
 };
 
 }  // namespace Orvane

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -295,6 +297,78 @@ TEST(VisionDraw, AnInactiveObjectIsNotRebuilt) {
     s.engine.step(1.0f / 60);
     EXPECT_NE(c.visionMesh()->version(), version);
 }
+
+// A rebuild that comes out the same keeps the mesh's arrays; anything that changes them
+// must still reach the mesh. Each case changes one thing after a first draw; the mesh must
+// then be, to the bit, what a new cone drawn in the same place makes.
+struct RedrawCase {
+    const char* name;
+    std::function<void(VisionScene&, VisionDrawComponent&)> change;
+};
+
+void PrintTo(const RedrawCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Redraw : public ::testing::TestWithParam<RedrawCase> {};
+
+template <class T>
+void expectSameBits(const std::vector<T>& a, const std::vector<T>& b, const char* what) {
+    ASSERT_EQ(a.size(), b.size()) << what;
+    EXPECT_TRUE(a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0) << what;
+}
+
+TEST_P(Redraw, GivesWhatAFirstDrawInThatPlaceGives) {
+    VisionScene s;
+    s.box("Wall", {0, 0.5f, 3}, {2, 2, 0.2f});
+    auto& c = s.cone({0.3f, 0.5f, -0.2f}, 10);
+    c._edgeResolveIterations = 3;
+    c.DrawVision(120, 5);
+    const auto version = c.visionMesh()->version();
+    GetParam().change(s, c);
+    c.DrawVision(c._visionAngle, c._visionDistance);
+    EXPECT_GT(c.visionMesh()->version(), version) << "refilled for whoever watches it";
+
+    auto& fresh = s.cone(c.transform().position());
+    fresh.transform().setRotation(c.transform().rotation());
+    fresh.transform().setLocalScale(c.transform().localScale());
+    fresh._edgeResolveIterations = 3;
+    fresh.DrawVision(c._visionAngle, c._visionDistance);
+    const auto& got = c.visionMesh()->data();
+    const auto& want = fresh.visionMesh()->data();
+    expectSameBits(got.vertices, want.vertices, "vertices");
+    expectSameBits(got.normals, want.normals, "normals");
+    expectSameBits(got.uvs, want.uvs, "uvs");
+    expectSameBits(got.triangles, want.triangles, "triangles");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VisionDraw, Redraw,
+    ::testing::Values(
+        RedrawCase{"Unchanged", [](VisionScene&, VisionDrawComponent&) {}},
+        // The same rays in the world, other local points.
+        RedrawCase{"Scaled",
+                   [](VisionScene&, VisionDrawComponent& c) {
+                       c.transform().setLocalScale({2, 1, 0.5f});
+                   }},
+        RedrawCase{"Turned",
+                   [](VisionScene&, VisionDrawComponent& c) {
+                       c.transform().setEulerAngles({0, 40, 0});
+                   }},
+        RedrawCase{"Moved",
+                   [](VisionScene&, VisionDrawComponent& c) {
+                       c.transform().setPosition({0.3f, 0.5f, 0.4f});
+                   }},
+        RedrawCase{"WallMoved",
+                   [](VisionScene& s, VisionDrawComponent&) {
+                       s.engine.scene().find("Wall")->transform().setPosition({0, 0.5f, 2});
+                       s.world.syncTransforms();
+                   }},
+        RedrawCase{"WiderSector",
+                   [](VisionScene&, VisionDrawComponent& c) { c._visionAngle = 150; }},
+        RedrawCase{"MeshEmptiedByOthers",
+                   [](VisionScene&, VisionDrawComponent& c) { c.visionMesh()->clear(); }}),
+    [](const ::testing::TestParamInfo<RedrawCase>& i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------------------------------
 // The mesh and its holder.

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "host/core/object.h"
 
@@ -42,6 +43,11 @@ public:
     virtual std::unique_ptr<Component> clone() const = 0;
     virtual const char* className() const = 0;
 
+    // The per-frame callbacks a class has (declared by it or by a class between it and
+    // Component): the scene calls only those, sparing a call that would do nothing.
+    enum FrameCallback : unsigned { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
+    virtual unsigned frameCallbacks() const { return kUpdate | kFixedUpdate | kLateUpdate; }
+
     // Callbacks the host calls; override what the component needs.
     virtual void awake() {}        // once, when first active (creation)
     virtual void onEnable() {}     // each time it becomes active and enabled
@@ -74,9 +80,22 @@ private:
     bool started_ = false;
     bool inDispatch_ = false;
     bool destroyRequested_ = false;
-    bool destroyed_ = false;  // onDestroy has run; guards trees destroyed twice in one pass
+    bool destroyed_ = false;       // onDestroy has run; guards trees destroyed twice in one pass
+    unsigned frameCallbacks_ = 0;  // frameCallbacks(), taken when it joins the per-frame list
     long long sequence_ = 0;
 };
+
+// frameCallbacks() of class T: the address of a member names the class that declares it.
+template <class T>
+constexpr unsigned frameCallbacksOf() {
+    unsigned m = 0;
+    if (!std::is_same_v<decltype(&T::update), void (Component::*)()>) m |= Component::kUpdate;
+    if (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>)
+        m |= Component::kFixedUpdate;
+    if (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>)
+        m |= Component::kLateUpdate;
+    return m;
+}
 
 }  // namespace host
 
@@ -89,6 +108,9 @@ public:                                                         \
     }                                                           \
     const char* className() const override {                    \
         return #T;                                              \
+    }                                                           \
+    unsigned frameCallbacks() const override {                  \
+        return ::host::frameCallbacksOf<T>();                   \
     }                                                           \
     static constexpr const char* kClassName = #T;
 

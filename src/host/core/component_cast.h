@@ -19,6 +19,10 @@ T* componentCast(Component* c) {
         return c;
     } else {
         if (!c) return nullptr;
+        const std::type_info* type = &typeid(*c);
+        // A final class is only ever itself: the same type object is the cast at once.
+        if constexpr (std::is_final_v<T>)
+            if (type == &typeid(T)) return static_cast<T*>(c);
         // Within one most-derived class the offset of every base is fixed, virtual bases
         // included, so the cast's result for that class is a fixed offset or null.
         struct Entry {
@@ -28,7 +32,6 @@ T* componentCast(Component* c) {
         };
         constexpr std::size_t kSlots = 32;
         thread_local Entry cache[kSlots];
-        const std::type_info* type = &typeid(*c);
         auto key = reinterpret_cast<std::uintptr_t>(type);
         Entry& e = cache[((key >> 4) ^ (key >> 9)) % kSlots];
         char* base = reinterpret_cast<char*>(c);

@@ -216,6 +216,7 @@ void Scene::runPendingStarts() {
         // Join the per-frame lists first, so a start step that fails still leaves a live component.
         for (Component* c : startBatch_) {
             c->started_ = true;
+            c->frameCallbacks_ = c->frameCallbacks();
             behaviours_.insert(
                 std::upper_bound(behaviours_.begin(), behaviours_.end(), c, byPriority), c);
         }
@@ -228,21 +229,24 @@ void Scene::runPendingStarts() {
 void Scene::dispatchUpdate() {
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Component* c = behaviours_[i];
-        if (c->isActiveAndEnabled()) invoke(*c, "update", [&] { c->update(); });
+        if ((c->frameCallbacks_ & Component::kUpdate) && c->isActiveAndEnabled())
+            invoke(*c, "update", [&] { c->update(); });
     }
 }
 
 void Scene::dispatchFixedUpdate() {
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Component* c = behaviours_[i];
-        if (c->isActiveAndEnabled()) invoke(*c, "fixedUpdate", [&] { c->fixedUpdate(); });
+        if ((c->frameCallbacks_ & Component::kFixedUpdate) && c->isActiveAndEnabled())
+            invoke(*c, "fixedUpdate", [&] { c->fixedUpdate(); });
     }
 }
 
 void Scene::dispatchLateUpdate() {
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Component* c = behaviours_[i];
-        if (c->isActiveAndEnabled()) invoke(*c, "lateUpdate", [&] { c->lateUpdate(); });
+        if ((c->frameCallbacks_ & Component::kLateUpdate) && c->isActiveAndEnabled())
+            invoke(*c, "lateUpdate", [&] { c->lateUpdate(); });
     }
 }
 

@@ -38,6 +38,8 @@ struct MaterialData {
     bool unlit = false;                    // skip lighting (cones, discs, icons)
 };
 
+// RenderModel::fill rewrites last frame's items in place and writes every field: a field
+// added here must be written there too.
 struct MeshItem {
     const MeshData* mesh = nullptr;
     // The same shape in fewer triangles, or null; the renderer may draw it instead when the

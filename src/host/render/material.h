@@ -22,6 +22,9 @@ public:
     bool unlit = false;                // no lighting (flat discs, cones, icons)
 
     MaterialData toData() const;
+    // The same into d, in place: d's texture handle is only replaced when it differs, so a
+    // list rewritten each frame does not take and drop the same image every time.
+    void writeData(MaterialData& d) const;
 
     static void reflect(host::data::ClassBuilder<Material>& b) {
         b.field("color", &Material::color)

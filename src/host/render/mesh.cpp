@@ -1,5 +1,7 @@
 #include "host/render/mesh.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -45,11 +47,15 @@ void Mesh::setTriangles(std::span<const std::uint32_t> triangles) {
     if (triangles.size() % 3 != 0)
         throw std::invalid_argument(fmt::format(
             "mesh \"{}\": {} triangle indices is not a multiple of 3", name(), triangles.size()));
-    for (std::size_t i = 0; i < triangles.size(); ++i)
-        if (triangles[i] >= data_.vertices.size())
-            throw std::invalid_argument(
-                fmt::format("mesh \"{}\": triangle index {} at {} is out of range of {} vertices",
-                            name(), triangles[i], i, data_.vertices.size()));
+    // The largest index first (a loop without branches); the one at fault only on failure.
+    std::uint32_t largest = 0;
+    for (std::uint32_t index : triangles) largest = std::max(largest, index);
+    if (!triangles.empty() && largest >= data_.vertices.size())
+        for (std::size_t i = 0; i < triangles.size(); ++i)
+            if (triangles[i] >= data_.vertices.size())
+                throw std::invalid_argument(fmt::format(
+                    "mesh \"{}\": triangle index {} at {} is out of range of {} vertices", name(),
+                    triangles[i], i, data_.vertices.size()));
     data_.triangles.assign(triangles.begin(), triangles.end());
     changed();
 }
@@ -81,20 +87,62 @@ void Mesh::setColors(std::span<const Color> colors) {
     changed();
 }
 
+namespace {
+
+// Triangles (0, j + 1, j + 2) for j = 0, 1, ...: a fan around vertex 0 over all vertices.
+bool isFan(const std::vector<std::uint32_t>& t, std::size_t vertices) {
+    const std::size_t faces = t.size() / 3;
+    if (faces == 0 || t.size() % 3 != 0 || faces + 2 != vertices) return false;
+    bool fan = true;
+    for (std::size_t j = 0; j < faces; ++j)
+        fan &= t[3 * j] == 0 && t[3 * j + 1] == j + 1 && t[3 * j + 2] == j + 2;
+    return fan;
+}
+
+}  // namespace
+
 void Mesh::recalculateNormals() {
     auto& v = data_.vertices;
     auto& n = data_.normals;
-    n.assign(v.size(), Vec3::zero());
     const auto& t = data_.triangles;
-    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
-        const Vec3 a = v[t[i]], b = v[t[i + 1]], c = v[t[i + 2]];
-        // Clockwise seen from the front in a left-handed frame: this cross points at the viewer.
-        const Vec3 face = Vec3::cross(b - a, c - a);
-        n[t[i]] += face;
-        n[t[i + 1]] += face;
-        n[t[i + 2]] += face;
+    if (isFan(t, v.size())) {
+        // The same sums as below, in the same order, without the scattered writes: the
+        // centre takes every face in turn, vertex k the faces k - 2 and k - 1.
+        n.resize(v.size());
+        const Vec3 a = v[0];
+        Vec3 centre = Vec3::zero();
+        Vec3 previous = Vec3::zero();  // the face before, as vertex k's first sum
+        const std::size_t faces = t.size() / 3;
+        for (std::size_t j = 0; j < faces; ++j) {
+            const Vec3 face = Vec3::cross(v[j + 1] - a, v[j + 2] - a);
+            centre += face;
+            n[j + 1] = previous + face;
+            previous = Vec3::zero() + face;
+        }
+        n[0] = centre;
+        n[faces + 1] = previous;
+    } else {
+        n.assign(v.size(), Vec3::zero());
+        for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+            const Vec3 a = v[t[i]], b = v[t[i + 1]], c = v[t[i + 2]];
+            // Clockwise seen from the front in a left-handed frame: this cross points at the
+            // viewer.
+            const Vec3 face = Vec3::cross(b - a, c - a);
+            n[t[i]] += face;
+            n[t[i + 1]] += face;
+            n[t[i + 2]] += face;
+        }
     }
-    for (Vec3& x : n) x = x.sqrMagnitude() > 1e-20f ? x.normalized() : Vec3::up();
+    for (Vec3& x : n) {
+        // Vec3::normalized on the length already at hand.
+        const float sq = x.sqrMagnitude();
+        if (!(sq > 1e-20f)) {
+            x = Vec3::up();
+            continue;
+        }
+        const float m = std::sqrt(sq);
+        x = m > 1e-5f ? x / m : Vec3{};
+    }
     changed();
 }
 

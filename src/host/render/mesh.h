@@ -46,6 +46,8 @@ public:
     void setColors(std::span<const Color> colors);
     // Smooth normals: the area-weighted sum of the faces around each vertex.
     void recalculateNormals();
+    // Counts as changed without touching the arrays: a refill that came out the same.
+    void touch() { changed(); }
 
     static void reflect(host::data::ClassBuilder<Mesh>&) {}
 

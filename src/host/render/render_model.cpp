@@ -35,35 +35,56 @@ VirtualCamera* RenderModel::liveVirtualCamera() const {
 
 void RenderModel::fill() {
     DrawList& dl = drawList_;
-    dl.meshes.clear();
     dl.billboards.clear();
     // Room for the particles of a busy room and the world-space icons, so a puff of
     // particles larger than any before does not grow the list in the middle of play.
     constexpr std::size_t kBillboardRoom = 512;
     if (dl.billboards.capacity() < kBillboardRoom) dl.billboards.reserve(kBillboardRoom);
     dl.debugLines.clear();
-    drawnMeshes_.clear();
     dl.camera = mainCamera() ? mainCamera()->toData() : CameraData{};
     dl.light = lights_.empty() ? LightData{} : lights_.front()->toData();
 
+    // The last frame's mesh items and held meshes are rewritten in place: most renderers
+    // draw the same mesh and texture as the frame before, and keeping those handles where
+    // they already are spares taking and dropping each of them every frame.
+    std::size_t items = 0;
+    std::size_t held = 0;
+    auto hold = [&](const std::shared_ptr<Mesh>& m) {
+        if (held == drawnMeshes_.size())
+            drawnMeshes_.push_back(m);
+        else if (drawnMeshes_[held] != m)
+            drawnMeshes_[held] = m;
+        ++held;
+    };
     for (MeshRenderer* r : renderers_) {
         auto* filter = r->getComponent<MeshFilter>();
         if (!filter) continue;
         const std::shared_ptr<Mesh>& mesh = filter->mesh();
         if (!mesh || mesh->triangles().empty()) continue;
-        MeshItem item;
+        if (items == dl.meshes.size()) dl.meshes.emplace_back();
+        // Every field of the item is written here.
+        MeshItem& item = dl.meshes[items++];
         item.mesh = &mesh->data();
+        item.coarse = nullptr;
         item.world = r->transform().localToWorldMatrix();
-        if (const auto& m = r->sharedMaterial()) item.material = m->toData();
+        if (const auto& m = r->sharedMaterial()) {
+            m->writeData(item.material);
+        } else {
+            item.material.color = Color::white();
+            item.material.texture.reset();
+            item.material.transparent = false;
+            item.material.unlit = false;
+        }
         item.castsBlobShadow = r->castsBlobShadow;
         item.shadowRadius = r->shadowRadius;
         if (const auto& coarse = filter->coarseMesh()) {
             item.coarse = &coarse->data();
-            drawnMeshes_.push_back(coarse);
+            hold(coarse);
         }
-        dl.meshes.push_back(std::move(item));
-        drawnMeshes_.push_back(mesh);
+        hold(mesh);
     }
+    dl.meshes.resize(items);
+    drawnMeshes_.resize(held);
 
     for (ParticleSystem* ps : particles_) {
         std::shared_ptr<const Image> image = ps->texture ? ps->texture->image : nullptr;

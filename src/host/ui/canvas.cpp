@@ -1,5 +1,6 @@
 #include "host/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/core/engine.h"
@@ -55,20 +56,53 @@ void Canvas::layout() {
     });
 }
 
-void Canvas::collect(render::DrawList& list, float unitScale) const {
-    bool world = renderMode == RenderMode::WorldSpace;
-    detail::forEachActive(transform(), [&](Transform& t) {
+namespace {
+
+// The walk down a screen canvas's tree: each element's placement comes from its parent's,
+// and the rotations of its chain of rectangles are summed from the element up, in the order
+// worldRotationDeg adds them, so every item is the same as asking each element on its own.
+struct ScreenWalk {
+    render::DrawList& list;
+    float unitScale;
+    std::vector<float>& rotations;  // the z rotations of the chains walked, root-most first
+
+    // chainBegin: where the chain of t's parent rectangle starts in rotations.
+    void visit(Transform& t, const RectTransform::Placement* parent, std::size_t chainBegin) {
+        if (!t.gameObject().activeInHierarchy()) return;
+        RectTransform* rt = t.gameObject().getComponent<RectTransform>();
+        RectTransform::Placement pl;
+        if (rt) {
+            if (!parent) chainBegin = rotations.size();
+            pl = rt->placementIn(parent);
+            rotations.push_back(rt->ownRotationDeg());
+        }
+        items(t, rt, pl, chainBegin);
+        for (Transform* c : t.children()) visit(*c, rt ? &pl : nullptr, chainBegin);
+        if (rt) rotations.pop_back();
+    }
+
+    // The canvas's own object, placed and turned as it is on its own.
+    void visitRoot(Transform& t) {
+        if (!t.gameObject().activeInHierarchy()) return;
+        rotations.clear();
+        RectTransform* rt = t.gameObject().getComponent<RectTransform>();
+        RectTransform::Placement pl;
+        if (rt) {
+            pl = rt->placement();
+            for (const RectTransform* r = rt; r; r = r->parentRect())
+                rotations.push_back(r->ownRotationDeg());
+            std::reverse(rotations.begin(), rotations.end());
+        }
+        items(t, rt, pl, 0);
+        for (Transform* c : t.children()) visit(*c, rt ? &pl : nullptr, 0);
+    }
+
+    void items(Transform& t, RectTransform* rt, const RectTransform::Placement& pl,
+               std::size_t chainBegin) {
         for (const auto& c : t.gameObject().components()) {
             auto* g = componentCast<Graphic>(c.get());
-            if (!g || !g->isActiveAndEnabled()) continue;
-            if (world) {
-                render::BillboardItem b;
-                if (g->toBillboard(b)) list.billboards.push_back(std::move(b));
-                continue;
-            }
-            RectTransform* rt = g->rectTransform();
-            if (!rt) continue;
-            Rect r = rt->worldRect();
+            if (!g || !g->isActiveAndEnabled() || !rt) continue;
+            Rect r = RectTransform::canvasRect(pl);
             r.min *= unitScale;
             r.max *= unitScale;
             render::UiItem& item = list.addUi();
@@ -76,9 +110,31 @@ void Canvas::collect(render::DrawList& list, float unitScale) const {
                 list.dropLastUi();
                 continue;
             }
-            item.rotationDeg = rt->worldRotationDeg();
+            float deg = 0;
+            for (std::size_t i = rotations.size(); i-- > chainBegin;) deg += rotations[i];
+            item.rotationDeg = deg;
             if (item.kind == render::UiItem::Kind::Text)
-                item.fontSize *= unitScale * rt->frame().scale.y;
+                item.fontSize *= unitScale * pl.frame.scale.y;
+        }
+    }
+};
+
+}  // namespace
+
+void Canvas::collect(render::DrawList& list, float unitScale) const {
+    if (renderMode == RenderMode::ScreenSpace) {
+        // One working list for every canvas, kept for its capacity: a canvas first shown in
+        // the middle of play allocates nothing.
+        thread_local std::vector<float> rotations;
+        ScreenWalk{list, unitScale, rotations}.visitRoot(transform());
+        return;
+    }
+    detail::forEachActive(transform(), [&](Transform& t) {
+        for (const auto& c : t.gameObject().components()) {
+            auto* g = componentCast<Graphic>(c.get());
+            if (!g || !g->isActiveAndEnabled()) continue;
+            render::BillboardItem b;
+            if (g->toBillboard(b)) list.billboards.push_back(std::move(b));
         }
     });
 }

@@ -52,28 +52,40 @@ Canvas* RectTransform::rootCanvas() const {
 }
 
 RectTransform::Placement RectTransform::placement() const {
+    if (const Canvas* c = canvasOnSelf(*this)) {
+        // A screen canvas's lower-left corner is the canvas origin; a world canvas is centred
+        // on its pivot, its objects placed in the world by their transforms.
+        Vec2 size = sizeDelta;
+        Frame f{{0, 0}, {1, 1}};
+        if (c->renderMode == RenderMode::ScreenSpace) {
+            size = c->size();
+            f = {mul(c->size(), pivot), {1, 1}};
+        }
+        Vec2 min = -mul(size, pivot);
+        return {{min, min + size}, f};
+    }
+    Transform* p = transform().parent();
+    if (RectTransform* pr = p ? p->gameObject().getComponent<RectTransform>() : nullptr) {
+        // One walk up the chain gives the parent's rectangle and frame together.
+        const Placement pp = pr->placement();
+        return placementIn(&pp);
+    }
+    return placementIn(nullptr);
+}
+
+RectTransform::Placement RectTransform::placementIn(const Placement* parent) const {
     Vec3 s3 = transform().localScale();
     Vec2 ownScale{s3.x, s3.y};
     Vec2 size = sizeDelta;
     Frame f{{0, 0}, ownScale};
-    if (const Canvas* c = canvasOnSelf(*this)) {
-        // A screen canvas's lower-left corner is the canvas origin; a world canvas is centred
-        // on its pivot, its objects placed in the world by their transforms.
-        if (c->renderMode == RenderMode::ScreenSpace) {
-            size = c->size();
-            f = {mul(c->size(), pivot), {1, 1}};
-        } else {
-            f = {{0, 0}, {1, 1}};
-        }
-    } else if (RectTransform* p = parentRect()) {
-        // One walk up the chain gives the parent's rectangle and frame together.
-        Placement pp = p->placement();
-        Rect pr = pp.rect;
+    if (parent) {
+        Rect pr = parent->rect;
         size = mul(pr.size(), anchorMax - anchorMin) + sizeDelta;
         Vec2 aMin = pr.min + mul(pr.size(), anchorMin);
         Vec2 aMax = pr.min + mul(pr.size(), anchorMax);
         Vec2 pivotInParent = aMin + mul(aMax - aMin, pivot) + anchoredPosition;
-        f = {pp.frame.origin + mul(pp.frame.scale, pivotInParent), mul(pp.frame.scale, ownScale)};
+        f = {parent->frame.origin + mul(parent->frame.scale, pivotInParent),
+             mul(parent->frame.scale, ownScale)};
     }
     Vec2 min = -mul(size, pivot);
     return {{min, min + size}, f};
@@ -88,7 +100,10 @@ RectTransform::Frame RectTransform::frame() const {
 }
 
 Rect RectTransform::worldRect() const {
-    Placement pl = placement();
+    return canvasRect(placement());
+}
+
+Rect RectTransform::canvasRect(const Placement& pl) {
     const Frame& f = pl.frame;
     const Rect& r = pl.rect;
     Vec2 a = f.origin + mul(f.scale, r.min);
@@ -104,11 +119,13 @@ Vec2 RectTransform::canvasToLocal(Vec2 p) const {
 
 float RectTransform::worldRotationDeg() const {
     float deg = 0;
-    for (const RectTransform* r = this; r; r = r->parentRect()) {
-        float z = r->transform().localEulerAngles().z;
-        deg += z > 180 ? z - 360 : z;
-    }
+    for (const RectTransform* r = this; r; r = r->parentRect()) deg += r->ownRotationDeg();
     return deg;
+}
+
+float RectTransform::ownRotationDeg() const {
+    float z = transform().localEulerAngles().z;
+    return z > 180 ? z - 360 : z;
 }
 
 }  // namespace host::ui

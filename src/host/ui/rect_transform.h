@@ -63,6 +63,14 @@ class RectTransform : public Component {
         Frame frame;
     };
     Placement placement() const;
+    // The placement as placement() gives it for an element that is not a root canvas, from
+    // its parent's placement (null: no parent rectangle). A walk down the tree passes each
+    // parent's placement on instead of walking up the chain again for every element.
+    Placement placementIn(const Placement* parent) const;
+    // A placement's rectangle in canvas units (what worldRect gives).
+    static Rect canvasRect(const Placement& p);
+    // This element's own share of worldRotationDeg (its z rotation, -180..180).
+    float ownRotationDeg() const;
 };
 
 }  // namespace host::ui

@@ -22,7 +22,13 @@ bool laidOut(const Transform* t) {
 void VerticalLayoutGroup::apply() {
     RectTransform* self = getComponent<RectTransform>();
     if (!self) return;
-    Rect r = self->rect();
+    const RectTransform::Placement own = self->placement();
+    const Rect r = own.rect;
+    // A child's rectangle from this one's placement, which laying the children out leaves as
+    // it is, instead of a walk up the chain for every child.
+    auto rectOf = [&](const RectTransform* c) {
+        return c->parentRect() == self ? c->placementIn(&own).rect : c->rect();
+    };
     float left = padding.x, right = padding.y, top = padding.z, bottom = padding.w;
     float contentW = r.width() - left - right;
     float contentH = r.height() - top - bottom;
@@ -32,7 +38,7 @@ void VerticalLayoutGroup::apply() {
     for (const Transform* t : transform().children()) {
         if (!laidOut(t)) continue;
         ++count;
-        stacked += t->gameObject().getComponent<RectTransform>()->rect().height();
+        stacked += rectOf(t->gameObject().getComponent<RectTransform>()).height();
     }
     if (count == 0) return;
     float shared = (contentH - spacing * float(count - 1)) / float(count);
@@ -47,8 +53,8 @@ void VerticalLayoutGroup::apply() {
     for (Transform* t : transform().children()) {
         if (!laidOut(t)) continue;
         RectTransform* c = t->gameObject().getComponent<RectTransform>();
-        float w = childControlWidth ? contentW : c->rect().width();
-        float h = childControlHeight ? shared : c->rect().height();
+        float w = childControlWidth ? contentW : rectOf(c).width();
+        float h = childControlHeight ? shared : rectOf(c).height();
         float x = left + (contentW - w) * hFrac;
         c->anchorMin = c->anchorMax = {0, 1};
         c->sizeDelta = {w, h};

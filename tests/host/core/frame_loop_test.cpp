@@ -148,6 +148,43 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+// Per-frame callbacks declared at different depths: the scene calls only the ones a class
+// has, so an override inherited from a class between it and Component must still run.
+struct Ticker : host::Component {
+    Journal* journal = nullptr;
+    void update() override { journal->push_back("Ticker.update"); }
+};
+struct InheritsUpdate final : Ticker {
+    HOST_COMPONENT(InheritsUpdate)
+    void lateUpdate() override { journal->push_back("InheritsUpdate.lateUpdate"); }
+};
+struct StepsOnly final : host::Component {
+    HOST_COMPONENT(StepsOnly)
+    Journal* journal = nullptr;
+    void fixedUpdate() override { journal->push_back("StepsOnly.fixedUpdate"); }
+};
+struct Quiet final : host::Component {
+    HOST_COMPONENT(Quiet)
+};
+
+TEST(FrameLoop, EachClassGetsThePerFrameCallbacksItHasIncludingInheritedOnes) {
+    using host::Component;
+    EXPECT_EQ(InheritsUpdate().frameCallbacks(), Component::kUpdate | Component::kLateUpdate);
+    EXPECT_EQ(StepsOnly().frameCallbacks(), Component::kFixedUpdate);
+    EXPECT_EQ(Quiet().frameCallbacks(), 0u);
+    EXPECT_EQ(Probe(nullptr, "p").frameCallbacks(),
+              Component::kUpdate | Component::kFixedUpdate | Component::kLateUpdate);
+
+    Engine engine;
+    Journal j;
+    auto* o = engine.scene().createObject("O");
+    o->addComponent<Quiet>();
+    o->addComponent<InheritsUpdate>()->journal = &j;
+    o->addComponent<StepsOnly>()->journal = &j;
+    engine.step(0.02f);
+    EXPECT_EQ(j, (Journal{"StepsOnly.fixedUpdate", "Ticker.update", "InheritsUpdate.lateUpdate"}));
+}
+
 TEST(FrameLoop, DeferredWorkNeverRunsInsideADispatchPass) {
     Engine engine;
     Journal j;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "host/render/mesh.h"
@@ -87,6 +90,63 @@ TEST(Mesh, EmptyMeshRecalculatesToNothing) {
     m.recalculateNormals();
     EXPECT_TRUE(m.normals().empty());
     EXPECT_EQ(m.triangleCount(), 0u);
+}
+
+// Smooth normals summed face by face into each corner, as the mesh documents them.
+std::vector<Vec3> scatteredNormals(const std::vector<Vec3>& v,
+                                   const std::vector<std::uint32_t>& t) {
+    std::vector<Vec3> n(v.size(), Vec3::zero());
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        const Vec3 face = Vec3::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
+        for (int k = 0; k < 3; ++k) n[t[i + k]] += face;
+    }
+    for (Vec3& x : n) x = x.sqrMagnitude() > 1e-20f ? x.normalized() : Vec3::up();
+    return n;
+}
+
+struct NormalsCase {
+    const char* name;
+    std::vector<Vec3> vertices;
+    std::vector<std::uint32_t> triangles;
+};
+
+// Fans around vertex 0 (the cone meshes) take a shorter way to their normals; every bit of
+// the result must be what summing face by face gives, fan or not.
+TEST(Mesh, FanNormalsAreBitForBitTheFaceByFaceSums) {
+    const std::vector<NormalsCase> cases{
+        {"flat fan with signed zeros",
+         {{0, 0, 0}, {-0.0f, 0, 1}, {0.5f, -0.0f, 0.9f}, {1, 0, 0.2f}, {0.7f, 0, -0.7f}},
+         {0, 1, 2, 0, 2, 3, 0, 3, 4}},
+        {"tilted fan",
+         {{0.1f, 0.3f, -0.2f}, {1.3f, 0.7f, 2.1f}, {2.9f, -0.4f, 1.7f}, {3.3f, 1.1f, -0.6f}},
+         {0, 1, 2, 0, 2, 3}},
+        {"one face", {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}, {0, 1, 2}},
+        {"fan with a face of no area",
+         {{0, 0, 0}, {0, 0, 2}, {0, 0, 2}, {2, 0, 0}},
+         {0, 1, 2, 0, 2, 3}},
+        {"fan with a vertex no face uses", {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {5, 5, 5}}, {0, 1, 2}},
+        {"not a fan", {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {1, 0, 1}}, {0, 1, 2, 2, 1, 3}},
+    };
+    for (const NormalsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh m;
+        m.setVertices(c.vertices);
+        m.setTriangles(std::span<const std::uint32_t>(c.triangles));
+        m.recalculateNormals();
+        const std::vector<Vec3> want = scatteredNormals(c.vertices, c.triangles);
+        ASSERT_EQ(m.normals().size(), want.size());
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(m.normals()[i].x),
+                      std::bit_cast<std::uint32_t>(want[i].x))
+                << i;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(m.normals()[i].y),
+                      std::bit_cast<std::uint32_t>(want[i].y))
+                << i;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(m.normals()[i].z),
+                      std::bit_cast<std::uint32_t>(want[i].z))
+                << i;
+        }
+    }
 }
 
 TEST(Primitives, AreClosedOrFlatWithOutwardFacesAndIndicesInRange) {

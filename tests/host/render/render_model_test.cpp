@@ -193,6 +193,51 @@ TEST_F(RenderFixture, MeshOfAnObjectDestroyedThisFrameStaysValidUntilTheNextFill
     EXPECT_TRUE(model.drawList().meshes.empty());
 }
 
+// The fill rewrites last frame's items in place: nothing of an earlier frame's item (its
+// texture, flags, mesh) may stay behind on the renderer that takes its slot.
+TEST_F(RenderFixture, ItemsRewrittenEachFrameKeepNothingOfTheFrameBefore) {
+    auto image = std::make_shared<Image>();
+    std::weak_ptr<const Image> imageSeen = image;
+    auto textured = std::make_shared<Material>(Color{1, 0, 0, 0.5f});
+    textured->texture = std::make_shared<Texture>();
+    textured->texture->image = std::move(image);
+    auto* first = addBox("First", textured);
+    first->castsBlobShadow = true;
+    first->shadowRadius = 2;
+    auto* second = addBox("Second");
+    engine.step(kFrame);
+    ASSERT_EQ(model.drawList().meshes.size(), 2u);
+    EXPECT_EQ(model.drawList().meshes[0].material.texture, imageSeen.lock());
+    EXPECT_TRUE(model.drawList().meshes[0].material.transparent);
+
+    // The second renderer moves into the first one's slot.
+    first->setEnabled(false);
+    engine.step(kFrame);
+    ASSERT_EQ(model.drawList().meshes.size(), 1u);
+    const MeshItem& item = model.drawList().meshes[0];
+    EXPECT_EQ(item.mesh, &second->getComponent<MeshFilter>()->mesh()->data());
+    EXPECT_EQ(item.material.texture, nullptr);
+    EXPECT_EQ(item.material.color, Color::white());
+    EXPECT_FALSE(item.material.transparent);
+    EXPECT_FALSE(item.castsBlobShadow);
+    EXPECT_EQ(item.shadowRadius, 0.5f);
+
+    // A texture taken off, a mesh swapped: the list lets go of both at the next fill. The
+    // first renderer signs in again after the second.
+    first->setEnabled(true);
+    engine.step(kFrame);
+    std::weak_ptr<Mesh> oldMesh = second->getComponent<MeshFilter>()->mesh();
+    second->getComponent<MeshFilter>()->setMesh(makeSphere());
+    textured->texture.reset();
+    engine.step(kFrame);
+    ASSERT_EQ(model.drawList().meshes.size(), 2u);
+    EXPECT_EQ(model.drawList().meshes[0].mesh, &second->getComponent<MeshFilter>()->mesh()->data());
+    EXPECT_EQ(model.drawList().meshes[1].material.texture, nullptr);
+    EXPECT_EQ(model.drawList().meshes[1].material.color, (Color{1, 0, 0, 0.5f}));
+    EXPECT_TRUE(imageSeen.expired());
+    EXPECT_TRUE(oldMesh.expired());
+}
+
 TEST_F(RenderFixture, UiItemsFilledByOthersAreLeftAlone) {
     engine.addHook(
         FramePhase::Render, [&] { model.drawList().ui.push_back(UiItem{}); },

@@ -105,6 +105,50 @@ TEST(Canvas, CollectListsVisibleElementsBackToFront) {
     EXPECT_EQ(list.ui[2].min, (Vec2{100, 100}));
 }
 
+// The collect walks the tree once, handing each parent's placement down; every item must
+// still be what the element gives on its own: its rectangle, the rotations of its chain of
+// rectangles (which an object without one breaks) and its text scale.
+TEST(Canvas, CollectedItemsAreWhatEachElementGivesOnItsOwn) {
+    uitest::UiFixture f(540, 960);
+    auto* panel = f.element("Panel", f.canvas, {0.1f, 0.1f}, {0.9f, 0.9f}, {5, -7}, {-20, -30});
+    panel->gameObject().addComponent<Image>();
+    panel->transform().setLocalScale({2, 0.5f, 1});
+    panel->transform().setLocalEulerAngles({0, 0, 30});
+    auto* loose = f.engine.scene().createObject("Loose", &panel->transform());
+    loose->transform().setLocalEulerAngles({0, 0, 15});
+    auto* inner = f.box("Inner", &loose->transform(), {10, 20}, {60, 90});
+    inner->transform().setLocalEulerAngles({0, 0, 40});
+    auto* label = f.element("Label", panel, {0, 0}, {1, 1}, {3, 4}, {-6, -8});
+    label->transform().setLocalEulerAngles({0, 0, 350});
+    label->transform().setLocalScale({0.5f, 0.25f, 1});
+    auto* text = label->gameObject().addComponent<host::ui::Text>();
+    text->text = "Boo";
+    auto* nested = f.element("Nested", panel, {0.5f, 0}, {0.5f, 1}, {11, 0}, {40, -3});
+    nested->gameObject().addComponent<host::ui::Canvas>();
+    nested->transform().setLocalEulerAngles({0, 0, 200});
+    auto* deep = f.box("Deep", nested, {1, 2}, {3, 5});
+    deep->transform().setLocalScale({3, 3, 1});
+
+    DrawList list;
+    host::ui::Canvas::collectAll(f.engine, list);
+    const std::vector<host::ui::RectTransform*> drawn{panel, inner->rectTransform(), label,
+                                                      deep->rectTransform()};
+    ASSERT_EQ(list.ui.size(), drawn.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        SCOPED_TRACE(drawn[i]->gameObject().name());
+        const host::ui::Rect r = drawn[i]->worldRect();
+        // Exactly, not within the vectors' tolerance.
+        EXPECT_EQ(list.ui[i].min.x, r.min.x);
+        EXPECT_EQ(list.ui[i].min.y, r.min.y);
+        EXPECT_EQ(list.ui[i].max.x, r.max.x);
+        EXPECT_EQ(list.ui[i].max.y, r.max.y);
+        EXPECT_EQ(list.ui[i].rotationDeg, drawn[i]->worldRotationDeg());
+    }
+    EXPECT_EQ(list.ui[1].rotationDeg, inner->rectTransform()->ownRotationDeg());
+    EXPECT_FLOAT_EQ(list.ui[2].rotationDeg, 20);
+    EXPECT_EQ(list.ui[2].fontSize, text->fontSize * label->frame().scale.y);
+}
+
 TEST(Canvas, WorldSpaceImagesBecomeQuadsAtTheirWorldPosition) {
     uitest::UiFixture f;
     auto* mob = f.engine.scene().createObject("Mob");
