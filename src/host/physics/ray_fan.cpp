@@ -142,10 +142,11 @@ inline void slab(float lo, float hi, float inv, float& t0, float& t1) {
             if (!t.prepared) {
                 const int id = candidates_[t.candidate].id;
                 prepareShape(world_->bvhShapes_[static_cast<std::size_t>(id)], o, shape);
+                prepareForLevelRays(shape);
                 t.prepared = true;
             }
             ShapeHit sh;
-            if (!raycastFromPoint(shape, o, d, limit, sh)) continue;
+            if (!raycastFromPoint<true>(shape, o, d, limit, sh)) continue;
             if (!found || sh.distance < bestHit.distance)
                 best = t.candidate, bestHit = sh, found = true;
             if (sh.distance >= 0 && sh.distance < limit) limit = sh.distance;
