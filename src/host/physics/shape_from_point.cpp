@@ -72,8 +72,4 @@ void prepareForLevelRays(ShapeFromPoint& p) {
     }
 }
 
-Vec3 capsuleNormal(const ShapeFromPoint& p, Vec3 point) {
-    return (point - closestOnSegment(p.a, p.b, point)).normalized();
-}
-
 }  // namespace host::physics

@@ -41,8 +41,13 @@ void prepareShape(const WorldShape& s, Vec3 origin, ShapeFromPoint& out);
 // raycastFromPoint<true> to skip.
 void prepareForLevelRays(ShapeFromPoint& p);
 
-// The capsule's normal at the point p of its surface (the hit of a ray).
-Vec3 capsuleNormal(const ShapeFromPoint& p, Vec3 point);
+// The capsule's normal at the point p of its surface (the hit of a ray): Vec3::normalized's
+// operations, inline in the ray tests.
+inline Vec3 capsuleNormal(const ShapeFromPoint& p, Vec3 point) {
+    const Vec3 v = point - closestOnSegment(p.a, p.b, point);
+    const float m = v.magnitude();
+    return m > 1e-5f ? v / m : Vec3{};
+}
 
 // The nearest hit along dir (unit) within maxDistance of the shape p was prepared for from
 // origin, which lies outside it (as raycastShapeFromOutside). Level: dir.y is 0 and p has
