@@ -112,33 +112,11 @@ void RayFan::prepareTargets(bool all) {
     words_ = (targets_.size() + 63) / 64;
     const std::size_t room = kSectors * ((targets_.capacity() + 63) / 64);
     if (levelMasks_.capacity() < room) levelMasks_.reserve(room);
-    levelMasks_.resize(kSectors * words_);  // every word is written below
-    // A target covers one run of sectors, wrapping round (fileBySector's): each word of
-    // sector masks is the running XOR of the targets' flips where their runs start and end,
-    // starting from those whose run wraps past sector 0.
-    for (std::size_t w = 0; w < words_; ++w) {
-        std::uint64_t flips[kSectors] = {};
-        std::uint64_t on = 0;
-        const std::size_t end = std::min(targets_.size(), (w + 1) * 64);
-        for (std::size_t j = w * 64; j < end; ++j) {
-            const std::uint64_t bit = std::uint64_t{1} << (j % 64);
-            const std::uint64_t m = candidates_[targets_[j].candidate].levelSectors;
-            const std::uint64_t after = std::rotl(m, 1);  // bit k: sector k - 1 covered
-            const std::uint64_t starts = m & ~after, ends = ~m & after;
-            if (!starts) {  // every sector
-                on |= bit;
-                continue;
-            }
-            const int first = std::countr_zero(starts);
-            const int past = std::countr_zero(ends) & (kSectors - 1);  // ends is never 0 here
-            flips[first] ^= bit;
-            flips[past] ^= bit;
-            if (first > past) on |= bit;
-        }
-        for (int k = 0; k < kSectors; ++k) {
-            on ^= flips[k];
-            levelMasks_[static_cast<std::size_t>(k) * words_ + w] = on;
-        }
+    levelMasks_.assign(kSectors * words_, 0);
+    for (std::size_t j = 0; j < targets_.size(); ++j) {
+        const std::uint64_t bit = std::uint64_t{1} << (j % 64);
+        for (std::uint64_t m = candidates_[targets_[j].candidate].levelSectors; m; m &= m - 1)
+            levelMasks_[static_cast<std::size_t>(std::countr_zero(m)) * words_ + j / 64] |= bit;
     }
 }
 

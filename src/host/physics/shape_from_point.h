@@ -53,8 +53,8 @@ inline Vec3 capsuleNormal(const ShapeFromPoint& p, Vec3 point) {
 // origin, which lies outside it (as raycastShapeFromOutside). Level: dir.y is 0 and p has
 // been through prepareForLevelRays; the parts it skips are those whose tests would fail.
 template <bool Level = false>
-inline bool raycastFromPoint(const ShapeFromPoint& p, Vec3 o, Vec3 d, float maxDistance,
-                             ShapeHit& out) {
+[[gnu::always_inline]] inline bool raycastFromPoint(const ShapeFromPoint& p, Vec3 o, Vec3 d,
+                                                    float maxDistance, ShapeHit& out) {
     // An end sphere's test: m the origin from its centre, cc its squared length less the
     // squared radius.
     auto sphere = [&d](Vec3 m, float cc, float& t) {
