@@ -285,12 +285,16 @@ void PhysicsWorld::gatherFan(RayFan& fan, bool all) {
         if (!(fan.layerMask_ & b.layerBit)) return;
         if (!withTriggers && b.collider->isTrigger) return;
         const WorldShape& shape = bvhShapes_[static_cast<std::size_t>(id)];
-        // A ray never hits a collider it starts inside (raycastShape's rule for every kind).
-        if (shape.contains(o)) return;
         const Vec3 bmin = shape.aabbMin, bmax = shape.aabbMax;
         const Vec3 gap{std::max({bmin.x - o.x, o.x - bmax.x, 0.0f}),
                        std::max({bmin.y - o.y, o.y - bmax.y, 0.0f}),
                        std::max({bmin.z - o.z, o.z - bmax.z, 0.0f})};
+        // A ray never hits a collider it starts inside (raycastShape's rule for every kind).
+        // Only a point within its bounds can be: the tolerance is far over the rounding of
+        // the bounds and of the containment test, at the origin's and the shape's scale.
+        const float off = std::max({gap.x, gap.y, gap.z});
+        const float size = std::max({bmax.x - bmin.x, bmax.y - bmin.y, bmax.z - bmin.z});
+        if (off <= 1e-4f * (scale + size) && shape.contains(o)) return;
         const float nearest = gap.magnitude() * (1 - 1e-4f) - 1e-4f * scale;
         fan.candidates_.push_back({nearest, bmin, bmax, id, 0, 0});
     });

@@ -3,6 +3,24 @@
 #include <algorithm>
 
 namespace host::physics {
+namespace {
+
+// Vec3::min and max without a library call for each component: fmin's and fmax's answers,
+// a NaN giving way to the other value (a zero's sign aside, which no box test can tell).
+inline float lower(float a, float b) {
+    return b < a || a != a ? b : a;
+}
+inline float upper(float a, float b) {
+    return b > a || a != a ? b : a;
+}
+inline Vec3 lower(Vec3 a, Vec3 b) {
+    return {lower(a.x, b.x), lower(a.y, b.y), lower(a.z, b.z)};
+}
+inline Vec3 upper(Vec3 a, Vec3 b) {
+    return {upper(a.x, b.x), upper(a.y, b.y), upper(a.z, b.z)};
+}
+
+}  // namespace
 
 void RayBvh::build(std::vector<Item>& items) {
     items_.swap(items);
@@ -17,11 +35,11 @@ void RayBvh::buildInto(int self, int first, int count) {
     Vec3 lo = items_[first].min, hi = items_[first].max;
     Vec3 clo = (lo + hi) * 0.5f, chi = clo;
     for (int i = first; i < first + count; ++i) {
-        lo = Vec3::min(lo, items_[i].min);
-        hi = Vec3::max(hi, items_[i].max);
+        lo = lower(lo, items_[i].min);
+        hi = upper(hi, items_[i].max);
         Vec3 c = (items_[i].min + items_[i].max) * 0.5f;
-        clo = Vec3::min(clo, c);
-        chi = Vec3::max(chi, c);
+        clo = lower(clo, c);
+        chi = upper(chi, c);
     }
     nodes_[self].min = lo;
     nodes_[self].max = hi;

@@ -123,19 +123,28 @@ void RayBvh::overlap(Vec3 lo, Vec3 hi, Visit&& visit) const {
         return a.x <= hi.x && b.x >= lo.x && a.y <= hi.y && b.y >= lo.y && a.z <= hi.z &&
                b.z >= lo.z;
     };
+    // Children are tested before they are pushed, so the stack holds only nodes that meet
+    // the box; a leaf of one item has that item's bounds.
+    if (!meets(nodes_[0].min, nodes_[0].max)) return;
     int stack[64];
     int top = 0;
     stack[top++] = 0;
     while (top > 0) {
         const Node& n = nodes_[stack[--top]];
-        if (!meets(n.min, n.max)) continue;
+        if (n.count == 1) {
+            visit(items_[n.first].id);
+            continue;
+        }
         if (n.count > 0) {
             for (int i = n.first; i < n.first + n.count; ++i)
                 if (meets(items_[i].min, items_[i].max)) visit(items_[i].id);
             continue;
         }
-        stack[top++] = n.first + 1;
-        stack[top++] = n.first;
+        const Node& l = nodes_[n.first];
+        const Node& r = nodes_[n.first + 1];
+        const bool inLeft = meets(l.min, l.max);
+        if (meets(r.min, r.max)) stack[top++] = n.first + 1;
+        if (inLeft) stack[top++] = n.first;
     }
 }
 

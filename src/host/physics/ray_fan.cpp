@@ -51,19 +51,33 @@ void RayFan::fileBySector() {
         const float z0 = c.min.z - margin - o.z, z1 = c.max.z + margin - o.z;
         constexpr std::uint64_t kAll = ~std::uint64_t{0};
         if (x0 <= 0 && x1 >= 0 && z0 <= 0 && z1 >= 0) return kAll;  // around the origin
-        // Bounds beside the origin span less than half a turn: the corners' extremes
-        // around the direction of the centre.
-        const float mid = pseudoAngle((x0 + x1) / 2, (z0 + z1) / 2);
-        float lo = 2, hi = -2;
-        for (float x : {x0, x1})
-            for (float z : {z0, z1}) {
-                const float d = wrapped(pseudoAngle(x, z) - mid);
-                lo = std::min(lo, d);
-                hi = std::max(hi, d);
-            }
+        // Bounds beside the origin span less than half a turn, between the two corners of
+        // their silhouette (the others lie between, pseudo-angles being monotonic in angle).
+        float ax, az, bx, bz;
+        if (x0 > 0) {  // on the right: its near side, or a corner above or below
+            if (z0 > 0)
+                ax = x1, az = z0, bx = x0, bz = z1;
+            else if (z1 < 0)
+                ax = x0, az = z0, bx = x1, bz = z1;
+            else
+                ax = x0, az = z0, bx = x0, bz = z1;
+        } else if (x1 < 0) {  // on the left, likewise
+            if (z0 > 0)
+                ax = x1, az = z1, bx = x0, bz = z0;
+            else if (z1 < 0)
+                ax = x0, az = z1, bx = x1, bz = z0;
+            else
+                ax = x1, az = z0, bx = x1, bz = z1;
+        } else {  // straight ahead or behind: its near side
+            const float z = z0 > 0 ? z0 : z1;
+            ax = x0, az = z, bx = x1, bz = z;
+        }
+        const float pa = pseudoAngle(ax, az);
+        const float turn = wrapped(pseudoAngle(bx, bz) - pa);
+        const float lo = turn >= 0 ? pa : pa + turn, hi = turn >= 0 ? pa + turn : pa;
         // A turn added keeps both ends positive, so the cast rounds down as a floor would.
-        const int first = static_cast<int>((mid + lo - kSlack + 4) * kPerUnit);
-        const int last = static_cast<int>((mid + hi + kSlack + 4) * kPerUnit);
+        const int first = static_cast<int>((lo - kSlack + 4) * kPerUnit);
+        const int last = static_cast<int>((hi + kSlack + 4) * kPerUnit);
         const int span = last - first + 1;
         if (span >= kSectors) return kAll;
         const std::uint64_t run = (std::uint64_t{1} << span) - 1;
@@ -142,10 +156,11 @@ inline void slab(float lo, float hi, float inv, float& t0, float& t1) {
             if (!t.prepared) {
                 const int id = candidates_[t.candidate].id;
                 prepareShape(world_->bvhShapes_[static_cast<std::size_t>(id)], o, shape);
+                prepareForLevelRays(shape);
                 t.prepared = true;
             }
             ShapeHit sh;
-            if (!raycastFromPoint(shape, o, d, limit, sh)) continue;
+            if (!raycastFromPoint<true>(shape, o, d, limit, sh)) continue;
             if (!found || sh.distance < bestHit.distance)
                 best = t.candidate, bestHit = sh, found = true;
             if (sh.distance >= 0 && sh.distance < limit) limit = sh.distance;

@@ -39,8 +39,37 @@ void prepareShape(const WorldShape& s, Vec3 o, ShapeFromPoint& out) {
     }
 }
 
-Vec3 capsuleNormal(const ShapeFromPoint& p, Vec3 point) {
-    return (point - closestOnSegment(p.a, p.b, point)).normalized();
+namespace {
+
+// Whether a level ray from the origin can meet the sphere of radius r around the point at
+// `from` from the origin: not when the origin's height above or below its centre, squared,
+// exceeds r squared by more than 1e-5 of the squared lengths. The test's b * b - cc is then
+// negative however it rounds: with d unit and d.y = 0, b * b is at most
+// (from.x^2 + from.z^2)(1 + 16u) and cc at least (|from|^2 (1 - 3u) - r^2 (1 + u))(1 - u),
+// u = 2^-24, so their difference is below 20u |from|^2 + r^2 - from.y^2 < 0.
+bool levelRaysCanMeet(Vec3 from, float r) {
+    const float rr = r * r;
+    return !(from.y * from.y - rr > 1e-5f * (Vec3::dot(from, from) + rr));
+}
+
+}  // namespace
+
+void prepareForLevelRays(ShapeFromPoint& p) {
+    switch (p.kind) {
+        case ShapeKind::Box:
+            break;
+        case ShapeKind::Sphere:
+            p.levelA = levelRaysCanMeet(p.fromA, p.radius);
+            break;
+        case ShapeKind::Capsule:
+            // A vertical axis gives a level ray dd = 0 exactly, so the side test's height
+            // along the axis is alongA whatever the ray: outside [0, length] it never hits.
+            p.levelSide =
+                !(p.axis.x == 0 && p.axis.z == 0) || (p.alongA >= 0 && p.alongA <= p.length);
+            p.levelA = levelRaysCanMeet(p.fromA, p.radius);
+            p.levelB = levelRaysCanMeet(p.fromB, p.radius);
+            break;
+    }
 }
 
 }  // namespace host::physics

@@ -30,18 +30,31 @@ struct ShapeFromPoint {
     float alongA = 0;
     float sideSpan = 0;
     float length = 0;
+    // For level rays (no y) alone, set by prepareForLevelRays: whether the capsule's side and
+    // each end sphere (a sphere's one: A) can meet such a ray at all.
+    bool levelSide = true, levelA = true, levelB = true;
 };
 
 // Fills out for rays from origin (world space).
 void prepareShape(const WorldShape& s, Vec3 origin, ShapeFromPoint& out);
+// Marks, on a prepared shape, the parts no level ray from its origin can meet, for
+// raycastFromPoint<true> to skip.
+void prepareForLevelRays(ShapeFromPoint& p);
 
-// The capsule's normal at the point p of its surface (the hit of a ray).
-Vec3 capsuleNormal(const ShapeFromPoint& p, Vec3 point);
+// The capsule's normal at the point p of its surface (the hit of a ray): Vec3::normalized's
+// operations, inline in the ray tests.
+inline Vec3 capsuleNormal(const ShapeFromPoint& p, Vec3 point) {
+    const Vec3 v = point - closestOnSegment(p.a, p.b, point);
+    const float m = v.magnitude();
+    return m > 1e-5f ? v / m : Vec3{};
+}
 
 // The nearest hit along dir (unit) within maxDistance of the shape p was prepared for from
-// origin, which lies outside it (as raycastShapeFromOutside).
-inline bool raycastFromPoint(const ShapeFromPoint& p, Vec3 o, Vec3 d, float maxDistance,
-                             ShapeHit& out) {
+// origin, which lies outside it (as raycastShapeFromOutside). Level: dir.y is 0 and p has
+// been through prepareForLevelRays; the parts it skips are those whose tests would fail.
+template <bool Level = false>
+[[gnu::always_inline]] inline bool raycastFromPoint(const ShapeFromPoint& p, Vec3 o, Vec3 d,
+                                                    float maxDistance, ShapeHit& out) {
     // An end sphere's test: m the origin from its centre, cc its squared length less the
     // squared radius.
     auto sphere = [&d](Vec3 m, float cc, float& t) {
@@ -80,6 +93,7 @@ inline bool raycastFromPoint(const ShapeFromPoint& p, Vec3 o, Vec3 d, float maxD
         }
         case ShapeKind::Sphere: {
             float t;
+            if (Level && !p.levelA) return false;
             if (!sphere(p.fromA, p.spanA, t) || t > maxDistance) return false;
             out.distance = t;
             out.normal = (o + d * t - p.a).normalized();
@@ -90,20 +104,24 @@ inline bool raycastFromPoint(const ShapeFromPoint& p, Vec3 o, Vec3 d, float maxD
             bool hit = false;
             // The side: the infinite cylinder around the segment, limited to the segment's
             // span.
-            const float dd = Vec3::dot(d, p.axis);
-            const Vec3 dp = d - p.axis * dd;
-            const float qa = Vec3::dot(dp, dp), qb = Vec3::dot(p.sideA, dp);
-            if (qa > 1e-12f) {
-                const float disc = qb * qb - qa * p.sideSpan;
-                if (disc >= 0) {
-                    const float t = (-qb - std::sqrt(disc)) / qa;
-                    const float y = p.alongA + t * dd;
-                    if (t >= 0 && t <= best && y >= 0 && y <= p.length) best = t, hit = true;
+            if (!Level || p.levelSide) {
+                const float dd = Vec3::dot(d, p.axis);
+                const Vec3 dp = d - p.axis * dd;
+                const float qa = Vec3::dot(dp, dp), qb = Vec3::dot(p.sideA, dp);
+                if (qa > 1e-12f) {
+                    const float disc = qb * qb - qa * p.sideSpan;
+                    if (disc >= 0) {
+                        const float t = (-qb - std::sqrt(disc)) / qa;
+                        const float y = p.alongA + t * dd;
+                        if (t >= 0 && t <= best && y >= 0 && y <= p.length) best = t, hit = true;
+                    }
                 }
             }
             float t;
-            if (sphere(p.fromA, p.spanA, t) && t <= best) best = t, hit = true;
-            if (sphere(p.fromB, p.spanB, t) && t <= best) best = t, hit = true;
+            if ((!Level || p.levelA) && sphere(p.fromA, p.spanA, t) && t <= best)
+                best = t, hit = true;
+            if ((!Level || p.levelB) && sphere(p.fromB, p.spanB, t) && t <= best)
+                best = t, hit = true;
             if (!hit) return false;
             out.distance = best;
             out.normal = capsuleNormal(p, o + d * best);

@@ -118,6 +118,44 @@ TEST(RayFan, GivesTheSingleRayCastsHitsForRandomFansWhilePeopleWalk) {
     EXPECT_GT(hits, rays / 6);  // the room is furnished enough for the comparison to mean much
 }
 
+// Level rays skip a capsule's side and end spheres only where they cannot meet them: from
+// heights at and just beside the segment's ends and the spheres' tops and bottoms, where
+// those decisions turn, every ray still gets the single ray cast's hit.
+TEST(RayFan, LevelRaysAtTheHeightsWhereCapsulePartsBeginAndEnd) {
+    spook_test::PhysicsScene s;
+    // Segment from 0.25 to 1.45, radius 0.35; a sphere whose top and bottom are 1.4 and 0.6.
+    s.capsule("Person", {0, 0.85f, 2}, 0.35f, 1.9f);
+    s.capsule("Other", {1.2f, 0.85f, 1.1f}, 0.35f, 1.9f);
+    s.sphere("Ball", {-1.3f, 1, 1.4f}, 0.4f);
+    const struct {
+        const char* name;
+        float height;
+    } cases[] = {
+        {"segment bottom", 0.25f},     {"segment top", 1.45f},
+        {"top sphere's top", 1.8f},    {"bottom sphere's top", 0.6f},
+        {"top sphere's bottom", 1.1f}, {"ball's top", 1.4f},
+        {"ball's bottom", 0.6f},       {"bottom sphere's bottom", -0.1f},
+    };
+    RayFan fan;
+    int hits = 0;
+    for (const auto& c : cases)
+        for (float step : {-2e-6f, -1e-7f, 0.0f, 1e-7f, 2e-6f}) {
+            const Vec3 origin{0.1f, c.height + step, 0};
+            fan.open(s.world, origin, 4);
+            for (int r = 0; r < 720; ++r) {
+                const float a = static_cast<float>(r) * 0.00872665f;  // half a degree
+                const Vec3 dir{std::sin(a), 0, std::cos(a)};
+                RaycastHit viaFan, single;
+                const bool a1 = fan.raycast(dir, viaFan, 4);
+                const bool a2 = s.world.raycast(origin, dir, single, 4);
+                expectSame(a1, viaFan, a2, single, c.name);
+                hits += a1;
+                if (HasFailure()) return;
+            }
+        }
+    EXPECT_GT(hits, 1000);
+}
+
 TEST(RayFan, GathersAgainWhenTheWorldChangesAfterItWasOpened) {
     spook_test::PhysicsScene s;
     auto* near = s.box("Near", {0, 0.5f, 2}, {1, 1, 0.2f});
