@@ -79,7 +79,7 @@ TEST(Wav, LengthFollowsFramesAndRate) {
 
 TEST(Wav, BadFilesAreNamedWithTheReason) {
     auto truncated = wav(1, 1, 8000, 16, {1, 2, 3, 4});
-    truncated.resize(truncated.size() - 2);
+    truncated.erase(truncated.end() - 2, truncated.end());  // the last sample cut in half
     struct Case {
         const char* what;
         std::vector<std::uint8_t> file;
