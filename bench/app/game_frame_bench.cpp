@@ -37,10 +37,6 @@ bool inGame() {
            Orvane::Bootstrap::GetCurrentGamestate() == Orvane::EGamestate::Game;
 }
 
-// Composes, loads scene 0 and taps the start button until the level is in play: the first
-// room (level 1, after the tutorial's room) for a player who has done the tutorial, so it
-// opens at the start screen. Returns false (with the
-// state's error set) when it never gets there.
 // Steps frame once per benchmark iteration with the allocation counter tracing; sets the
 // allocations-a-frame counter and the items processed.
 struct MeasuredFrames {
@@ -64,23 +60,36 @@ MeasuredFrames measureFrames(benchmark::State& state, Frame&& frame) {
     return m;
 }
 
-bool startGame(host::Engine& engine, app::ScriptedInput& input, const ScratchFolder& data,
-               benchmark::State& state) {
-    std::ofstream(std::filesystem::path(data.path()) / "prefs.json")
-        << R"({"saveKey": "{\"CurrentLevelIndex\":1,\"WasTutorial\":true}"})";
-    app::RunOptions options;
-    options.mode = app::RunMode::Headless;
-    options.assetsDir = SPOOK_SOURCE_ASSETS;
-    options.dataDir = data.path();
-    app::composeServices(engine, options, app::PlatformBackends{});
-    app::loadSceneList(engine, app::sceneIndex(engine, options));
-    engine.loadScene(0);
+// The shipped game composed headless as the program does, in a data folder of its own whose
+// record says the tutorial is done, with scene 0 loaded: it opens at the start screen of the
+// first room (level 1, after the tutorial's room).
+struct ComposedGame {
+    ScratchFolder data{"spookhide-bench-"};
+    host::Engine engine;  // headless by default
+    app::ScriptedInput input{engine};
+
+    ComposedGame() {
+        std::ofstream(std::filesystem::path(data.path()) / "prefs.json")
+            << R"({"saveKey": "{\"CurrentLevelIndex\":1,\"WasTutorial\":true}"})";
+        app::RunOptions options;
+        options.mode = app::RunMode::Headless;
+        options.assetsDir = SPOOK_SOURCE_ASSETS;
+        options.dataDir = data.path();
+        app::composeServices(engine, options, app::PlatformBackends{});
+        app::loadSceneList(engine, app::sceneIndex(engine, options));
+        engine.loadScene(0);
+    }
+};
+
+// Taps the start button until the level is in play. Returns false (with the state's error
+// set) when it never gets there.
+bool startGame(ComposedGame& game, benchmark::State& state) {
     for (int frame = 0; frame < 60 * 30 && !inGame(); ++frame) {
         // A tap a second once the prompt is up, as a player would.
         if (frame % 60 == 59 && Orvane::Bootstrap::currentState &&
             Orvane::Bootstrap::GetCurrentGamestate() == Orvane::EGamestate::TapToStart)
-            input.tap("TapToStartButton", 0);
-        engine.step(kFrame);
+            game.input.tap("TapToStartButton", 0);
+        game.engine.step(kFrame);
     }
     if (!inGame()) {
         state.SkipWithError("the game never reached the Game state");
@@ -91,12 +100,9 @@ bool startGame(host::Engine& engine, app::ScriptedInput& input, const ScratchFol
 
 void BM_GameFrame(benchmark::State& state) {
     const bool walking = state.range(0) != 0;
-    ScratchFolder data("spookhide-bench-");
-    host::EngineOptions engineOptions;
-    engineOptions.headless = true;
-    host::Engine engine(engineOptions);
-    app::ScriptedInput input(engine);
-    if (!startGame(engine, input, data, state)) return;
+    ComposedGame game;
+    if (!startGame(game, state)) return;
+    host::Engine& engine = game.engine;
     // Held straight on, the monster soon stands against a wall: it turns back each second.
     auto* in = engine.services().find<host::input::Input>();
     host::Vec2 stick{0.6f, 0.8f};
@@ -126,12 +132,9 @@ void BM_GameFrame(benchmark::State& state) {
 // and every active sound source start again every half second, and the sources' clips play as one-
 // shots besides, so bursts overlap and the mixer runs out of voices.
 void BM_EffectsFrame(benchmark::State& state) {
-    ScratchFolder data("spookhide-bench-");
-    host::EngineOptions engineOptions;
-    engineOptions.headless = true;
-    host::Engine engine(engineOptions);
-    app::ScriptedInput input(engine);
-    if (!startGame(engine, input, data, state)) return;
+    ComposedGame game;
+    if (!startGame(game, state)) return;
+    host::Engine& engine = game.engine;
     auto& audio = engine.services().get<host::audio::AudioService>();
     const auto systems = engine.scene().findAll<host::render::ParticleSystem>(true);
     const auto sources = engine.scene().findAll<host::audio::AudioSource>(true);
@@ -172,19 +175,8 @@ void BM_EffectsFrame(benchmark::State& state) {
 BENCHMARK(BM_EffectsFrame)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 // The start screen waiting for its tap: the prompt's texts are drawn every frame.
 void BM_StartScreenFrame(benchmark::State& state) {
-    ScratchFolder data("spookhide-bench-");
-    std::ofstream(std::filesystem::path(data.path()) / "prefs.json")
-        << R"({"saveKey": "{\"CurrentLevelIndex\":1,\"WasTutorial\":true}"})";
-    host::EngineOptions engineOptions;
-    engineOptions.headless = true;
-    host::Engine engine(engineOptions);
-    app::RunOptions options;
-    options.mode = app::RunMode::Headless;
-    options.assetsDir = SPOOK_SOURCE_ASSETS;
-    options.dataDir = data.path();
-    app::composeServices(engine, options, app::PlatformBackends{});
-    app::loadSceneList(engine, app::sceneIndex(engine, options));
-    engine.loadScene(0);
+    ComposedGame game;
+    host::Engine& engine = game.engine;
     auto onStartScreen = [] {
         return Orvane::Bootstrap::currentState &&
                Orvane::Bootstrap::GetCurrentGamestate() == Orvane::EGamestate::TapToStart;
@@ -224,12 +216,10 @@ double residentBytes() {
 // 200 restarts of the level in play, as the try-again button makes them: resident memory
 // stays within 5% of what it was after the first ten.
 void BM_Restarts(benchmark::State& state) {
-    ScratchFolder data("spookhide-bench-");
-    host::EngineOptions engineOptions;
-    engineOptions.headless = true;
-    host::Engine engine(engineOptions);
-    app::ScriptedInput input(engine);
-    if (!startGame(engine, input, data, state)) return;
+    ComposedGame game;
+    if (!startGame(game, state)) return;
+    host::Engine& engine = game.engine;
+    app::ScriptedInput& input = game.input;
     double afterTen = 0;
     int restarts = 0;
     for (auto _ : state) {
