@@ -15,6 +15,7 @@ host::Mat4 projectionMatrix(const host::render::CameraData& camera, float aspect
 // The six planes of what a view-projection matrix shows, for skipping what lies outside.
 class Frustum {
 public:
+    Frustum() = default;  // shows everything
     explicit Frustum(const host::Mat4& viewProj);
     // True when the sphere lies wholly outside one of the planes (so nothing of it shows).
     bool outside(host::Vec3 centre, float radius) const;

@@ -143,7 +143,7 @@ void GlRenderer::render(const DrawList& list, int width, int height) {
         cam.orthographic ? float(height) * 0.5f / std::max(cam.orthographicSize, 1e-4f)
                          : float(height) * 0.5f /
                                std::tan(std::max(cam.fieldOfViewDeg, 1.0f) * 0.5f * host::kDeg2Rad);
-    const Frustum frustum(viewProj_);
+    frustum_ = Frustum(viewProj_);
     for (const auto& item : list.meshes) {
         if (!item.mesh || item.mesh->triangles.empty()) continue;
         const host::render::MeshData* drawn = item.mesh;
@@ -153,7 +153,7 @@ void GlRenderer::render(const DrawList& list, int width, int height) {
         const host::Vec3 half = worldHalfSize(item.world, gpu->halfSize);
         const float radius = half.magnitude();
         // Half of a large level's meshes are out of view; the GL would process them all.
-        if (frustum.outside(centre, radius)) {
+        if (frustum_.outside(centre, radius)) {
             ++stats_.culled;
             continue;
         }
@@ -225,12 +225,12 @@ GlRenderer::Shading GlRenderer::shading(bool hasNormals, bool unlit, bool textur
 }
 
 const GlRenderer::MeshProgram& GlRenderer::useMesh(Shading s) {
-    const MeshProgram& m = meshPrograms_[int(s)];
+    MeshProgram& m = meshPrograms_[int(s)];
     if (currentMesh_ == &m) return m;
     glUseProgram(m.id);
     currentMesh_ = &m;
     if (m.frame != frame_) {
-        meshPrograms_[int(s)].frame = frame_;
+        m.frame = frame_;
         glUniformMatrix4fv(m.viewProj, 1, GL_FALSE, viewProj_.m);
         glUniform3f(m.lightDir, light_.direction.x, light_.direction.y, light_.direction.z);
         glUniform3f(m.lightColor, light_.color.r, light_.color.g, light_.color.b);
@@ -292,7 +292,6 @@ void GlRenderer::drawOpaque() {
 }
 
 void GlRenderer::drawShadows(const DrawList& list) {
-    const Frustum frustum(viewProj_);
     bool any = false;
     for (const auto& item : list.meshes) {
         if (!item.castsBlobShadow || !item.mesh || item.mesh->vertices.empty()) continue;
@@ -307,7 +306,7 @@ void GlRenderer::drawShadows(const DrawList& list) {
         }
         const GpuMesh& gpu = meshes_.get(*item.mesh, frame_);
         host::Vec3 feet = item.world.multiplyPoint({0, gpu.minY, 0});
-        if (frustum.outside(feet, item.shadowRadius * 1.415f)) continue;  // the quad's corner
+        if (frustum_.outside(feet, item.shadowRadius * 1.415f)) continue;  // the quad's corner
         glUniform3f(shadow_.centre, feet.x, feet.y + kShadowLift, feet.z);
         glUniform1f(shadow_.radius, item.shadowRadius);
         glDrawArrays(GL_TRIANGLES, 0, 6);

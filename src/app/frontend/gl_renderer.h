@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frontend/camera_math.h"
 #include "app/frontend/gl_api.h"
 #include "app/frontend/gl_mesh_cache.h"
 #include "app/frontend/gl_texture_cache.h"
@@ -72,6 +73,7 @@ private:
     TextureCache textures_;
     UiPass ui_;
     host::Mat4 viewProj_;
+    Frustum frustum_;  // of viewProj_
     host::Vec3 cameraPos_;
     host::Quat cameraRot_;
     bool orthographic_ = false;
