@@ -10,11 +10,6 @@ Vec2 Vec2::normalized() const {
     return m > 1e-5f ? *this / m : Vec2{};
 }
 
-Vec3 Vec3::normalized() const {
-    float m = magnitude();
-    return m > 1e-5f ? *this / m : Vec3{};
-}
-
 float Vec3::angle(Vec3 from, Vec3 to) {
     float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
     if (denom < 1e-15f) return 0.0f;

@@ -51,7 +51,11 @@ struct Vec3 {
     float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
     float sqrMagnitude() const { return x * x + y * y + z * z; }
     float magnitude() const { return std::sqrt(sqrMagnitude()); }
-    Vec3 normalized() const;
+    // Inline: mesh normals and ray directions take it in their loops.
+    Vec3 normalized() const {
+        float m = magnitude();
+        return m > 1e-5f ? *this / m : Vec3{};
+    }
     // Approximate equality: squared length of the difference below 1e-10.
     bool operator==(Vec3 o) const { return (*this - o).sqrMagnitude() < 1e-10f; }
 

@@ -1,7 +1,6 @@
 #include "host/render/mesh.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -111,7 +110,9 @@ void Mesh::recalculateNormals() {
         n.resize(v.size());
         const Vec3 a = v[0];
         Vec3 centre = Vec3::zero();
-        Vec3 previous = Vec3::zero();  // the face before, as vertex k's first sum
+        // The face before, as vertex k's first sum; kept as 0 + face, since the sums below
+        // start from zero (which turns a -0 into +0).
+        Vec3 previous = Vec3::zero();
         const std::size_t faces = t.size() / 3;
         for (std::size_t j = 0; j < faces; ++j) {
             const Vec3 face = Vec3::cross(v[j + 1] - a, v[j + 2] - a);
@@ -133,16 +134,7 @@ void Mesh::recalculateNormals() {
             n[t[i + 2]] += face;
         }
     }
-    for (Vec3& x : n) {
-        // Vec3::normalized on the length already at hand.
-        const float sq = x.sqrMagnitude();
-        if (!(sq > 1e-20f)) {
-            x = Vec3::up();
-            continue;
-        }
-        const float m = std::sqrt(sq);
-        x = m > 1e-5f ? x / m : Vec3{};
-    }
+    for (Vec3& x : n) x = x.sqrMagnitude() > 1e-20f ? x.normalized() : Vec3::up();
     changed();
 }
 
