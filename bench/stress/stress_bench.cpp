@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <span>
 #include <vector>
 
 #include "alloc_counter.h"
@@ -127,6 +128,7 @@ void BM_ConeRaysAgainstBullet(benchmark::State& state) {
     std::size_t total = 0, agree = 0, same = 0;
     host::physics::RayFan fan;
     std::vector<host::physics::RaycastHit> single, fanHits;
+    std::vector<host::Vec3> directions;
     host::physics::RaycastHit hit;
     for (auto _ : state) {
         rays.clear();
@@ -159,14 +161,26 @@ void BM_ConeRaysAgainstBullet(benchmark::State& state) {
                 world.raycast(r.origin, r.direction, single[i], r.maxDistance, r.layerMask);
         }
         const double a = seconds(Clock::now() - start);
-        // The same rays as the cones cast them: a fan opened for each cone's run of rays.
+        // The same rays as the cones cast them: a fan opened for each cone's run of rays,
+        // the rays a cone cast in one call cast in one call again.
+        directions.clear();
+        for (const RecordedRay& r : rays) directions.push_back(r.direction);
         start = Clock::now();
-        for (std::size_t i = 0; i < rays.size(); ++i) {
+        for (std::size_t i = 0; i < rays.size();) {
             const RecordedRay& r = rays[i];
             if (i == 0 || !exactlyEqual(r.origin, rays[i - 1].origin) ||
                 r.maxDistance != rays[i - 1].maxDistance || r.layerMask != rays[i - 1].layerMask)
                 fan.open(world, r.origin, r.maxDistance, r.layerMask);
-            fanHit[i] = fan.raycast(r.direction, fanHits[i], r.maxDistance);
+            const std::size_t n = std::min<std::size_t>(r.together, rays.size() - i);
+            if (n > 1) {
+                fan.raycast(std::span(directions).subspan(i, n), std::span(fanHits).subspan(i, n),
+                            r.maxDistance);
+                for (std::size_t k = i; k < i + n; ++k) fanHit[k] = fanHits[k].collider != nullptr;
+                i += n;
+            } else {
+                fanHit[i] = fan.raycast(r.direction, fanHits[i], r.maxDistance);
+                ++i;
+            }
         }
         const double f = seconds(Clock::now() - start);
         start = Clock::now();

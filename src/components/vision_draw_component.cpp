@@ -30,9 +30,6 @@ Vec3 direction(float angleDeg) {
     return {static_cast<float>(std::sin(r)), 0, static_cast<float>(std::cos(r))};
 }
 
-// Rays across the sector: the product rounded to the nearest integer, halves to the even
-// neighbour (the default rounding mode). A product no int holds, or NaN, draws nothing, as a
-// negative one does.
 bool sameBits(const std::vector<Vec3>& a, const std::vector<Vec3>& b) {
     return a.size() == b.size() &&
            (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vec3)) == 0);
@@ -42,6 +39,9 @@ bool sameBits(const host::Mat4& a, const host::Mat4& b) {
     return std::memcmp(a.m, b.m, sizeof a.m) == 0;
 }
 
+// Rays across the sector: the product rounded to the nearest integer, halves to the even
+// neighbour (the default rounding mode). A product no int holds, or NaN, draws nothing, as a
+// negative one does.
 int stepCount(float product) {
     const float rounded = std::nearbyint(product);
     if (!(rounded >= 0.0f && rounded < 2147483648.0f)) return -1;
@@ -84,16 +84,25 @@ void VisionDrawComponent::DrawVision(float visionAngle, float visionDistance) {
         // mob standing or walking straight), sparing their sines and cosines.
         if (count != dirCount_ || !(start == dirStart_ && step == dirStep_)) {
             dirs_.clear();
-            for (int i = 0; i <= count; ++i)
-                dirs_.push_back(direction(step * static_cast<float>(i) + start));
+            dirsFinite_ = true;
+            for (int i = 0; i <= count; ++i) {
+                const Vec3 dir = direction(step * static_cast<float>(i) + start);
+                dirsFinite_ = dirsFinite_ && std::isfinite(dir.x) && std::isfinite(dir.z);
+                dirs_.push_back(dir);
+            }
             dirCount_ = count;
             dirStart_ = start;
             dirStep_ = step;
         }
+        // The sector's rays in one call, which is quicker; the edges' rays one by one.
+        hits_.resize(dirs_.size());
+        if (dirsFinite_) fan_.raycast(dirs_, hits_, _visionDistance);
         VisionCastInfo old;
         for (int i = 0; i <= count; ++i) {
             const float angle = step * static_cast<float>(i) + start;
-            const VisionCastInfo ray = cast(angle, dirs_[static_cast<std::size_t>(i)]);
+            const auto k = static_cast<std::size_t>(i);
+            const VisionCastInfo ray =
+                dirsFinite_ ? castInfo(angle, dirs_[k], hits_[k]) : cast(angle, dirs_[k]);
             if (i > 0 && (old.WasHit != ray.WasHit ||
                           (old.WasHit && ray.WasHit &&
                            std::fabs(old.Distance - ray.Distance) > _edgeDistanceThreshold))) {
@@ -150,6 +159,7 @@ void VisionDrawComponent::reserveFor(int steps) {
     points_.reserve(3 * n + 1);
     builtPoints_.reserve(3 * n + 1);
     dirs_.reserve(n + 1);
+    hits_.reserve(n + 1);
     vertices_.reserve(3 * n + 2);
     uvs_.reserve(3 * n + 2);
     triangles_.reserve(9 * n);
@@ -191,12 +201,17 @@ VisionDrawComponent::VisionCastInfo VisionDrawComponent::cast(float globalAngle)
 }
 
 VisionDrawComponent::VisionCastInfo VisionDrawComponent::cast(float globalAngle, Vec3 dir) {
-    const Vec3 origin = fan_.origin();
     host::physics::RaycastHit hit;
     // A direction that is not a number (the angle of a sector with no steps) meets nothing.
-    if (std::isfinite(dir.x) && std::isfinite(dir.z) && fan_.raycast(dir, hit, _visionDistance))
-        return {true, hit.point, hit.distance, globalAngle};
-    return {false, origin + dir * _visionDistance, _visionDistance, globalAngle};
+    if (!(std::isfinite(dir.x) && std::isfinite(dir.z) && fan_.raycast(dir, hit, _visionDistance)))
+        hit.collider = nullptr;
+    return castInfo(globalAngle, dir, hit);
+}
+
+VisionDrawComponent::VisionCastInfo VisionDrawComponent::castInfo(
+    float globalAngle, Vec3 dir, const host::physics::RaycastHit& hit) const {
+    if (hit.collider) return {true, hit.point, hit.distance, globalAngle};
+    return {false, fan_.origin() + dir * _visionDistance, _visionDistance, globalAngle};
 }
 
 VisionDrawComponent::EdgeInfo VisionDrawComponent::findEdge(const VisionCastInfo& min,

@@ -91,6 +91,9 @@ private:
     // The ray itself, through the fan opened at the object's position for the sector.
     VisionCastInfo cast(float globalAngle);
     VisionCastInfo cast(float globalAngle, host::Vec3 dir);  // dir: direction(globalAngle)
+    // A ray's result from its hit (null collider: a miss).
+    VisionCastInfo castInfo(float globalAngle, host::Vec3 dir,
+                            const host::physics::RaycastHit& hit) const;
     EdgeInfo findEdge(const VisionCastInfo& min, const VisionCastInfo& max);
     void openFan();
     host::physics::PhysicsWorld& physics() const;
@@ -106,6 +109,8 @@ private:
     // A rebuild's working arrays, kept for their capacity.
     std::vector<host::Vec3> points_;  // world space, in fan order
     std::vector<host::Vec3> dirs_;    // the sector's ray directions, for the key below
+    bool dirsFinite_ = false;         // every one a number: none from a sector with no steps
+    std::vector<host::physics::RaycastHit> hits_;  // the sector's rays', by direction
     int dirCount_ = -1;
     float dirStart_ = 0, dirStep_ = 0;
     std::vector<host::Vec3> vertices_;

@@ -270,14 +270,16 @@ void PhysicsWorld::gatherFan(RayFan& fan, bool all) {
     if (last.generation == bvhGeneration_ && last.origin.x == o.x && last.origin.y == o.y &&
         last.origin.z == o.z && last.layerMask == fan.layerMask_ &&
         last.withTriggers == withTriggers && fan.radius_ <= last.radius && (last.all || !all)) {
-        // The same filter over a superset, already in order; its sectors, filed with a
-        // larger margin, cover at least the sectors this fan's would. (A gathering of
-        // everything serves one for level rays.)
-        for (const RayFan::Candidate& c : last.candidates)
-            if (c.min.x <= hi.x && c.max.x >= lo.x && c.min.y <= hi.y && c.max.y >= lo.y &&
-                c.min.z <= hi.z && c.max.z >= lo.z)
-                fan.candidates_.push_back(c);
-        fan.prepareTargets(all);
+        // A superset, already in order, taken whole with its targets and sector masks: its
+        // sectors, filed with a larger margin, cover at least the sectors this fan's would,
+        // and a candidate beyond this fan's reach costs a ray one look at its nearest
+        // distance. (A gathering of everything serves one for level rays.)
+        fan.candidates_.assign(last.candidates.begin(), last.candidates.end());
+        fan.reserveTargets();
+        fan.targets_.assign(last.targets.begin(), last.targets.end());
+        fan.levelMasks_.assign(last.levelMasks.begin(), last.levelMasks.end());
+        fan.words_ = last.words;
+        fan.gatheredAll_ = last.all;
         return;
     }
     bvh_.overlap(lo, hi, [&](int id) {
@@ -315,6 +317,13 @@ void PhysicsWorld::gatherFan(RayFan& fan, bool all) {
     if (last.candidates.capacity() < kReservedCandidates)
         last.candidates.reserve(std::min(kReservedCandidates, bvhEntries_.size()));
     last.candidates.assign(fan.candidates_.begin(), fan.candidates_.end());
+    if (last.targets.capacity() < fan.targets_.capacity()) {
+        last.targets.reserve(fan.targets_.capacity());
+        last.levelMasks.reserve(fan.levelMasks_.capacity());
+    }
+    last.targets.assign(fan.targets_.begin(), fan.targets_.end());
+    last.levelMasks.assign(fan.levelMasks_.begin(), fan.levelMasks_.end());
+    last.words = fan.words_;
 }
 
 void PhysicsWorld::step() {

@@ -21,6 +21,7 @@
 #include "host/physics/layers.h"
 #include "host/physics/ray_bvh.h"
 #include "host/physics/ray_fan.h"
+#include "host/physics/raycast_hit.h"
 #include "host/physics/world_shape.h"
 
 class btCollisionWorld;
@@ -36,20 +37,13 @@ namespace host::physics {
 class Collider;
 class RayFan;
 
-struct RaycastHit {
-    Vec3 point;                      // world space
-    Vec3 normal;                     // world space, unit, facing the ray
-    float distance = 0;              // metres from the ray's origin
-    Collider* collider = nullptr;    // the collider hit
-    Transform* transform = nullptr;  // the hit collider's transform
-};
-
 // One ray as a cast asked for it, for replaying the same rays elsewhere.
 struct RecordedRay {
     Vec3 origin;            // world space
     Vec3 direction;         // world space, unit
     float maxDistance = 0;  // metres
     LayerMask layerMask = kAllLayers;
+    std::uint32_t together = 1;  // the rays cast in one call with this one, from it on
 };
 
 class PhysicsWorld {
@@ -168,6 +162,10 @@ private:
         bool withTriggers = false;
         bool all = false;  // not for level rays alone
         std::vector<RayFan::Candidate> candidates;
+        // The level rays' targets and sector masks made from them, before any ray.
+        std::vector<RayFan::Target> targets;
+        std::vector<std::uint64_t> levelMasks;
+        std::size_t words = 0;
     };
     FanGathering lastFan_;
     std::vector<RayBvh::Item> bvhItems_;  // rebuild's scratch, kept for its capacity

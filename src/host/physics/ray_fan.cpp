@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "host/physics/collider.h"
@@ -92,10 +93,17 @@ void RayFan::fileBySector() {
     }
 }
 
-void RayFan::prepareTargets(bool all) {
-    const Vec3 o = origin_;
+void RayFan::reserveTargets() {
     // Room for as many as the candidates have, so steady fans do not allocate.
     if (targets_.capacity() < candidates_.capacity()) targets_.reserve(candidates_.capacity());
+    const std::size_t room = kSectors * ((targets_.capacity() + 63) / 64);
+    if (levelMasks_.capacity() < room) levelMasks_.reserve(room);
+    if (shapes_.size() < targets_.capacity()) shapes_.resize(targets_.capacity());
+}
+
+void RayFan::prepareTargets(bool all) {
+    const Vec3 o = origin_;
+    reserveTargets();
     targets_.clear();
     gatheredAll_ = all;
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
@@ -108,10 +116,7 @@ void RayFan::prepareTargets(bool all) {
         t.candidate = static_cast<std::uint32_t>(i);
         t.prepared = false;  // at its first exact test: most lie outside the cone's rays
     }
-    if (shapes_.size() < targets_.size()) shapes_.resize(targets_.capacity());
     words_ = (targets_.size() + 63) / 64;
-    const std::size_t room = kSectors * ((targets_.capacity() + 63) / 64);
-    if (levelMasks_.capacity() < room) levelMasks_.reserve(room);
     levelMasks_.assign(kSectors * words_, 0);
     for (std::size_t j = 0; j < targets_.size(); ++j) {
         const std::uint64_t bit = std::uint64_t{1} << (j % 64);
@@ -191,41 +196,94 @@ bool RayFan::castAny(std::uint64_t bit, const Vec3& d, const Vec3& inv, float ma
     return found;
 }
 
-bool RayFan::raycast(const Vec3& direction, RaycastHit& hit, float maxDistance) {
-    if (!world_) throw std::logic_error("ray fan: raycast before open");
-    PhysicsWorld& w = *world_;
-    if (maxDistance > radius_)
-        return w.raycast(origin_, direction, hit, maxDistance, layerMask_, triggers_);
-    const float len = direction.magnitude();
-    if (!std::isfinite(len) || len <= 0)
-        throw std::invalid_argument("raycast: the direction must be finite and non-zero");
+bool RayFan::readyFor(float maxDistance) {
     if (std::isnan(maxDistance))
         throw std::invalid_argument("raycast: maxDistance is not a number");
     if (maxDistance <= 0) return false;
+    PhysicsWorld& w = *world_;
     if (w.bvhDirty_ || generation_ != w.bvhGeneration_) w.gatherFan(*this, false);
-    ++w.raysCast_;
-    const Vec3 o = origin_;
+    return true;
+}
+
+[[gnu::always_inline]] inline void RayFan::prepareRay(const Vec3& direction, Ray& ray) {
+    const float len = direction.magnitude();
+    if (!std::isfinite(len) || len <= 0)
+        throw std::invalid_argument("raycast: the direction must be finite and non-zero");
     // The sector from the direction as given: the slack covers the rounding of its scale.
     const bool level = direction.x != 0 || direction.z != 0;
-    const int sector =
+    ray.sector =
         level
             ? std::min(kSectors - 1,
                        static_cast<int>(pseudoAngle(direction.x, direction.z) * (kSectors / 4.0f)))
             : 0;
     const Vec3 d = direction / len;
-    if (w.rayLog_) w.rayLog_->push_back({o, d, maxDistance, layerMask_});
+    ray.d = d;
+    ray.sectored = level && (d.x != 0 || d.z != 0);
+    ray.level = d.y == 0 && ray.sectored;
+    ray.inv.x = 1.0f / d.x;
+    ray.inv.z = 1.0f / d.z;
+    ray.inv.y = ray.level ? 0.0f : 1.0f / d.y;
+}
+
+void RayFan::prepareRays(const Vec3* directions, std::size_t count, RayChunk& c) {
+    if (count < 8) {  // too few for the columns to pay for their set-up
+        for (std::size_t k = 0; k < count; ++k) {
+            Ray ray;
+            prepareRay(directions[k], ray);
+            c.d[k] = ray.d;
+            c.ix[k] = ray.inv.x, c.iy[k] = ray.inv.y, c.iz[k] = ray.inv.z;
+            c.sector[k] = ray.sector, c.level[k] = ray.level, c.sectored[k] = ray.sectored;
+        }
+        return;
+    }
+    // prepareRay's operations in the same order, a column at a time and without branches,
+    // so the compiler can do each for several rays in one instruction.
+    float x[kChunk], y[kChunk], z[kChunk], len[kChunk];
+    for (std::size_t k = 0; k < count; ++k)
+        x[k] = directions[k].x, y[k] = directions[k].y, z[k] = directions[k].z;
+    int bad = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        len[k] = std::sqrt(x[k] * x[k] + y[k] * y[k] + z[k] * z[k]);
+        bad |= !(len[k] > 0) | !(len[k] <= std::numeric_limits<float>::max());
+    }
+    if (bad) throw std::invalid_argument("raycast: the direction must be finite and non-zero");
+    float dx[kChunk], dy[kChunk], dz[kChunk];
+    for (std::size_t k = 0; k < count; ++k) {
+        const int level = (x[k] != 0) | (z[k] != 0);
+        const float sum = std::fabs(x[k]) + std::fabs(z[k]);
+        const float r = x[k] / (sum > 0 ? sum : 1.0f);  // (no sector without a sum)
+        const float pa = z[k] >= 0 ? r + 1 : 3 - r;
+        const int sector = static_cast<int>(pa * (kSectors / 4.0f));
+        c.sector[k] = level ? (sector < kSectors - 1 ? sector : kSectors - 1) : 0;
+        dx[k] = x[k] / len[k], dy[k] = y[k] / len[k], dz[k] = z[k] / len[k];
+        const int sectored = level & ((dx[k] != 0) | (dz[k] != 0));
+        c.sectored[k] = sectored;
+        c.level[k] = sectored & (dy[k] == 0);
+        c.ix[k] = 1.0f / dx[k];
+        c.iy[k] = 1.0f / dy[k];  // read only by rays that are not level
+        c.iz[k] = 1.0f / dz[k];
+    }
+    for (std::size_t k = 0; k < count; ++k) c.d[k] = {dx[k], dy[k], dz[k]};
+}
+
+[[gnu::always_inline]] inline bool RayFan::cast(const Vec3& d, float invX, float invY, float invZ,
+                                                int sector, bool level, bool sectored,
+                                                RaycastHit& hit, float maxDistance,
+                                                std::uint32_t together) {
+    PhysicsWorld& w = *world_;
+    ++w.raysCast_;
+    const Vec3 o = origin_;
+    if (w.rayLog_) w.rayLog_->push_back({o, d, maxDistance, layerMask_, together});
     std::size_t best = 0;
     ShapeHit bestHit;
     bool found;
-    if (d.y == 0 && level && (d.x != 0 || d.z != 0)) {
+    if (level) {
         // A level ray (every cone ray): its sector's candidates alone, on x and z.
-        found = castLevel(sector, d, 1.0f / d.x, 1.0f / d.z, maxDistance, best, bestHit);
+        found = castLevel(sector, d, invX, invZ, maxDistance, best, bestHit);
     } else {
         // Straight up or down the ray has no sector: it tests every candidate.
-        const std::uint64_t bit =
-            level && (d.x != 0 || d.z != 0) ? std::uint64_t{1} << sector : ~std::uint64_t{0};
-        const Vec3 inv{1.0f / d.x, 1.0f / d.y, 1.0f / d.z};
-        found = castAny(bit, d, inv, maxDistance, best, bestHit);
+        const std::uint64_t bit = sectored ? std::uint64_t{1} << sector : ~std::uint64_t{0};
+        found = castAny(bit, d, {invX, invY, invZ}, maxDistance, best, bestHit);
     }
     if (!found) return false;
     hit.distance = bestHit.distance;
@@ -235,6 +293,50 @@ bool RayFan::raycast(const Vec3& direction, RaycastHit& hit, float maxDistance) 
     hit.collider = collider;
     hit.transform = &collider->transform();
     return true;
+}
+
+bool RayFan::raycast(const Vec3& direction, RaycastHit& hit, float maxDistance) {
+    if (!world_) throw std::logic_error("ray fan: raycast before open");
+    if (maxDistance > radius_)
+        return world_->raycast(origin_, direction, hit, maxDistance, layerMask_, triggers_);
+    Ray ray;
+    prepareRay(direction, ray);
+    return readyFor(maxDistance) && cast(ray.d, ray.inv.x, ray.inv.y, ray.inv.z, ray.sector,
+                                         ray.level, ray.sectored, hit, maxDistance, 1);
+}
+
+void RayFan::raycast(std::span<const Vec3> directions, std::span<RaycastHit> hits,
+                     float maxDistance) {
+    if (!world_) throw std::logic_error("ray fan: raycast before open");
+    if (hits.size() < directions.size())
+        throw std::invalid_argument("ray fan: fewer hits than directions");
+    const std::size_t n = directions.size();
+    if (maxDistance > radius_) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (!world_->raycast(origin_, directions[i], hits[i], maxDistance, layerMask_,
+                                 triggers_))
+                hits[i].collider = nullptr;
+        return;
+    }
+    if (!readyFor(maxDistance)) {  // no reach: every ray misses, a bad direction still throws
+        Ray ray;
+        for (std::size_t i = 0; i < n; ++i)
+            prepareRay(directions[i], ray), hits[i].collider = nullptr;
+        return;
+    }
+    // A chunk's directions first, several in each instruction, then the walks.
+    RayChunk chunk;
+    for (std::size_t first = 0; first < n; first += kChunk) {
+        const std::size_t count = std::min(kChunk, n - first);
+        prepareRays(directions.data() + first, count, chunk);
+        for (std::size_t k = 0; k < count; ++k) {
+            RaycastHit& hit = hits[first + k];
+            if (!cast(chunk.d[k], chunk.ix[k], chunk.iy[k], chunk.iz[k], chunk.sector[k],
+                      chunk.level[k] != 0, chunk.sectored[k] != 0, hit, maxDistance,
+                      static_cast<std::uint32_t>(n - first - k)))
+                hit.collider = nullptr;
+        }
+    }
 }
 
 }  // namespace host::physics

@@ -12,10 +12,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "host/core/math.h"
 #include "host/physics/layers.h"
+#include "host/physics/raycast_hit.h"
 #include "host/physics/shape_from_point.h"
 #include "host/physics/world_shape.h"
 
@@ -23,7 +25,6 @@ namespace host::physics {
 
 class Collider;
 class PhysicsWorld;
-struct RaycastHit;
 
 class RayFan {
 public:
@@ -37,6 +38,11 @@ public:
     // metres; a maxDistance beyond the radius goes through the world's own ray cast. Throws
     // as PhysicsWorld::raycast does.
     [[nodiscard]] bool raycast(const Vec3& direction, RaycastHit& hit, float maxDistance);
+    // Every direction as raycast would cast it, in order, into hits (at least as many); a ray
+    // that meets nothing leaves its hit's collider null. Quicker than one by one: the
+    // directions' own arithmetic is done in bulk, away from the walks that wait on it. Throws
+    // as raycast does, at the first bad direction (the hits before it are filled in).
+    void raycast(std::span<const Vec3> directions, std::span<RaycastHit> hits, float maxDistance);
 
     Vec3 origin() const { return origin_; }
     std::size_t candidates() const { return candidates_.size(); }
@@ -62,10 +68,33 @@ private:
     };
     // Sectors of the horizontal plane around the origin, by pseudo-angle (0 to 4).
     static constexpr int kSectors = 64;
+    // What a ray's walk needs of its direction, worked out before the walk.
+    struct Ray {
+        Vec3 d;         // unit
+        Vec3 inv;       // 1 / d per axis (y only for a ray that is not level)
+        int sector;     // of the direction as given
+        bool level;     // no y: the cones' only kind
+        bool sectored;  // has a sector (not straight up or down)
+    };
+    static void prepareRay(const Vec3& direction, Ray& ray);
+    // The same for up to kChunk directions at once, four to an instruction where the
+    // compiler can. Throws if one is bad.
+    static constexpr std::size_t kChunk = 32;
+    struct RayChunk {
+        Vec3 d[kChunk];
+        float ix[kChunk], iy[kChunk], iz[kChunk];
+        int sector[kChunk], level[kChunk], sectored[kChunk];
+    };
+    static void prepareRays(const Vec3* directions, std::size_t count, RayChunk& chunk);
+    bool cast(const Vec3& d, float invX, float invY, float invZ, int sector, bool level,
+              bool sectored, RaycastHit& hit, float maxDistance, std::uint32_t together);
+    // The checks both ways in share; false: no ray can hit.
+    bool readyFor(float maxDistance);
     void fileBySector();
     // The level rays' targets; all: the candidates are every one, not just those spanning
     // the origin's height.
     void prepareTargets(bool all);
+    void reserveTargets();  // room for as many targets as candidates, and their masks
     // A level ray's and any other ray's candidates; inv is 1 / d per axis. (Vectors go by
     // reference: by value they are taken apart on the stack, which stalls.)
     bool castLevel(int sector, const Vec3& d, float invX, float invZ, float maxDistance,

@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <random>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
 #include "host/physics/physics_fixture.h"
+#include "host/physics/physics_world.h"
 #include "host/physics/ray_fan.h"
 
 namespace {
@@ -112,6 +114,23 @@ TEST(RayFan, GivesTheSingleRayCastsHitsForRandomFansWhilePeopleWalk) {
                 hits += a1;
                 if (HasFailure()) return;
             }
+            // A cone's rays in one call (more than one chunk of them) give the same hits.
+            std::vector<Vec3> dirs;
+            for (int r = 0; r < 45; ++r) {
+                const float a = u(rng) * 3.2f;
+                dirs.push_back(r % 15 == 7 ? Vec3{u(rng), 0.5f, u(rng)}
+                                           : Vec3{std::sin(a), 0, std::cos(a)});
+            }
+            const float reach = radius * (f % 5 == 0 ? 2.0f : 0.9f);
+            std::vector<RaycastHit> viaFan(dirs.size());
+            fan.raycast(dirs, viaFan, reach);
+            for (std::size_t r = 0; r < dirs.size(); ++r) {
+                RaycastHit single;
+                const bool a2 = room.world.raycast(origin, dirs[r], single, reach, mask, triggers);
+                expectSame(viaFan[r].collider != nullptr, viaFan[r], a2, single,
+                           "a ray of the fan's cast in one call");
+                if (HasFailure()) return;
+            }
         }
     }
     EXPECT_EQ(rays, 40 * 25 * 60);
@@ -198,6 +217,26 @@ TEST(RayFan, CountsItsRaysAndRefusesWhatTheRayCastRefuses) {
     EXPECT_TRUE(fan.raycast({0, 0, 2}, hit, 3));  // any length of direction
     EXPECT_FLOAT_EQ(hit.distance, 1.9f);
     EXPECT_EQ(s.world.raysCast(), before + 2);
+
+    // In one call: the same refusals, and a ray that meets nothing has no collider.
+    std::vector<Vec3> dirs{{0, 0, 1}, {0, 0, -1}, {1, 0, 1}};
+    std::vector<RaycastHit> hits(3);
+    ASSERT_TRUE(fan.raycast({0, 0, 1}, hits[1], 3));  // to be cleared by the miss below
+    EXPECT_THROW(fan.raycast(dirs, std::span(hits).first(2), 3), std::invalid_argument);
+    EXPECT_THROW(fan.raycast(dirs, hits, nan), std::invalid_argument);
+    std::vector<host::physics::RecordedRay> log;
+    s.world.recordRays(&log);
+    fan.raycast(dirs, hits, 3);
+    s.world.recordRays(nullptr);
+    EXPECT_FLOAT_EQ(hits[0].distance, 1.9f);
+    EXPECT_EQ(hits[1].collider, nullptr);
+    EXPECT_NE(hits[2].collider, nullptr);
+    EXPECT_EQ(s.world.raysCast(), before + 6);
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].together, 3u);  // a replay knows which rays came in one call
+    EXPECT_EQ(log[2].together, 1u);
+    dirs[1] = Vec3::zero();
+    EXPECT_THROW(fan.raycast(dirs, hits, 3), std::invalid_argument);
 }
 
 }  // namespace
