@@ -226,16 +226,6 @@ bool RayFan::readyFor(float maxDistance) {
 }
 
 void RayFan::prepareRays(const Vec3* directions, std::size_t count, RayChunk& c) {
-    if (count < 8) {  // too few for the columns to pay for their set-up
-        for (std::size_t k = 0; k < count; ++k) {
-            Ray ray;
-            prepareRay(directions[k], ray);
-            c.d[k] = ray.d;
-            c.ix[k] = ray.inv.x, c.iy[k] = ray.inv.y, c.iz[k] = ray.inv.z;
-            c.sector[k] = ray.sector, c.level[k] = ray.level, c.sectored[k] = ray.sectored;
-        }
-        return;
-    }
     // prepareRay's operations in the same order, a column at a time and without branches,
     // so the compiler can do each for several rays in one instruction.
     float x[kChunk], y[kChunk], z[kChunk], len[kChunk];
