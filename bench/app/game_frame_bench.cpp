@@ -17,8 +17,8 @@
 #include <string>
 
 #include "alloc_counter.h"
-#include "app/compose.h"
-#include "app/scripted_input.h"
+#include "app/compose/compose.h"
+#include "app/headless/scripted_input.h"
 #include "framework/bootstrap.h"
 #include "host/audio/audio_service.h"
 #include "host/audio/audio_source.h"

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay_run.h"
-#include "app/command_line.h"
-#include "app/compose.h"
+#include "app/compose/autoplay_run.h"
+#include "app/compose/command_line.h"
+#include "app/compose/compose.h"
 #include "framework/bootstrap.h"
 #include "host/core/engine.h"
 #include "scratch_folder.h"

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/command_line.h"
-#include "app/compose.h"
+#include "app/compose/command_line.h"
+#include "app/compose/compose.h"
 #include "components/hide_place_component.h"
 #include "framework/game_config.h"
 #include "host/core/engine.h"

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/heap_counter.h"
+#include "app/headless/heap_counter.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay_run.h"
-#include "app/command_line.h"
-#include "app/compose.h"
+#include "app/compose/autoplay_run.h"
+#include "app/compose/command_line.h"
+#include "app/compose/compose.h"
+#include "app/desktop/window.h"
 #include "app/frontend/gl_api.h"
 #include "app/frontend/gl_renderer.h"
-#include "app/frontend/window.h"
 #include "framework/bootstrap.h"
 #include "host/core/engine.h"
 #include "host/render/render_model.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/input_script.h"
+#include "app/headless/input_script.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "app/compose.h"
+#include "app/compose/compose.h"
 #include "host/core/engine.h"
 #include "host/core/log.h"
 #include "host/data/data_store.h"

@@ -11,8 +11,8 @@
 
 #include <unistd.h>
 
-#include "app/command_line.h"
-#include "app/compose.h"
+#include "app/compose/command_line.h"
+#include "app/compose/compose.h"
 #include "host/core/engine.h"
 #include "host/core/log.h"
 #include "host/data/data_store.h"

@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "app/compose.h"
-#include "app/start_level.h"
+#include "app/compose/compose.h"
+#include "app/compose/start_level.h"
 #include "framework/player_data.h"
 #include "framework/save_extension.h"
 #include "host/core/log.h"

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/compose.h"
+#include "app/compose/command_line.h"
+#include "app/compose/compose.h"
 #include "components/hide_place_component.h"
 #include "host/core/scene.h"
 #include "host/data/data_store.h"

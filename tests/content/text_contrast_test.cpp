@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/compose.h"
+#include "app/compose/command_line.h"
+#include "app/compose/compose.h"
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
 #include "host/core/scene.h"

@@ -1,0 +1,134 @@
+#include "app/compose/compose.h"
+
+#include <cstdlib>
+
+#include "analytics/register.h"
+#include "app/compose/player_folders.h"
+#include "app/compose/player_settings.h"
+#include "app/compose/start_level.h"
+#include "components/register.h"
+#include "framework/pooling/pool_installer.h"
+#include "framework/register.h"
+#include "hideplaces/register.h"
+#include "host/anim/animation_service.h"
+#include "host/anim/register.h"
+#include "host/audio/audio_service.h"
+#include "host/audio/register.h"
+#include "host/core/log.h"
+#include "host/data/data_store.h"
+#include "host/input/input.h"
+#include "host/input/register.h"
+#include "host/nav/navigation_world.h"
+#include "host/nav/register.h"
+#include "host/physics/physics_world.h"
+#include "host/physics/register.h"
+#include "host/prefs/preferences.h"
+#include "host/render/register.h"
+#include "host/render/render_model.h"
+#include "host/sdk/analytics.h"
+#include "host/sdk/social_sdk.h"
+#include "host/tween/register.h"
+#include "host/tween/tween_service.h"
+#include "host/ui/register.h"
+#include "host/ui/ui_system.h"
+#include "level/debug_state_keys.h"
+#include "level/register.h"
+#include "mobs/register.h"
+#include "player/register.h"
+#include "settings/register.h"
+#include "tutorial/register.h"
+
+namespace app {
+
+void registerGameClasses(host::data::Registry& registry) {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    host::physics::registerClasses(registry);
+    host::nav::registerClasses(registry);
+    host::render::registerClasses(registry);
+    host::audio::registerClasses(registry);
+    host::anim::registerClasses(registry);
+    host::tween::registerClasses(registry);
+    host::input::registerClasses(registry);
+    host::ui::registerClasses(registry);
+    Orvane::registerClasses(registry);
+    // The game's own folders, after the framework they build on; the player before the level.
+    Orvane::components::registerClasses(registry);
+    Orvane::player::registerClasses(registry);
+    Orvane::hideplaces::registerClasses(registry);
+    Orvane::level::registerClasses(registry);
+    Orvane::mobs::registerClasses(registry);
+    Orvane::settings::registerClasses(registry);
+    Orvane::tutorial::registerClasses(registry);
+    Orvane::analytics::registerClasses(registry);
+}
+
+void composeServices(host::Engine& engine, const RunOptions& options, PlatformBackends backends) {
+    auto& registry = host::data::Registry::global();
+    registerGameClasses(registry);
+    auto& services = engine.services();
+    services.emplace<host::data::DataStore>(engine, registry, options.assetsDir);
+    services.emplace<host::physics::PhysicsWorld>(engine);
+    services.emplace<host::nav::NavigationWorld>(engine);
+    host::anim::AnimationService::install(engine, &registry);
+    host::tween::TweenService::install(engine);
+    auto& model = host::render::RenderModel::install(engine);
+    auto& ui = host::ui::UiSystem::install(engine);
+    // The interface goes on top of the world part, each frame afresh.
+    engine.addHook(
+        host::FramePhase::Render,
+        [&model, &ui] {
+            model.drawList().clearUi();
+            ui.collect(model.drawList());
+        },
+        host::render::RenderModel::kWorldFillOrder + 1);
+    auto& audio = host::audio::AudioService::install(engine, std::move(backends.mixer));
+    host::haptics::Haptics::install(engine, std::move(backends.haptics));
+    PlayerFolders folders = playerFolders(options.dataDir, std::getenv);
+    auto& settings = services.emplace<PlayerSettings>(
+        folders.config.empty() ? PlayerSettings{}
+                               : loadSettings(folders.config / "settings.json").settings);
+    ui.input().setBindings(settings.keys);
+    audio.setPlayerVolume(settings.volume);
+    if (folders.data.empty())
+        host::log::error("no home folder ($HOME is unset or not absolute): progress is not kept");
+    auto& prefs = folders.data.empty() ? services.emplace<host::prefs::Preferences>()
+                                       : services.emplace<host::prefs::Preferences>(folders.data);
+    if (options.level) applyStartLevel(prefs, *options.level);
+    host::sdk::Analytics::install(engine, folders.state);
+    host::sdk::SocialSdk::install(engine);
+    services.emplace<Orvane::DebugKeys>(Orvane::DebugKeys{options.debugKeys});
+    // Pool assets come from their resources folder through the data store.
+    services.emplace<Orvane::Pooling::PoolAssetSource>(
+        Orvane::Pooling::PoolAssetSource{[](host::Engine& e, const std::string& folder) {
+            std::vector<std::shared_ptr<Orvane::Pooling::Pool>> pools;
+            for (auto& a : e.services().get<host::data::DataStore>().loadAllOfClass(folder, "Pool"))
+                if (auto p = std::dynamic_pointer_cast<Orvane::Pooling::Pool>(a))
+                    pools.push_back(p);
+            return pools;
+        }});
+}
+
+host::data::SceneIndex sceneIndex(host::Engine& engine, const RunOptions& options) {
+    auto& store = engine.services().get<host::data::DataStore>();
+    host::data::SceneIndex index = host::data::readSceneIndex(store);
+    if (!options.sceneFile.empty()) {
+        std::string scene = host::data::sceneArgument(store, options.sceneFile);
+        if (index.scenes.empty())
+            index.scenes.push_back(scene);
+        else
+            index.scenes[0] = scene;
+    }
+    return index;
+}
+
+void loadSceneList(host::Engine& engine, const host::data::SceneIndex& index) {
+    auto& store = engine.services().get<host::data::DataStore>();
+    // Level data is checked in full before anything plays; a bad file stops here.
+    host::data::CheckReport report = host::data::checkAll(store, index);
+    if (!report.ok()) throw host::data::DataLoadError(report.errors);
+    engine.setSceneList(host::data::sceneBuilders(store, index));
+}
+
+}  // namespace app

@@ -1,0 +1,41 @@
+// Composition: the one place that decides which implementation of each engine service a
+// run gets (recorders headless, SDL/GL adapters in a window), registers every class the
+// level data may name, and turns the scene list into the engine's scene builders.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "app/compose/command_line.h"
+#include "host/audio/mixer.h"
+#include "host/core/engine.h"
+#include "host/data/registry.h"
+#include "host/data/scene_list.h"
+#include "host/haptics/haptics.h"
+
+namespace app {
+
+// Registers the classes of every folder once per process; later calls do nothing.
+void registerGameClasses(host::data::Registry& registry);
+
+// Devices a windowed runner lends to the services; null headless, where the simulated
+// mixer and the feel-nothing haptics stand in (both still report to the trace).
+struct PlatformBackends {
+    std::unique_ptr<host::audio::Mixer> mixer;
+    std::unique_ptr<host::haptics::HapticsBackend> haptics;
+};
+
+// Provides every engine service to engine.services(); takes the backends. The player's files
+// are in playerFolders(options.dataDir): the record, the settings (a PlayerSettings service,
+// its keys already bound) and the analytics log.
+void composeServices(host::Engine& engine, const RunOptions& options, PlatformBackends backends);
+
+// The scene list of assets/scenes/index.json, with --scene replacing index 0. Throws
+// host::data::DataLoadError.
+host::data::SceneIndex sceneIndex(host::Engine& engine, const RunOptions& options);
+
+// Checks every file the list reaches and sets the engine's scene list. Throws
+// host::data::DataLoadError with every error found.
+void loadSceneList(host::Engine& engine, const host::data::SceneIndex& index);
+
+}  // namespace app

@@ -1,0 +1,71 @@
+#include "app/compose/player_settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "host/core/json_text.h"
+#include "host/core/log.h"
+
+namespace app {
+
+namespace {
+
+// A number from 0 to 1; anything else names the member.
+float fraction(const nlohmann::ordered_json& value, const std::string& name) {
+    if (!value.is_number() || value.get<double>() < 0 || value.get<double>() > 1)
+        throw std::runtime_error(name + " must be a number from 0 to 1, got " +
+                                 host::json::quote(value) + "; using " + name + " 1");
+    return value.get<float>();
+}
+
+}  // namespace
+
+LoadedSettings parseSettings(std::string_view text) {
+    LoadedSettings out;
+    nlohmann::ordered_json doc;  // errors in the order the file has its members
+    if (std::string error; !host::json::parseBounded(text, doc, error)) {
+        out.errors.push_back("not valid JSON (" + error + "); using the defaults");
+        return out;
+    }
+    if (!doc.is_object()) {
+        out.errors.push_back("the settings must be a JSON object; using the defaults");
+        return out;
+    }
+    for (auto& [key, value] : doc.items()) {
+        try {
+            if (key == "volume") {
+                out.settings.volume = fraction(value, key);
+            } else if (key == "rumbleStrength") {
+                out.settings.rumbleStrength = fraction(value, key);
+            } else if (key == "keys") {
+                try {
+                    out.settings.keys = host::input::KeyBindings::parse(value.dump());
+                } catch (const std::exception& e) {
+                    throw std::runtime_error(std::string("keys: ") + e.what() +
+                                             "; using the default keys");
+                }
+            } else {
+                throw std::runtime_error("unknown member " + host::json::quoteText(key) +
+                                         " (known: volume, rumbleStrength, keys); ignored");
+            }
+        } catch (const std::runtime_error& e) {
+            out.errors.push_back(e.what());
+        }
+    }
+    return out;
+}
+
+LoadedSettings loadSettings(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) return {};
+    std::stringstream text;
+    text << in.rdbuf();
+    LoadedSettings out = parseSettings(text.str());
+    for (const std::string& e : out.errors) host::log::error("settings {}: {}", file.string(), e);
+    return out;
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#include "app/compose/window_input.h"
+
+#include "app/headless/screen_point.h"
+#include "host/input/input.h"
+#include "host/sdk/social_sdk.h"
+
+namespace app {
+
+void WindowInput::handle(const frontend::InputEvent& e) {
+    using T = frontend::InputEventType;
+    auto at = nlohmann::json::array({e.canvas.x, e.canvas.y});
+    auto& trace = engine_.trace();
+    auto* in = engine_.services().find<host::input::Input>();
+    host::Vec2 px = canvasToScreenPx(e.canvas, engine_.screenSize());
+    switch (e.type) {
+        case T::PointerDown:
+            pointerDown_ = true;
+            trace.emit("input", {{"action", "press"}, {"at", at}, {"pointer", e.pointerId}});
+            if (in) in->pointerPress(e.pointerId, px);
+            break;
+        case T::PointerMove:
+            if (!pointerDown_) break;  // hovering means nothing on a touch screen
+            trace.emit("input", {{"action", "drag"}, {"at", at}, {"pointer", e.pointerId}});
+            if (in) in->pointerMove(e.pointerId, px);
+            break;
+        case T::PointerUp:
+            pointerDown_ = false;
+            trace.emit("input", {{"action", "release"}, {"at", at}, {"pointer", e.pointerId}});
+            if (in) in->pointerRelease(e.pointerId, px);
+            break;
+        case T::KeyDown:
+            if (e.repeat) break;
+            trace.emit("input", {{"action", "key_down"}, {"key", e.name}});
+            if (in) in->inputDown(e.name);
+            break;
+        case T::KeyUp:
+            trace.emit("input", {{"action", "key_up"}, {"key", e.name}});
+            if (in) in->inputUp(e.name);
+            break;
+        case T::GamepadButtonDown:
+            if (in) in->inputDown("Gamepad:" + e.name);
+            break;
+        case T::GamepadButtonUp:
+            if (in) in->inputUp("Gamepad:" + e.name);
+            break;
+        case T::GamepadAxis:
+            if (e.name == "leftx") stick_.x = e.value;
+            if (e.name == "lefty") stick_.y = -e.value;
+            if (in && (e.name == "leftx" || e.name == "lefty")) in->setLeftStick(stick_);
+            break;
+        case T::Minimized:
+        case T::Restored: {
+            bool shown = e.type == T::Restored;
+            trace.emit("input", {{"action", shown ? "restore" : "minimise"}});
+            // A hidden game lets go of whatever was held, as a phone does.
+            if (in && !shown) in->releaseAll();
+            if (auto* social = engine_.services().find<host::sdk::SocialSdk>())
+                social->setGameShown(shown);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace app

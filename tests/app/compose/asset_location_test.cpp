@@ -1,0 +1,44 @@
+#include "app/compose/asset_location.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void sceneList(const fs::path& assets) {
+    fs::create_directories(assets / "scenes");
+    std::ofstream(assets / "scenes" / "index.json") << R"({"scenes": []})";
+}
+
+TEST(AssetLocation, AnInstalledProgramReadsShareSpookhide) {
+    testing_support::TempFolder prefix;
+    fs::create_directories(prefix / "bin");
+    sceneList(prefix / "share" / "spookhide");
+    sceneList(prefix / "bin" / "assets");  // the installed folder comes first
+    EXPECT_EQ(app::findAssets(prefix / "bin"), prefix / "share" / "spookhide");
+}
+
+TEST(AssetLocation, ABuildTreeProgramReadsTheFolderBesideIt) {
+    testing_support::TempFolder build;
+    sceneList(build / "assets");
+    EXPECT_EQ(app::findAssets(build.path()), build / "assets");
+    // A folder without a scene list is not the game's.
+    fs::remove(build / "assets" / "scenes" / "index.json");
+    EXPECT_EQ(app::findAssets(build.path()), std::nullopt);
+}
+
+TEST(AssetLocation, TheMessageNamesWhereItLookedAndTheOption) {
+    std::string message = app::missingAssetsMessage("/opt/game/bin");
+    EXPECT_NE(message.find("/opt/game/share/spookhide and /opt/game/bin/assets"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("--assets DIR"), std::string::npos);
+    EXPECT_FALSE(app::programFolder().empty());
+}
+
+}  // namespace
