@@ -1,4 +1,9 @@
 # Finds the libraries the engine layer is built on (Debian 12 packages).
+if(EMSCRIPTEN)
+    include(SpookWebDependencies)
+    return()
+endif()
+
 find_package(PkgConfig REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(fmt REQUIRED)
@@ -19,6 +24,7 @@ foreach(lib Recast Detour DetourCrowd DetourTileCache DebugUtils)
 endforeach()
 
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
+find_library(STB_LIBRARY stb REQUIRED)
 
 find_package(SDL2 REQUIRED)
 find_package(SDL2_ttf REQUIRED)

@@ -4,10 +4,18 @@ add_library(spook_warnings INTERFACE)
 target_compile_options(spook_warnings INTERFACE
     $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic -Wno-missing-field-initializers>)
 
+# Folders the browser build leaves out: they link what the browser does not have (SDL2, GL,
+# X11, Bullet). Its own front end and navigation backend take their place.
+set(SPOOK_WEB_SKIPPED_DIRS src/app src/host/physics src/host/nav)
+
 # Adds every immediate subfolder of DIR that has its own CMakeLists.txt.
 function(spook_add_subdirs dir)
     file(GLOB children LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/${dir}/*)
     foreach(child ${children})
+        file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${child})
+        if(EMSCRIPTEN AND rel IN_LIST SPOOK_WEB_SKIPPED_DIRS)
+            continue()
+        endif()
         if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt AND NOT child STREQUAL "${CMAKE_SOURCE_DIR}/src/host")
             add_subdirectory(${child})
         endif()

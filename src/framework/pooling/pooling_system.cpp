@@ -76,11 +76,13 @@ void PoolingSystem::ExtendPool(const host::GameObject& templateObject) {
     for (host::Component* c : data.Components()) {
         std::type_index cls(typeid(*c));
         host::Component* own = nullptr;
-        for (auto& mine : copy->components())
-            if (std::type_index(typeid(*mine)) == cls) {
-                own = mine.get();
+        for (auto& mine : copy->components()) {
+            host::Component& candidate = *mine;
+            if (std::type_index(typeid(candidate)) == cls) {
+                own = &candidate;
                 break;
             }
+        }
         if (!od.components.emplace(cls, own).second)
             throw std::invalid_argument(std::string("pool \"") + key + "\" caches class " +
                                         c->className() + " twice");

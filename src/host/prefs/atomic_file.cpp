@@ -91,7 +91,15 @@ void writeFileAtomically(const fs::path& target, std::string_view text,
 bool writeNewFile(const fs::path& path, std::string_view text, std::optional<mode_t> mode) {
     fs::path tmp = writeTemporary(path, text, mode);
     // Appears whole under its name, and only if nothing has that name yet.
+#ifdef __EMSCRIPTEN__
+    // A page has one thread and its file system no other writer: nothing can take the name
+    // between the look and the rename (and there is neither renameat2 nor link there).
+    struct stat existing;
+    int rc = ::lstat(path.c_str(), &existing) == 0 ? (errno = EEXIST, -1)
+                                                    : ::rename(tmp.c_str(), path.c_str());
+#else
     int rc = ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+#endif
     if (rc != 0 && errno == EINVAL) {  // a file system without it: a hard link does the same
         rc = ::link(tmp.c_str(), path.c_str());
         int err = errno;

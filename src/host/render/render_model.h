@@ -28,7 +28,7 @@ class RenderModel {
 public:
     static constexpr int kWorldFillOrder = 0;
 
-    explicit RenderModel(Engine& engine) : engine_(engine) {}
+    explicit RenderModel(Engine&) {}
     // Provides the service and fills its draw list at every Render phase.
     static RenderModel& install(Engine& engine);
 
@@ -56,7 +56,6 @@ public:
     void remove(Light& l) { std::erase(lights_, &l); }
 
 private:
-    Engine& engine_;
     DrawList drawList_;
     std::vector<std::shared_ptr<const Mesh>> drawnMeshes_;
     std::vector<MeshRenderer*> renderers_;
