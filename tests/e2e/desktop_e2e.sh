@@ -63,6 +63,10 @@ install)
             fail "no ${size}x${size} icon"
     done
     [ -f "$p/share/doc/spookhide/examples/walk-and-pause.jsonl" ] || fail "no examples"
+    for f in share/doc/spookhide/copyright share/doc/spookhide/changelog.gz \
+        share/metainfo/org.spookhide.Spookhide.metainfo.xml share/man/man6/spookhide.6.gz; do
+        [ -s "$p/$f" ] || fail "no $f"
+    done
     mkdir -p "$out/elsewhere"
     cd "$out/elsewhere" || fail "no folder to run from"
     fresh_folders
