@@ -131,8 +131,11 @@ def versions(deb, root, version, changelog):
     log_path = root / "usr/share/doc/spookhide/changelog.gz"
     if not log_path.is_file():
         return bad + ["no usr/share/doc/spookhide/changelog.gz"]
-    with gzip.open(log_path, "rt") as f:
-        log = changelog.Changelog(f, strict=True)
+    try:
+        with gzip.open(log_path, "rt") as f:
+            log = changelog.Changelog(f, strict=True)
+    except (OSError, changelog.ChangelogParseError) as e:
+        return bad + [f"the changelog does not parse: {e}"]
     if str(log.version) != version:
         bad.append(f"the changelog's latest entry is {log.version}, the project {version}")
     releases = metainfo(root).findall("./releases/release")
