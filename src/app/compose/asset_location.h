@@ -1,7 +1,8 @@
 // Where the game's assets are when --assets does not say: found from the program's own
 // location, so the game runs from any working directory. An installed game
-// (PREFIX/bin/spookhide) reads PREFIX/share/spookhide; a program in a build tree reads the
-// assets folder beside it (a link to the sources' folder that CMake makes).
+// (PREFIX/bin/spookhide, or /usr/games/spookhide from the .deb) reads PREFIX/share/spookhide;
+// a program in a build tree reads the assets folder beside it (a link to the sources' folder
+// that CMake makes).
 #pragma once
 
 #include <filesystem>

@@ -17,11 +17,15 @@ void sceneList(const fs::path& assets) {
 }
 
 TEST(AssetLocation, AnInstalledProgramReadsShareSpookhide) {
-    testing_support::TempFolder prefix;
-    fs::create_directories(prefix / "bin");
-    sceneList(prefix / "share" / "spookhide");
-    sceneList(prefix / "bin" / "assets");  // the installed folder comes first
-    EXPECT_EQ(app::findAssets(prefix / "bin"), prefix / "share" / "spookhide");
+    // PREFIX/bin from a plain install, PREFIX/games from the Debian package.
+    for (const char* programDir : {"bin", "games"}) {
+        testing_support::TempFolder prefix;
+        fs::create_directories(prefix / programDir);
+        sceneList(prefix / "share" / "spookhide");
+        sceneList(prefix / programDir / "assets");  // the installed folder comes first
+        EXPECT_EQ(app::findAssets(prefix / programDir), prefix / "share" / "spookhide")
+            << programDir;
+    }
 }
 
 TEST(AssetLocation, ABuildTreeProgramReadsTheFolderBesideIt) {
