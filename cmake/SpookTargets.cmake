@@ -6,7 +6,7 @@ target_compile_options(spook_warnings INTERFACE
 
 # Folders the browser build leaves out: they link what the browser does not have (SDL2, GL,
 # X11, Bullet). Its own front end and navigation backend take their place.
-set(SPOOK_WEB_SKIPPED_DIRS src/app src/host/physics src/host/nav)
+set(SPOOK_WEB_SKIPPED_DIRS src/host/physics src/host/nav)
 
 # Adds every immediate subfolder of DIR that has its own CMakeLists.txt.
 function(spook_add_subdirs dir)

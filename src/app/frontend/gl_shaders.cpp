@@ -1,5 +1,7 @@
 #include "app/frontend/gl_shaders.h"
 
+#include <string_view>
+
 namespace app::frontend::shaders {
 
 // Meshes: one directional light, a sky/ground tinted ambient and a faint rim so rounded
@@ -220,9 +222,23 @@ void main() {
 
 namespace {
 
+// GLSL ES 3.00 differs from 3.30 core, as far as these programs go, only in its first line
+// and in wanting a default float precision.
+std::string forThisGl(const char* source) {
+    std::string text(source);
+#ifdef __EMSCRIPTEN__
+    constexpr std::string_view kDesktop = "#version 330 core\n";
+    if (text.starts_with(kDesktop))
+        text.replace(0, kDesktop.size(), "#version 300 es\nprecision highp float;\n");
+#endif
+    return text;
+}
+
 GLuint compile(GLenum kind, const char* source, std::string& error) {
     GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
+    const std::string text = forThisGl(source);
+    const char* code = text.c_str();
+    glShaderSource(s, 1, &code, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

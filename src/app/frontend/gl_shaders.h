@@ -1,4 +1,5 @@
-// GLSL 3.30 sources of the renderer's programs and a compile helper.
+// GLSL 3.30 sources of the renderer's programs and a compile helper, which gives them to
+// WebGL2 as GLSL ES 3.00.
 #pragma once
 
 #include <string>

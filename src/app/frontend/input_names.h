@@ -1,6 +1,6 @@
 // The names the window gives its keys and gamepad buttons, so input that does not come from
-// the window (an input script) can be checked against them. Plain SDL name tables: no SDL
-// start-up needed.
+// the window (an input script) can be checked against them. On the desktop SDL's name tables
+// (no SDL start-up needed), in the browser the names its keyboard gives (key_names).
 #pragma once
 
 #include <string_view>

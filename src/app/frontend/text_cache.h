@@ -1,16 +1,14 @@
-// Text as textures through SDL2_ttf: one texture per (string, pixel size, weight), kept while
+// Text as textures drawn by TextRaster: one texture per (string, pixel size, weight), kept while
 // in use. Supports UTF-8 and explicit line breaks; does not wrap long lines or shape scripts.
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <unordered_map>
 
 #include "app/frontend/gl_api.h"
+#include "app/frontend/text_raster.h"
 #include "host/render/draw_list.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace app::frontend {
 
@@ -28,7 +26,7 @@ public:
     TextCache& operator=(const TextCache&) = delete;
     ~TextCache() { shutdown(); }
 
-    // Returns false with error set when SDL2_ttf or the font files are unusable.
+    // Returns false with error set when the font files are unusable.
     [[nodiscard]] bool init(std::string regularPath, std::string boldPath, std::string& error);
     // The texture of text at pixelSize (rounded, 6 to 400); null texture for empty text.
     const TextTexture& get(const std::string& text, float pixelSize, bool bold,
@@ -37,10 +35,8 @@ public:
     void shutdown();
 
 private:
-    TTF_Font* font(int size, bool bold);
-
-    std::string paths_[2];
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    TextRaster raster_;
+    TextImage image_;  // reused between texts
     std::unordered_map<std::string, TextTexture> texts_;
     std::string key_;  // reused so a steady frame does not allocate
     TextTexture none_;

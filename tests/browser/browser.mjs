@@ -1,0 +1,103 @@
+// What the browser tests share: a static server for the built site, headless Chromium driven
+// through its DevTools protocol (puppeteer-core), a phone-sized page with touch, and touch
+// gestures sent as real touch events.
+import { createServer } from 'node:http';
+import { readFile, stat } from 'node:fs/promises';
+import { extname, join, normalize, sep } from 'node:path';
+import { createRequire } from 'node:module';
+
+const require = createRequire(import.meta.url);
+const puppeteer = require(process.env.SPOOK_PUPPETEER ?? 'puppeteer-core');
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
+  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.json': 'application/json',
+  '.jsonl': 'application/x-ndjson', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+};
+
+// Serves each root's files (the first that has the path) on 127.0.0.1 at a free port.
+export async function serve(roots) {
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const relative = normalize(path === '/' ? '/index.html' : path).replace(/^[/\\]+/, '');
+    if (relative.split(sep).includes('..')) { response.writeHead(403).end(); return; }
+    for (const root of roots) {
+      const file = join(root, relative);
+      try {
+        if (!(await stat(file)).isFile()) continue;
+        const body = await readFile(file);
+        response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+                                  'Content-Length': body.length, 'Cache-Control': 'no-store' });
+        response.end(body);
+        return;
+      } catch { /* the next root */ }
+    }
+    response.writeHead(404).end();
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+// Debian's Chromium, headless, WebGL2 on its software rasteriser. As root it needs
+// --no-sandbox, which is given only then.
+export async function launch(userDataDir) {
+  const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+                '--ignore-gpu-blocklist', '--autoplay-policy=user-gesture-required',
+                '--disable-background-timer-throttling', '--disable-renderer-backgrounding'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({
+    executablePath: process.env.SPOOK_CHROMIUM ?? '/usr/bin/chromium',
+    args, userDataDir, protocolTimeout: 120000,
+  });
+}
+
+// A portrait phone: 390 x 844 CSS pixels at a pixel ratio of 2, touch, a mobile user agent.
+export const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+
+export async function openPage(browser, url, { log = [] } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport(phone);
+  page.on('console', (m) => log.push(m.text()));
+  page.on('pageerror', (e) => log.push('page error: ' + e.message));
+  await page.goto(url, { waitUntil: 'load' });
+  return page;
+}
+
+export async function waitFor(page, test, what, timeout = 60000) {
+  try {
+    await page.waitForFunction(test, { timeout, polling: 50 });
+  } catch (e) {
+    const state = await page.evaluate(() => JSON.stringify({ error: window.spook?.error }));
+    throw new Error(`waiting for ${what}: ${e.message} (page: ${state})`);
+  }
+}
+
+// Touch through the DevTools protocol: the page sees touchstart / touchmove / touchend.
+// Points are CSS pixels; fingers are [{x, y}] lists, one entry a finger.
+export class Touch {
+  constructor(page) { this.page = page; }
+  async send(type, points) {
+    // One session for all: a touch begun in one is unknown to another.
+    this.client ??= await this.page.createCDPSession();
+    await this.client.send('Input.dispatchTouchEvent', {
+      type, touchPoints: points.map((p, i) => ({ x: p.x, y: p.y, id: p.id ?? i })),
+    });
+  }
+  async tap(x, y, holdMs = 60) {
+    await this.send('touchStart', [{ x, y }]);
+    await sleep(holdMs);
+    await this.send('touchEnd', []);
+  }
+  // One finger from a to b in steps, held at b for holdMs, then lifted.
+  async drag(a, b, { steps = 8, stepMs = 30, holdMs = 0 } = {}) {
+    await this.send('touchStart', [a]);
+    for (let i = 1; i <= steps; ++i) {
+      await sleep(stepMs);
+      await this.send('touchMove', [{ x: a.x + (b.x - a.x) * i / steps, y: a.y + (b.y - a.y) * i / steps }]);
+    }
+    if (holdMs) await sleep(holdMs);
+    await this.send('touchEnd', []);
+  }
+}
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
