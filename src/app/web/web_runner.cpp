@@ -1,0 +1,167 @@
+#include "app/web/web_runner.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/compose/autoplay_run.h"
+#include "app/compose/debug_overlay.h"
+#include "app/compose/player_settings.h"
+#include "app/compose/window_input.h"
+#include "app/frontend/frame_clock.h"
+#include "app/frontend/gl_renderer.h"
+#include "app/headless/input_script.h"
+#include "app/headless/run_summary.h"
+#include "app/headless/scripted_input.h"
+#include "app/headless/trace_writer.h"
+#include "app/web/web_canvas.h"
+#include "app/web/web_fonts.h"
+#include "framework/bootstrap.h"
+#include "host/core/log.h"
+#include "host/render/render_model.h"
+
+namespace app::web {
+
+namespace fe = frontend;
+
+namespace {
+
+// clang-format off
+EM_JS(void, tellPage, (const char* what, double value), {
+    if (window.spook) window.spook[UTF8ToString(what)] = value;
+});
+// clang-format on
+
+struct WebRun {
+    WebRun(host::Engine& e, const RunOptions& o, WebDevices d)
+        : engine(e), options(o), devices(d), summary(e), overlay(e), input(e), scripted(e) {}
+
+    host::Engine& engine;
+    const RunOptions& options;
+    WebDevices devices;
+    WebCanvas canvas;
+    fe::GlRenderer renderer;
+    std::optional<InputScript> script;
+    std::unique_ptr<TraceWriter> trace;
+    RunSummary summary;
+    DebugOverlay overlay;
+    WindowInput input;
+    ScriptedInput scripted;
+    std::optional<AutoplayRun> autoplay;
+    fe::FrameClock clock;
+    std::vector<fe::InputEvent> events;
+    std::int64_t frames = 0;
+    std::int64_t lastFrame = 0;  // a scripted run's length; 0: no end
+    bool ended = false;
+};
+
+void finish(WebRun& run, int exitCode) {
+    run.ended = true;
+    host::Engine& engine = run.engine;
+    if (engine.quitRequested() && exitCode == 0) exitCode = engine.quitCode() == 0 ? 0 : 3;
+    if (run.autoplay) {
+        if (exitCode == 0) exitCode = run.autoplay->exitCode();
+        run.autoplay->close(engine.time().frameCount);
+    }
+    Orvane::Bootstrap::SaveGame();
+    if (run.trace) {
+        run.trace->summary(run.summary.figures());
+        if (std::string error = run.trace->finish(); !error.empty()) {
+            std::fprintf(stderr, "spookhide: %s\n", error.c_str());
+            if (exitCode == 0) exitCode = 1;
+        }
+        run.trace.reset();
+    }
+    std::printf("spookhide: run ended after %lld frames, exit code %d\n",
+                static_cast<long long>(run.frames), exitCode);
+    std::fflush(stdout);
+    tellPage("done", exitCode);
+}
+
+void frame(void* user) {
+    WebRun& run = *static_cast<WebRun*>(user);
+    host::Engine& engine = run.engine;
+    auto& model = engine.services().get<host::render::RenderModel>();
+    run.events.clear();
+    run.canvas.takeEvents(model.drawList().canvasSize, run.events);
+    if (!run.ended) {
+        double dt = run.clock.advance(emscripten_get_now() / 1000.0);
+        if (run.script)
+            dt = 1.0 / 60.0;
+        else
+            engine.setRealTime(run.clock.realTime());
+        for (const fe::InputEvent& e : run.events) {
+            if (e.type == fe::InputEventType::Resized)
+                engine.setScreenSize(run.canvas.drawableWidth(), run.canvas.drawableHeight());
+            if (e.type == fe::InputEventType::KeyDown && !e.repeat && e.name == "F3")
+                run.overlay.toggle();
+            run.input.handle(e);
+        }
+        if (run.autoplay && !run.autoplay->beforeFrame()) return finish(run, 0);
+        if (run.script) {
+            try {
+                run.script->playUntil(double(run.frames) / 60.0, run.scripted);
+            } catch (const ScriptError& e) {
+                std::fprintf(stderr, "spookhide: %s\n", e.what());
+                return finish(run, 2);
+            }
+        }
+        const double start = emscripten_get_now();
+        engine.step(float(dt));
+        tellPage("stepMs", emscripten_get_now() - start);
+        ++run.frames;
+        if (engine.quitRequested() || (run.lastFrame && run.frames >= run.lastFrame))
+            finish(run, 0);
+    }
+    host::render::DrawList& list = model.drawList();
+    std::size_t uiBefore = list.ui.size(), linesBefore = list.debugLines.size();
+    run.overlay.append(list, 0.0f);
+    run.renderer.render(list, run.canvas.drawableWidth(), run.canvas.drawableHeight());
+    list.ui.resize(uiBefore);
+    list.debugLines.resize(linesBefore);
+    if (run.frames == 1) tellPage("firstFrame", emscripten_get_now());
+    tellPage("frames", double(run.frames));
+}
+
+}  // namespace
+
+int startWebRun(host::Engine& engine, const RunOptions& options, WebDevices devices) {
+    auto run = std::make_unique<WebRun>(engine, options, devices);
+    if (!options.inputFile.empty()) {
+        try {
+            run->script = InputScript::load(options.inputFile);
+        } catch (const ScriptError& e) {
+            std::fprintf(stderr, "spookhide: %s\n", e.what());
+            return 2;
+        }
+        run->lastFrame = options.headlessFrames();
+    }
+    std::string error;
+    if (!run->canvas.init("#canvas", error) || !run->renderer.init(webRendererConfig(), error)) {
+        std::fprintf(stderr, "spookhide: %s\n", error.c_str());
+        return 1;
+    }
+    if (const auto* settings = engine.services().find<PlayerSettings>();
+        settings && devices.vibration)
+        devices.vibration->setStrength(settings->rumbleStrength);
+    engine.setScreenSize(run->canvas.drawableWidth(), run->canvas.drawableHeight());
+    if (!options.traceFile.empty()) {
+        try {
+            run->trace = std::make_unique<TraceWriter>(engine, options.traceFile);
+        } catch (const std::runtime_error& e) {
+            std::fprintf(stderr, "spookhide: %s\n", e.what());
+            return 2;
+        }
+    }
+    if (options.autoplayed()) run->autoplay.emplace(engine, options, stdout);
+    engine.loadScene(0);
+    // The page owns the run from here; it ends with the page.
+    emscripten_set_main_loop_arg(frame, run.release(), 0, false);
+    return 0;
+}
+
+}  // namespace app::web
