@@ -1,40 +1,16 @@
 // What the browser tests share: a static server for the built site, headless Chromium driven
 // through its DevTools protocol (puppeteer-core), a phone-sized page with touch, and touch
 // gestures sent as real touch events.
-import { createServer } from 'node:http';
-import { readFile, stat } from 'node:fs/promises';
-import { extname, join, normalize, sep } from 'node:path';
 import { createRequire } from 'node:module';
+import { serve } from '../../web/serve.mjs';
 
-const require = createRequire(import.meta.url);
-const puppeteer = require(process.env.SPOOK_PUPPETEER ?? 'puppeteer-core');
+// The driver is web/package-lock.json's, installed by scripts/install-web-packages.
+export const repo = new URL('../../', import.meta.url).pathname;
+const puppeteer = createRequire(repo + 'web/package.json')('puppeteer-core');
 
-const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
-  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.json': 'application/json',
-  '.jsonl': 'application/x-ndjson', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
-};
-
-// Serves each root's files (the first that has the path) on 127.0.0.1 at a free port.
-export async function serve(roots) {
-  const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const relative = normalize(path === '/' ? '/index.html' : path).replace(/^[/\\]+/, '');
-    if (relative.split(sep).includes('..')) { response.writeHead(403).end(); return; }
-    for (const root of roots) {
-      const file = join(root, relative);
-      try {
-        if (!(await stat(file)).isFile()) continue;
-        const body = await readFile(file);
-        response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream',
-                                  'Content-Length': body.length, 'Cache-Control': 'no-store' });
-        response.end(body);
-        return;
-      } catch { /* the next root */ }
-    }
-    response.writeHead(404).end();
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+// The site as ./play --web serves it, on 127.0.0.1 at a free port.
+export async function serveSite(roots) {
+  const server = await serve(roots, { port: 0 });
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
 }
 
@@ -46,7 +22,7 @@ export async function launch(userDataDir) {
                 '--disable-background-timer-throttling', '--disable-renderer-backgrounding'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return puppeteer.launch({
-    executablePath: process.env.SPOOK_CHROMIUM ?? '/usr/bin/chromium',
+    executablePath: '/usr/bin/chromium',
     args, userDataDir, protocolTimeout: 120000,
   });
 }
