@@ -13,8 +13,8 @@
 
 #include "app/compose/command_line.h"
 #include "app/compose/compose.h"
-#include "components/hide_place_component.h"
 #include "framework/game_config.h"
+#include "hideplaces/hide_place_component.h"
 #include "host/core/engine.h"
 #include "host/core/scene.h"
 #include "host/data/data_store.h"

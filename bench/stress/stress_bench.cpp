@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "alloc_counter.h"
-#include "components/vision_draw_component.h"
 #include "host/physics/collider.h"
 #include "host/physics/physics_world.h"
 #include "host/physics/ray_fan.h"
+#include "mobs/vision_draw_component.h"
 #include "stress_floor.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <random>
 #include <stdexcept>
 
-#include "components/vision_draw_component.h"
 #include "host/core/game_object.h"
 #include "host/core/transform.h"
 #include "host/nav/navigation_agent.h"
@@ -13,6 +12,7 @@
 #include "host/physics/collider.h"
 #include "host/physics/physics_world.h"
 #include "host/render/mesh_filter.h"
+#include "mobs/vision_draw_component.h"
 
 namespace stress {
 namespace {

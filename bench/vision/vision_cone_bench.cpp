@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "alloc_counter.h"
-#include "components/vision_draw_component.h"
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
 #include "host/core/transform.h"
 #include "host/physics/collider.h"
 #include "host/physics/physics_world.h"
 #include "host/render/mesh_filter.h"
+#include "mobs/vision_draw_component.h"
 
 namespace {
 

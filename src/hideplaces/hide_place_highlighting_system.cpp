@@ -1,8 +1,8 @@
 #include "hideplaces/hide_place_highlighting_system.h"
 
-#include "components/hide_place_component.h"
 #include "framework/game_config.h"
 #include "framework/game_data.h"
+#include "hideplaces/hide_place_component.h"
 
 namespace Orvane {
 

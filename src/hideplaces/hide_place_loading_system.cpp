@@ -1,8 +1,8 @@
 #include "hideplaces/hide_place_loading_system.h"
 
-#include "components/hide_place_component.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
+#include "hideplaces/hide_place_component.h"
 #include "host/core/scene.h"
 
 namespace Orvane {

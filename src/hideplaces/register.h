@@ -1,4 +1,4 @@
-// Registers the hide places' systems with the class registry, for level data.
+// Registers the hide places' components and systems with the class registry, for level data.
 #pragma once
 
 #include "host/data/registry.h"

@@ -1,6 +1,6 @@
 #include "level/level_outcome.h"
 
-#include "components/hide_place_component.h"
+#include "hideplaces/hide_place_component.h"
 #include "level/level_end_texts.h"
 
 namespace Orvane {

@@ -1,12 +1,12 @@
 #include "level/lose_check_system.h"
 
-#include "components/peaceful_mob_component.h"
 #include "framework/bootstrap.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
 #include "host/core/engine.h"
 #include "host/haptics/haptics.h"
 #include "level/level_outcome.h"
+#include "mobs/peaceful_mob_component.h"
 
 #include <stdexcept>
 

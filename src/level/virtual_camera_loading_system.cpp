@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "components/player_component.h"
 #include "framework/game_data.h"
 #include "host/core/scene.h"
 #include "host/nav/navigation_surface.h"
 #include "host/render/virtual_camera.h"
 #include "level/room_bounds.h"
+#include "player/player_component.h"
 
 namespace Orvane {
 

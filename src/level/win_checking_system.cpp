@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
-#include "components/hideable_component.h"
-#include "components/player_component.h"
 #include "framework/bootstrap.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
 #include "host/core/engine.h"
 #include "host/haptics/haptics.h"
 #include "level/current_level.h"
+#include "player/hideable_component.h"
+#include "player/player_component.h"
 
 namespace Orvane {
 

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "components/peaceful_mob_component.h"
 #include "host/anim/animator.h"
 #include "host/core/game_object.h"
+#include "mobs/peaceful_mob_component.h"
 
 namespace Orvane {
 

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "components/peaceful_mob_anim_component.h"
-#include "components/peaceful_mob_component.h"
-#include "components/random_movement_component.h"
 #include "framework/game_data.h"
 #include "host/core/scene.h"
+#include "mobs/peaceful_mob_anim_component.h"
+#include "mobs/peaceful_mob_component.h"
+#include "mobs/random_movement_component.h"
 
 namespace Orvane {
 

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "components/hideable_component.h"
-#include "components/peaceful_mob_component.h"
-#include "components/player_component.h"
 #include "framework/game_data.h"
 #include "host/core/engine.h"
 #include "host/nav/navigation_world.h"
+#include "mobs/peaceful_mob_component.h"
+#include "player/hideable_component.h"
+#include "player/player_component.h"
 
 namespace Orvane {
 

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "components/hide_place_component.h"
-#include "components/peaceful_mob_component.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
+#include "hideplaces/hide_place_component.h"
 #include "host/core/engine.h"
 #include "host/nav/navigation_obstacle.h"
 #include "host/nav/navigation_surface.h"
+#include "mobs/peaceful_mob_component.h"
 
 namespace Orvane {
 

@@ -1,9 +1,9 @@
 #include "mobs/peaceful_mobs_loading_system.h"
 
-#include "components/peaceful_mob_component.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
 #include "host/core/scene.h"
+#include "mobs/peaceful_mob_component.h"
 
 namespace Orvane {
 

@@ -1,9 +1,9 @@
 #include "mobs/random_destination_removing_system.h"
 
-#include "components/hide_place_component.h"
-#include "components/peaceful_mob_component.h"
-#include "components/random_movement_destination_component.h"
 #include "framework/game_data.h"
+#include "hideplaces/hide_place_component.h"
+#include "mobs/peaceful_mob_component.h"
+#include "mobs/random_movement_destination_component.h"
 
 namespace Orvane {
 

@@ -1,11 +1,11 @@
 #include "mobs/random_movement_loading.h"
 
-#include "components/random_movement_component.h"
-#include "components/random_movement_destination_component.h"
 #include "framework/game_data.h"
 #include "host/core/engine.h"
 #include "host/core/log.h"
 #include "host/core/scene.h"
+#include "mobs/random_movement_component.h"
+#include "mobs/random_movement_destination_component.h"
 
 namespace Orvane {
 

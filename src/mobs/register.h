@@ -1,5 +1,5 @@
-// Registers the mobs' systems and animator-state behaviours with the class registry, for
-// level data.
+// Registers the mobs' components, systems and animator-state behaviours with the class
+// registry, for level data.
 #pragma once
 
 #include "host/data/registry.h"

@@ -1,8 +1,8 @@
 #include "player/hideable_loading_system.h"
 
-#include "components/hideable_component.h"
 #include "framework/game_data.h"
 #include "host/core/scene.h"
+#include "player/hideable_component.h"
 
 namespace Orvane {
 

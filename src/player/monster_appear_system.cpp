@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "components/hide_place_component.h"
-#include "components/hideable_component.h"
-#include "components/player_component.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
+#include "hideplaces/hide_place_component.h"
 #include "host/core/engine.h"
 #include "host/ui/joystick.h"
+#include "player/hideable_component.h"
+#include "player/player_component.h"
 #include "player/poof.h"
 
 namespace Orvane {

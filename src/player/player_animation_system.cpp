@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "components/player_component.h"
 #include "framework/game_data.h"
+#include "player/player_component.h"
 
 namespace Orvane {
 

@@ -2,17 +2,17 @@
 
 #include <stdexcept>
 
-#include "components/hide_place_component.h"
-#include "components/hideable_component.h"
-#include "components/peaceful_mob_component.h"
-#include "components/player_component.h"
-#include "components/scare_screen.h"
-#include "components/tap_to_hide_button.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
+#include "hideplaces/hide_place_component.h"
 #include "host/core/engine.h"
 #include "host/ui/joystick.h"
+#include "mobs/peaceful_mob_component.h"
+#include "player/hideable_component.h"
+#include "player/player_component.h"
 #include "player/poof.h"
+#include "player/scare_screen.h"
+#include "player/tap_to_hide_button.h"
 
 namespace Orvane {
 

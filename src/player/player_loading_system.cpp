@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "components/hideable_component.h"
-#include "components/player_component.h"
 #include "framework/game_data.h"
 #include "host/core/scene.h"
+#include "player/hideable_component.h"
+#include "player/player_component.h"
 
 namespace Orvane {
 

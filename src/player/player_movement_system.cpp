@@ -4,11 +4,11 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "components/player_component.h"
 #include "framework/game_data.h"
 #include "host/core/engine.h"
 #include "host/core/scene.h"
 #include "host/ui/joystick.h"
+#include "player/player_component.h"
 
 namespace Orvane {
 

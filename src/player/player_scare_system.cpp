@@ -2,16 +2,16 @@
 
 #include <stdexcept>
 
-#include "components/hide_place_component.h"
-#include "components/hideable_component.h"
-#include "components/peaceful_mob_component.h"
-#include "components/player_component.h"
-#include "components/scare_screen.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
+#include "hideplaces/hide_place_component.h"
 #include "host/audio/audio_service.h"
 #include "host/core/engine.h"
 #include "host/haptics/haptics.h"
+#include "mobs/peaceful_mob_component.h"
+#include "player/hideable_component.h"
+#include "player/player_component.h"
+#include "player/scare_screen.h"
 
 namespace Orvane {
 

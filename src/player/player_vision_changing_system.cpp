@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
-#include "components/hideable_component.h"
-#include "components/player_component.h"
-#include "components/scare_screen.h"
-#include "components/vision_draw_component.h"
 #include "framework/game_data.h"
 #include "host/core/engine.h"
 #include "host/tween/tween_service.h"
 #include "host/ui/image.h"
+#include "mobs/vision_draw_component.h"
+#include "player/hideable_component.h"
+#include "player/player_component.h"
+#include "player/scare_screen.h"
 
 namespace Orvane {
 

@@ -2,23 +2,39 @@
 
 #include "framework/system_registration.h"
 #include "host/anim/state_behaviour.h"
+#include "player/footstep_sounds.h"
+#include "player/hideable_component.h"
 #include "player/hideable_loading_system.h"
 #include "player/joystick_loading_system.h"
 #include "player/monster_appear_system.h"
+#include "player/player_anim_component.h"
 #include "player/player_animation_system.h"
+#include "player/player_component.h"
 #include "player/player_hide_system.h"
 #include "player/player_loading_system.h"
 #include "player/player_movement_system.h"
 #include "player/player_scare_system.h"
 #include "player/player_vision_changing_system.h"
+#include "player/scare_anim_component.h"
 #include "player/scare_animation_end.h"
+#include "player/scare_screen.h"
 #include "player/scare_screen_loading_system.h"
+#include "player/scare_slider.h"
 #include "player/slider_showing_system.h"
+#include "player/tap_to_hide_button.h"
 #include "player/tap_to_hide_button_loading.h"
 
 namespace Orvane::player {
 
 void registerClasses(host::data::Registry& r) {
+    r.addComponent<HideableComponent>();
+    r.addComponent<PlayerAnimComponent>();
+    r.addComponent<PlayerComponent>();
+    r.addComponent<ScareAnimComponent>();
+    r.addComponent<ScareScreen>();
+    r.addComponent<ScareSlider>();
+    r.addComponent<TapToHideButton>();
+    r.addComponent<FootstepSounds>();
     addSystem<PlayerLoadingSystem>(r);
     addSystem<PlayerAnimationLoadingSystem>(r);
     addSystem<JoystickLoadingSystem>(r);

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "components/hideable_component.h"
-#include "components/peaceful_mob_component.h"
 #include "host/anim/animator.h"
 #include "host/core/game_object.h"
+#include "mobs/peaceful_mob_component.h"
+#include "player/hideable_component.h"
 
 namespace Orvane {
 

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "components/scare_anim_component.h"
 #include "host/anim/state_behaviour.h"
+#include "player/scare_anim_component.h"
 
 namespace Orvane {
 

@@ -2,9 +2,9 @@
 // 0 with the track laid out, and hides the screen until the monster hides.
 #pragma once
 
-#include "components/scare_screen.h"
 #include "framework/game_system.h"
 #include "framework/system_roles.h"
+#include "player/scare_screen.h"
 
 namespace Orvane {
 

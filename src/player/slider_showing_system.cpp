@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "components/hideable_component.h"
-#include "components/peaceful_mob_component.h"
-#include "components/player_component.h"
-#include "components/scare_screen.h"
 #include "framework/game_data.h"
 #include "host/core/engine.h"
+#include "mobs/peaceful_mob_component.h"
+#include "player/hideable_component.h"
+#include "player/player_component.h"
+#include "player/scare_screen.h"
 
 namespace Orvane {
 

@@ -1,9 +1,9 @@
 // TapToHideButtonLoading: hands the tap-to-hide button to the shared record and hides it.
 #pragma once
 
-#include "components/tap_to_hide_button.h"
 #include "framework/game_system.h"
 #include "framework/system_roles.h"
+#include "player/tap_to_hide_button.h"
 
 namespace Orvane {
 

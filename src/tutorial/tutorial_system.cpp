@@ -3,16 +3,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "components/hideable_component.h"
-#include "components/peaceful_mob_component.h"
-#include "components/player_component.h"
-#include "components/scare_screen.h"
 #include "framework/bootstrap.h"
 #include "framework/game_config.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
 #include "host/core/scene.h"
 #include "host/ui/joystick.h"
+#include "mobs/peaceful_mob_component.h"
+#include "player/hideable_component.h"
+#include "player/player_component.h"
+#include "player/scare_screen.h"
 
 namespace Orvane {
 

@@ -10,7 +10,7 @@
 
 #include "app/compose/command_line.h"
 #include "app/compose/compose.h"
-#include "components/hide_place_component.h"
+#include "hideplaces/hide_place_component.h"
 #include "host/core/scene.h"
 #include "host/data/data_store.h"
 #include "host/nav/navigation_surface.h"

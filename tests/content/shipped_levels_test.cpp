@@ -9,13 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "components/hide_place_component.h"
-#include "components/hideable_component.h"
-#include "components/peaceful_mob_component.h"
-#include "components/player_component.h"
-#include "components/random_movement_component.h"
-#include "components/random_movement_destination_component.h"
-#include "components/visability_component.h"
+#include "hideplaces/hide_place_component.h"
 #include "host/core/game_object.h"
 #include "host/core/scene.h"
 #include "host/nav/navigation_agent.h"
@@ -24,6 +18,12 @@
 #include "host/physics/collider.h"
 #include "host/physics/physics_world.h"
 #include "level_walk.h"
+#include "mobs/peaceful_mob_component.h"
+#include "mobs/random_movement_component.h"
+#include "mobs/random_movement_destination_component.h"
+#include "mobs/visability_component.h"
+#include "player/hideable_component.h"
+#include "player/player_component.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "components/garbage_component.h"
-#include "components/hide_place_component.h"
-#include "components/hide_place_pointer_component.h"
-#include "components/random_movement_destination_component.h"
-#include "components/scare_anim_component.h"
-#include "components/scare_spawn_component.h"
+#include "hideplaces/garbage_component.h"
+#include "hideplaces/hide_place_component.h"
+#include "hideplaces/hide_place_pointer_component.h"
+#include "hideplaces/scare_spawn_component.h"
 #include "host/anim/animator.h"
 #include "host/anim/animator_setup.h"
 #include "host/audio/audio_clip.h"
@@ -25,6 +23,8 @@
 #include "host/render/mesh_filter.h"
 #include "host/render/mesh_renderer.h"
 #include "host/render/particle_system.h"
+#include "mobs/random_movement_destination_component.h"
+#include "player/scare_anim_component.h"
 
 namespace hideplace_test {
 

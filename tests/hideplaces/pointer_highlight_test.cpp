@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "components/hideable_component.h"
-#include "components/player_component.h"
 #include "hideplaces/hide_place_fixture.h"
 #include "hideplaces/hide_place_highlighting_system.h"
 #include "hideplaces/hide_place_loading_system.h"
 #include "hideplaces/hide_place_pointer_system.h"
+#include "player/hideable_component.h"
+#include "player/player_component.h"
 #include "support/gameplay_scene.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "components/hideable_component.h"
-#include "components/player_component.h"
 #include "host/nav/navigation_agent.h"
 #include "host/physics/collider.h"
 #include "host/render/virtual_camera.h"
 #include "level/room_bounds.h"
 #include "level/virtual_camera_loading_system.h"
+#include "player/hideable_component.h"
+#include "player/player_component.h"
 #include "support/gameplay_scene.h"
 
 namespace {

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "components/hide_place_component.h"
-#include "components/peaceful_mob_anim_component.h"
-#include "components/peaceful_mob_component.h"
+#include "hideplaces/hide_place_component.h"
 #include "host/anim/animator.h"
 #include "host/anim/animator_setup.h"
 #include "host/nav/navigation_agent.h"
 #include "host/nav/navigation_surface.h"
 #include "host/physics/collider.h"
 #include "level/lose_check_system.h"
+#include "mobs/peaceful_mob_anim_component.h"
+#include "mobs/peaceful_mob_component.h"
 #include "rules_scene.h"
 
 namespace {

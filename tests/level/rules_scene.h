@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "components/hideable_component.h"
-#include "components/player_component.h"
 #include "host/anim/animation_service.h"
 #include "host/haptics/haptics.h"
 #include "host/nav/navigation_world.h"
 #include "host/physics/physics_world.h"
+#include "player/hideable_component.h"
+#include "player/player_component.h"
 #include "support/flow_scene.h"
 
 namespace gameplay_test {

@@ -6,33 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "components/random_movement_component.h"
-#include "components/random_movement_destination_component.h"
 #include "host/nav/navigation_agent.h"
-#include "mobs/register.h"
+#include "mobs/random_movement_component.h"
+#include "mobs/random_movement_destination_component.h"
 #include "support/gameplay_scene.h"
 
 namespace mobs_test {
-
-// The mobs' systems and behaviours join the gameplay classes (the animators make the
-// behaviours by registered name).
-inline void registerOnce() {
-    static bool done = [] {
-        gameplay_test::registerOnce();
-        Orvane::mobs::registerClasses(host::data::Registry::global());
-        return true;
-    }();
-    (void)done;
-}
 
 inline constexpr float kFrame = 0.25f;
 
 class MobScene : public gameplay_test::GameplayScene {
 public:
-    MobScene() {
-        registerOnce();
-        floorWithSurface()->buildNavMesh();
-    }
+    MobScene() { floorWithSurface()->buildNavMesh(); }
 
     void frames(int n = 1) {
         for (int i = 0; i < n; ++i) engine.step(kFrame);

@@ -7,17 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "components/garbage_component.h"
-#include "components/hide_place_component.h"
-#include "components/hideable_component.h"
-#include "components/mob_emotion_component.h"
-#include "components/peaceful_mob_anim_component.h"
-#include "components/peaceful_mob_component.h"
-#include "components/player_component.h"
-#include "components/scare_anim_component.h"
-#include "components/scare_spawn_component.h"
-#include "components/visability_component.h"
-#include "components/vision_draw_component.h"
+#include "hideplaces/garbage_component.h"
+#include "hideplaces/hide_place_component.h"
+#include "hideplaces/scare_spawn_component.h"
 #include "host/anim/animator.h"
 #include "host/anim/animator_setup.h"
 #include "host/audio/audio_source.h"
@@ -29,7 +21,15 @@
 #include "host/render/particle_system.h"
 #include "host/ui/image.h"
 #include "mob_scene.h"
+#include "mobs/mob_emotion_component.h"
+#include "mobs/peaceful_mob_anim_component.h"
+#include "mobs/peaceful_mob_component.h"
 #include "mobs/peaceful_mobs_loading_system.h"
+#include "mobs/visability_component.h"
+#include "mobs/vision_draw_component.h"
+#include "player/hideable_component.h"
+#include "player/player_component.h"
+#include "player/scare_anim_component.h"
 
 namespace mobs_test {
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "components/mob_emotion_component.h"
-#include "components/peaceful_mob_anim_component.h"
 #include "host/anim/animator.h"
 #include "host/anim/animator_setup.h"
 #include "host/render/camera.h"
 #include "host/ui/image.h"
 #include "mob_scene.h"
+#include "mobs/mob_emotion_component.h"
+#include "mobs/peaceful_mob_anim_component.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "components/player_component.h"
-#include "components/visability_component.h"
-#include "components/vision_draw_component.h"
 #include "host/physics/collider.h"
 #include "host/render/mesh_filter.h"
 #include "mob_scene.h"
+#include "mobs/visability_component.h"
+#include "mobs/vision_draw_component.h"
+#include "player/player_component.h"
 
 namespace {
 

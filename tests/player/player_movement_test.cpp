@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "components/hideable_component.h"
-#include "components/player_anim_component.h"
-#include "components/player_component.h"
 #include "host/anim/animator.h"
 #include "host/anim/animator_setup.h"
 #include "host/nav/navigation_agent.h"
 #include "host/ui/joystick.h"
+#include "player/hideable_component.h"
 #include "player/joystick_loading_system.h"
+#include "player/player_anim_component.h"
 #include "player/player_animation_system.h"
+#include "player/player_component.h"
 #include "player/player_loading_system.h"
 #include "player/player_movement_system.h"
 #include "support/gameplay_scene.h"

@@ -3,17 +3,17 @@
 #include <memory>
 #include <string>
 
-#include "components/hideable_component.h"
-#include "components/player_component.h"
-#include "components/scare_screen.h"
-#include "components/scare_slider.h"
-#include "components/vision_draw_component.h"
 #include "host/render/mesh_filter.h"
 #include "host/render/mesh_renderer.h"
 #include "host/ui/image.h"
 #include "host/ui/rect_transform.h"
 #include "host/ui/slider.h"
+#include "mobs/vision_draw_component.h"
+#include "player/hideable_component.h"
+#include "player/player_component.h"
 #include "player/player_vision_changing_system.h"
+#include "player/scare_screen.h"
+#include "player/scare_slider.h"
 #include "support/gameplay_scene.h"
 
 namespace {

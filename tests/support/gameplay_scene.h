@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "analytics/register.h"
-#include "components/register.h"
 #include "framework/game_config.h"
 #include "framework/game_data.h"
 #include "framework/injections_installer.h"
 #include "framework/player_data.h"
 #include "framework/register.h"
 #include "framework/statics.h"
+#include "hideplaces/register.h"
 #include "host/anim/animation_service.h"
 #include "host/audio/audio_service.h"
 #include "host/core/engine.h"
@@ -30,6 +30,7 @@
 #include "host/tween/tween_service.h"
 #include "host/ui/ui_system.h"
 #include "level/register.h"
+#include "mobs/register.h"
 #include "player/register.h"
 #include "settings/register.h"
 #include "support/trace_recorder.h"
@@ -40,9 +41,10 @@ inline void registerOnce() {
     static bool done = [] {
         auto& r = host::data::Registry::global();
         if (!r.find("Bootstrap")) Orvane::registerClasses(r);  // a framework fixture may have
-        Orvane::components::registerClasses(r);
         Orvane::player::registerClasses(r);
+        Orvane::hideplaces::registerClasses(r);
         Orvane::level::registerClasses(r);
+        Orvane::mobs::registerClasses(r);
         Orvane::settings::registerClasses(r);
         Orvane::analytics::registerClasses(r);
         return true;

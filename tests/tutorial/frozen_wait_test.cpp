@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "analytics/social_sdk_singleton.h"
-#include "components/scare_screen.h"
 #include "host/sdk/social_sdk.h"
 #include "host/ui/rect_transform.h"
 #include "host/ui/slider.h"
+#include "player/scare_screen.h"
 #include "settings/pause_buttons.h"
 #include "settings/pause_system.h"
 #include "settings/setting_buttons.h"

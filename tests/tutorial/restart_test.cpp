@@ -1,7 +1,7 @@
 // A mob that notices the monster during the tutorial restarts the level.
 #include <gtest/gtest.h>
 
-#include "components/peaceful_mob_component.h"
+#include "mobs/peaceful_mob_component.h"
 #include "tutorial/tutorial_level.h"
 
 namespace {

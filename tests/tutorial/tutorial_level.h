@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "components/hideable_component.h"
-#include "components/player_component.h"
 #include "host/ui/button.h"
 #include "host/ui/image.h"
 #include "host/ui/text.h"
+#include "player/hideable_component.h"
+#include "player/player_component.h"
 #include "support/trace_recorder.h"
 #include "tutorial/arrow_pointer_component.h"
 #include "tutorial/tutorial_component.h"

@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 #include "app/autoplay/play_view.h"
-#include "components/hide_place_component.h"
 #include "framework/bootstrap.h"
 #include "framework/game_config.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
+#include "hideplaces/hide_place_component.h"
 
 namespace app {
 

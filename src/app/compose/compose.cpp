@@ -6,7 +6,6 @@
 #include "app/compose/player_folders.h"
 #include "app/compose/player_settings.h"
 #include "app/compose/start_level.h"
-#include "components/register.h"
 #include "framework/pooling/pool_installer.h"
 #include "framework/register.h"
 #include "hideplaces/register.h"
@@ -54,7 +53,6 @@ void registerGameClasses(host::data::Registry& registry) {
     host::ui::registerClasses(registry);
     Orvane::registerClasses(registry);
     // The game's own folders, after the framework they build on; the player before the level.
-    Orvane::components::registerClasses(registry);
     Orvane::player::registerClasses(registry);
     Orvane::hideplaces::registerClasses(registry);
     Orvane::level::registerClasses(registry);

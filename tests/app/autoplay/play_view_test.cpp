@@ -5,19 +5,19 @@
 #include <string>
 
 #include "app/autoplay/play_view.h"
-#include "components/hide_place_component.h"
-#include "components/hideable_component.h"
-#include "components/peaceful_mob_component.h"
-#include "components/player_component.h"
-#include "components/random_movement_component.h"
-#include "components/random_movement_destination_component.h"
-#include "components/visability_component.h"
 #include "framework/bootstrap.h"
 #include "framework/game_config.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
 #include "framework/statics.h"
+#include "hideplaces/hide_place_component.h"
 #include "host/core/engine.h"
+#include "mobs/peaceful_mob_component.h"
+#include "mobs/random_movement_component.h"
+#include "mobs/random_movement_destination_component.h"
+#include "mobs/visability_component.h"
+#include "player/hideable_component.h"
+#include "player/player_component.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "components/mob_emotion_component.h"
+#include "mobs/mob_emotion_component.h"
 
 #include <stdexcept>
 

@@ -3,14 +3,14 @@
 // flags (IsHiding, IsAppearing) and call Hide, Appear and CanScare.
 #pragma once
 
-#include "components/hide_place_component.h"
-#include "components/vision_draw_component.h"
 #include "framework/event.h"
 #include "framework/link.h"
+#include "hideplaces/hide_place_component.h"
 #include "host/core/component.h"
 #include "host/core/game_object.h"
 #include "host/data/registry.h"
 #include "host/render/particle_system.h"
+#include "mobs/vision_draw_component.h"
 
 namespace Orvane {
 

@@ -3,11 +3,11 @@
 // the mob reacts to the monster. Times are level-clock seconds, distances scene units.
 #pragma once
 
-#include "components/random_movement_destination_component.h"
 #include "host/core/component.h"
 #include "host/core/math.h"
 #include "host/data/registry.h"
 #include "host/nav/navigation_agent.h"
+#include "mobs/random_movement_destination_component.h"
 
 namespace Orvane {
 

@@ -6,11 +6,9 @@
 
 #include <memory>
 
-#include "components/garbage_component.h"
-#include "components/hide_place_pointer_component.h"
-#include "components/random_movement_destination_component.h"
-#include "components/scare_anim_component.h"
-#include "components/scare_spawn_component.h"
+#include "hideplaces/garbage_component.h"
+#include "hideplaces/hide_place_pointer_component.h"
+#include "hideplaces/scare_spawn_component.h"
 #include "host/audio/audio_clip.h"
 #include "host/audio/audio_source.h"
 #include "host/core/component.h"
@@ -20,6 +18,8 @@
 #include "host/render/material.h"
 #include "host/render/mesh_renderer.h"
 #include "host/render/particle_system.h"
+#include "mobs/random_movement_destination_component.h"
+#include "player/scare_anim_component.h"
 
 namespace Orvane {
 

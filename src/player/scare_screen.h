@@ -2,12 +2,12 @@
 // slider. The scare itself hangs on the button's click; a missed tap has a sound of its own.
 #pragma once
 
-#include "components/scare_slider.h"
 #include "framework/event.h"
 #include "host/audio/audio_clip.h"
 #include "host/core/component.h"
 #include "host/data/registry.h"
 #include "host/ui/button.h"
+#include "player/scare_slider.h"
 
 namespace Orvane {
 

@@ -1,8 +1,8 @@
-#include "components/scare_anim_component.h"
+#include "player/scare_anim_component.h"
 
-#include "components/hideable_component.h"
-#include "components/peaceful_mob_component.h"
 #include "host/core/game_object.h"
+#include "mobs/peaceful_mob_component.h"
+#include "player/hideable_component.h"
 
 namespace Orvane {
 

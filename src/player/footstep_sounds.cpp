@@ -1,4 +1,4 @@
-#include "components/footstep_sounds.h"
+#include "player/footstep_sounds.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "components/hideable_component.h"
+#include "player/hideable_component.h"
 
 #include <stdexcept>
 
-#include "components/hide_place_component.h"
-#include "components/peaceful_mob_component.h"
+#include "hideplaces/hide_place_component.h"
 #include "host/core/engine.h"
 #include "host/physics/physics_world.h"
+#include "mobs/peaceful_mob_component.h"
 
 namespace Orvane {
 

@@ -1,4 +1,4 @@
-#include "components/garbage_component.h"
+#include "hideplaces/garbage_component.h"
 
 #include "host/core/engine.h"
 #include "host/core/game_object.h"

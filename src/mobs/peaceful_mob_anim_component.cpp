@@ -1,4 +1,4 @@
-#include "components/peaceful_mob_anim_component.h"
+#include "mobs/peaceful_mob_anim_component.h"
 
 #include <stdexcept>
 

@@ -6,10 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "components/mob_emotion_component.h"
-#include "components/peaceful_mob_anim_component.h"
-#include "components/random_movement_component.h"
-#include "components/visability_component.h"
 #include "framework/link.h"
 #include "host/audio/audio_clip.h"
 #include "host/audio/audio_source.h"
@@ -18,6 +14,10 @@
 #include "host/data/registry.h"
 #include "host/nav/navigation_agent.h"
 #include "host/physics/rigid_body.h"
+#include "mobs/mob_emotion_component.h"
+#include "mobs/peaceful_mob_anim_component.h"
+#include "mobs/random_movement_component.h"
+#include "mobs/visability_component.h"
 
 namespace Orvane {
 

@@ -1,11 +1,11 @@
-#include "components/visability_component.h"
+#include "mobs/visability_component.h"
 
 #include <stdexcept>
 
-#include "components/player_component.h"
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
 #include "host/physics/physics_world.h"
+#include "player/player_component.h"
 
 namespace Orvane {
 

@@ -1,4 +1,4 @@
-#include "components/player_anim_component.h"
+#include "player/player_anim_component.h"
 
 #include <stdexcept>
 

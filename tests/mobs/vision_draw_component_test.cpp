@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "components/vision_scene.h"
+#include "mobs/vision_scene.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "components/vision_draw_component.h"
+#include "mobs/vision_draw_component.h"
 
 #include <algorithm>
 #include <cmath>

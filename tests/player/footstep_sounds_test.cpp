@@ -1,11 +1,11 @@
 // The monster's steps: one a stride walked, none standing, paused or jumped.
 #include <gtest/gtest.h>
 
-#include "components/footstep_sounds.h"
 #include "host/audio/audio_service.h"
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
 #include "host/core/transform.h"
+#include "player/footstep_sounds.h"
 #include "support/trace_recorder.h"
 
 namespace {

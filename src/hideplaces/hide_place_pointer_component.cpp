@@ -1,4 +1,4 @@
-#include "components/hide_place_pointer_component.h"
+#include "hideplaces/hide_place_pointer_component.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "components/scare_slider.h"
+#include "player/scare_slider.h"
 
 #include <algorithm>
 #include <cmath>

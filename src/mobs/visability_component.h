@@ -2,10 +2,10 @@
 // clear line) and feel (a 3D radius with a clear line), and the two sectors that show them.
 #pragma once
 
-#include "components/vision_draw_component.h"
 #include "host/core/component.h"
 #include "host/core/transform.h"
 #include "host/data/registry.h"
+#include "mobs/vision_draw_component.h"
 
 namespace Orvane {
 

@@ -1,4 +1,4 @@
-#include "components/player_component.h"
+#include "player/player_component.h"
 
 #include "host/core/game_object.h"
 

@@ -1,4 +1,4 @@
-#include "components/tap_to_hide_button.h"
+#include "player/tap_to_hide_button.h"
 
 #include "host/core/engine.h"
 #include "host/core/game_object.h"

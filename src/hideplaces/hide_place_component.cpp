@@ -1,14 +1,14 @@
-#include "components/hide_place_component.h"
+#include "hideplaces/hide_place_component.h"
 
 #include <stdexcept>
 
-#include "components/hideable_component.h"
-#include "components/peaceful_mob_component.h"
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
 #include "host/core/log.h"
 #include "host/haptics/haptics.h"
 #include "host/physics/collider.h"
+#include "mobs/peaceful_mob_component.h"
+#include "player/hideable_component.h"
 
 namespace Orvane {
 

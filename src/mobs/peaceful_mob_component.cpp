@@ -1,8 +1,8 @@
-#include "components/peaceful_mob_component.h"
+#include "mobs/peaceful_mob_component.h"
 
 #include <stdexcept>
 
-#include "components/hide_place_component.h"
+#include "hideplaces/hide_place_component.h"
 #include "host/audio/audio_service.h"
 #include "host/core/engine.h"
 #include "host/core/game_object.h"

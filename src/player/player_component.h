@@ -3,11 +3,11 @@
 // movement frame moved it.
 #pragma once
 
-#include "components/player_anim_component.h"
 #include "framework/link.h"
 #include "host/core/component.h"
 #include "host/data/registry.h"
 #include "host/nav/navigation_agent.h"
+#include "player/player_anim_component.h"
 
 namespace Orvane {
 

@@ -1,4 +1,4 @@
-#include "components/random_movement_component.h"
+#include "mobs/random_movement_component.h"
 
 #include <cmath>
 #include <stdexcept>
