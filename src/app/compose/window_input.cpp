@@ -1,10 +1,21 @@
 #include "app/compose/window_input.h"
 
+#include <algorithm>
+
 #include "app/headless/screen_point.h"
 #include "host/input/input.h"
 #include "host/sdk/social_sdk.h"
 
 namespace app {
+
+bool WindowInput::pressed(int pointerId) const {
+    return std::find(pressed_.begin(), pressed_.end(), pointerId) != pressed_.end();
+}
+
+void WindowInput::setPressed(int pointerId, bool down) {
+    std::erase(pressed_, pointerId);
+    if (down) pressed_.push_back(pointerId);
+}
 
 void WindowInput::handle(const frontend::InputEvent& e) {
     using T = frontend::InputEventType;
@@ -14,17 +25,17 @@ void WindowInput::handle(const frontend::InputEvent& e) {
     host::Vec2 px = canvasToScreenPx(e.canvas, engine_.screenSize());
     switch (e.type) {
         case T::PointerDown:
-            pointerDown_ = true;
+            setPressed(e.pointerId, true);
             trace.emit("input", {{"action", "press"}, {"at", at}, {"pointer", e.pointerId}});
             if (in) in->pointerPress(e.pointerId, px);
             break;
         case T::PointerMove:
-            if (!pointerDown_) break;  // hovering means nothing on a touch screen
+            if (!pressed(e.pointerId)) break;  // hovering means nothing on a touch screen
             trace.emit("input", {{"action", "drag"}, {"at", at}, {"pointer", e.pointerId}});
             if (in) in->pointerMove(e.pointerId, px);
             break;
         case T::PointerUp:
-            pointerDown_ = false;
+            setPressed(e.pointerId, false);
             trace.emit("input", {{"action", "release"}, {"at", at}, {"pointer", e.pointerId}});
             if (in) in->pointerRelease(e.pointerId, px);
             break;
@@ -53,7 +64,10 @@ void WindowInput::handle(const frontend::InputEvent& e) {
             bool shown = e.type == T::Restored;
             trace.emit("input", {{"action", shown ? "restore" : "minimise"}});
             // A hidden game lets go of whatever was held, as a phone does.
-            if (in && !shown) in->releaseAll();
+            if (!shown) {
+                pressed_.clear();
+                if (in) in->releaseAll();
+            }
             if (auto* social = engine_.services().find<host::sdk::SocialSdk>())
                 social->setGameShown(shown);
             break;
