@@ -33,6 +33,10 @@
 
   const params = new URLSearchParams(location.search);
   const moduleName = params.get('module') === 'web_demo' ? 'web_demo' : 'spookhide';
+  // step=fixed: 1/60 s a frame whatever the clock says, as a scripted run steps, so that a
+  // test's touches, sent while the game is held (spook.holdAt), make the same run each time.
+  spook.fixedStep = params.get('step') === 'fixed';
+  spook.holdAt = null;
 
   // Browsers start sound only after a touch, a click or a key: every audio context the
   // module makes is resumed at the first one.
@@ -96,6 +100,7 @@
   const scriptPath = params.get('input');
   const seed = params.get('seed');
   const frames = params.get('frames');
+  const seconds = params.get('seconds');
   function sitePath(path) {
     return !/^[a-z][a-z0-9+.-]*:|^\/\/|\\/i.test(path);
   }
@@ -110,6 +115,7 @@
     }
     if (seed !== null) args.push('--seed', seed);
     if (frames !== null) args.push('--frames', frames);
+    if (seconds !== null) args.push('--seconds', seconds);
     const [wasm, data] = await Promise.all([fetchBytes(moduleName + '.wasm'),
                                             fetchBytes(moduleName + '.data')]);
     const Module = window.Module = {

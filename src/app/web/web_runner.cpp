@@ -21,8 +21,11 @@
 #include "app/web/web_canvas.h"
 #include "app/web/web_fonts.h"
 #include "framework/bootstrap.h"
+#include "host/core/game_object.h"
 #include "host/core/log.h"
 #include "host/render/render_model.h"
+#include "host/ui/canvas.h"
+#include "host/ui/rect_transform.h"
 
 namespace app::web {
 
@@ -34,7 +37,21 @@ namespace {
 EM_JS(void, tellPage, (const char* what, double value), {
     if (window.spook) window.spook[UTF8ToString(what)] = value;
 });
+EM_JS(void, tellPageText, (const char* what, const char* text), {
+    if (window.spook) window.spook[UTF8ToString(what)] = UTF8ToString(text);
+});
+// The page's hooks for its tests (web/page.js): a fixed 1/60 s a frame, and holding the game
+// still from a frame on while touches are sent, so that they land in a known frame.
+EM_JS(int, pageWantsFixedStep, (), {
+    return window.spook && window.spook.fixedStep ? 1 : 0;
+});
+EM_JS(int, pageHolds, (double frame), {
+    const at = window.spook ? window.spook.holdAt : null;
+    return typeof at === 'number' && frame >= at ? 1 : 0;
+});
 // clang-format on
+
+host::Engine* pageEngine = nullptr;  // for spook_screen_point
 
 struct WebRun {
     WebRun(host::Engine& e, const RunOptions& o, WebDevices d)
@@ -56,6 +73,7 @@ struct WebRun {
     std::vector<fe::InputEvent> events;
     std::int64_t frames = 0;
     std::int64_t lastFrame = 0;  // a scripted run's length; 0: no end
+    bool fixedStep = false;      // 1/60 s a frame: a script, or the page's tests
     bool ended = false;
 };
 
@@ -86,11 +104,13 @@ void frame(void* user) {
     WebRun& run = *static_cast<WebRun*>(user);
     host::Engine& engine = run.engine;
     auto& model = engine.services().get<host::render::RenderModel>();
+    // Held, the events wait in the canvas for the frame that steps.
+    const bool held = pageHolds(double(run.frames)) != 0;
     run.events.clear();
-    run.canvas.takeEvents(model.drawList().canvasSize, run.events);
-    if (!run.ended) {
+    if (!held) run.canvas.takeEvents(model.drawList().canvasSize, run.events);
+    if (!run.ended && !held) {
         double dt = run.clock.advance(emscripten_get_now() / 1000.0);
-        if (run.script)
+        if (run.fixedStep)
             dt = 1.0 / 60.0;
         else
             engine.setRealTime(run.clock.realTime());
@@ -129,6 +149,23 @@ void frame(void* user) {
 
 }  // namespace
 
+// The screen point (drawable pixels from the top left) of an active interface object's
+// centre, for the page's tests to touch: window.spook.point = [x, y]; 0 when there is none.
+extern "C" EMSCRIPTEN_KEEPALIVE int spook_screen_point(const char* name) {
+    if (!pageEngine || !name) return 0;
+    host::GameObject* target = pageEngine->scene().find(name);
+    auto* rect = target ? target->getComponent<host::ui::RectTransform>() : nullptr;
+    host::ui::Canvas* canvas = rect ? rect->rootCanvas() : nullptr;
+    if (!canvas || !target->activeInHierarchy()) return 0;
+    const host::Vec2 centre = rect->worldRect().center();
+    const float s = canvas->scaleFactor();
+    // clang-format off
+    EM_ASM({ window.spook.point = [$0, $1]; }, centre.x * s,
+           pageEngine->screenSize().y - centre.y * s);
+    // clang-format on
+    return 1;
+}
+
 int startWebRun(host::Engine& engine, const RunOptions& options, WebDevices devices) {
     auto run = std::make_unique<WebRun>(engine, options, devices);
     if (!options.inputFile.empty()) {
@@ -140,6 +177,13 @@ int startWebRun(host::Engine& engine, const RunOptions& options, WebDevices devi
         }
         run->lastFrame = options.headlessFrames();
     }
+    run->fixedStep = run->script || pageWantsFixedStep();
+    pageEngine = &engine;
+    // The game state for the page (window.spook.state), as the trace names it.
+    engine.trace().listen([](std::string_view type, const nlohmann::json& fields) {
+        if (type == "state" && fields.contains("to") && fields["to"].is_string())
+            tellPageText("state", fields["to"].get<std::string>().c_str());
+    });
     std::string error;
     if (!run->canvas.init("#canvas", error) || !run->renderer.init(webRendererConfig(), error)) {
         std::fprintf(stderr, "spookhide: %s\n", error.c_str());
