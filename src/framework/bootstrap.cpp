@@ -13,6 +13,7 @@ std::vector<std::shared_ptr<GameState>> Bootstrap::gameStates;
 std::unordered_map<std::type_index, GameSystem*> Bootstrap::systems;
 std::vector<std::shared_ptr<host::Shared>> Bootstrap::itemsToInject;
 Event<> Bootstrap::OnSaveEvent;
+Event<> Bootstrap::OnQuitEvent;
 Event<> Bootstrap::OnGameStartEvent;
 Event<> Bootstrap::OnGamePreStartEvent;
 Event<EGamestate> Bootstrap::OnStateChangedEvent;
@@ -22,6 +23,7 @@ void Bootstrap::awake() {
     engine_ = &engine();
     Pooling::PoolingSystem::attach(engine());
     OnSaveEvent.clear();
+    OnQuitEvent.clear();
     OnGameStartEvent.clear();
     OnGamePreStartEvent.clear();
     OnStateChangedEvent.clear();
@@ -67,6 +69,11 @@ void Bootstrap::SaveGame() {
     OnSaveEvent.raise();
 }
 
+void Bootstrap::GameQuit() {
+    OnQuitEvent.raise();
+    SaveGame();
+}
+
 EGamestate Bootstrap::GetCurrentGamestate() {
     if (!currentState) throw std::logic_error("no game state is current");
     return currentState->Type;
@@ -79,6 +86,7 @@ void Bootstrap::Reset() {
     systems.clear();
     itemsToInject.clear();
     OnSaveEvent.clear();
+    OnQuitEvent.clear();
     OnGameStartEvent.clear();
     OnGamePreStartEvent.clear();
     OnStateChangedEvent.clear();

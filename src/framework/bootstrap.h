@@ -43,6 +43,9 @@ class Bootstrap : public host::Component {
     // Disposes every state, saves, clears the pools and reloads sceneIndex next frame.
     static void GameRestart(int sceneIndex);
     static void SaveGame();
+    // The program is ending: raises OnQuitEvent, whose handlers may still change the records
+    // (a won level's next index), then saves.
+    static void GameQuit();
     // The system registered under exactly class T; throws std::out_of_range otherwise.
     template <class T>
     static T& GetSystem() {
@@ -69,6 +72,7 @@ class Bootstrap : public host::Component {
     static std::unordered_map<std::type_index, GameSystem*> systems;
     static std::vector<std::shared_ptr<host::Shared>> itemsToInject;
     static Event<> OnSaveEvent;
+    static Event<> OnQuitEvent;
     static Event<> OnGameStartEvent;
     static Event<> OnGamePreStartEvent;
     static Event<EGamestate> OnStateChangedEvent;

@@ -21,11 +21,26 @@ void NextLevelSystem::OnInit() {
         NextLevelButton->NextLevelButtonEvent.subscribe([this] { NextLevelButtonPressed(); }, this);
     engine().services().get<host::sdk::Analytics>().progressionEvent(
         host::sdk::ProgressionStatus::Complete, LevelProgression(*player));
+    // Quitting on the win screen keeps the win: the record then holds the level the button
+    // would have loaded, as if it had been pressed.
+    nextLevel_.reset();
+    if (quitSubscription_ != 0) Bootstrap::OnQuitEvent.unsubscribe(quitSubscription_);
+    quitSubscription_ = Bootstrap::OnQuitEvent.subscribe([this] { StoreNextLevel(); }, this);
 }
 
 void NextLevelSystem::NextLevelButtonPressed() {
-    player->CurrentLevelIndex = GetNextLevel();
+    StoreNextLevel();
     Bootstrap::GameRestart(0);
+}
+
+void NextLevelSystem::StoreNextLevel() {
+    if (!nextLevel_) nextLevel_ = GetNextLevel();
+    player->CurrentLevelIndex = *nextLevel_;
+}
+
+void NextLevelSystem::onDestroy() {
+    if (quitSubscription_ != 0) Bootstrap::OnQuitEvent.unsubscribe(quitSubscription_);
+    quitSubscription_ = 0;
 }
 
 int NextLevelSystem::GetNextLevel() {

@@ -172,9 +172,12 @@ first_run)
     [ -n "$n" ] && saves | sed -n "${n}p" | grep -q '"CurrentLevelIndex":1,"IsLevelRandom":false,"WasTutorial":false,' ||
         fail "after the tutorial: $(saves | sed -n "${n:-1}p")"
     saves | sed -n "$((n + 1)),\$p" | grep -qv '"WasTutorial":true' && fail "records: $(saves)"
-    # The run ends on the level it last started (its end quits before the next-level tap).
+    # The run quits on the win screen of the level it last started, before the next-level
+    # tap: the win is kept, so the record holds the level after it.
     last=$(events "$d/analytics.jsonl" | grep '^Start' | tail -n 1 | cut -d' ' -f2)
-    [ "$(field "$(stored)" CurrentLevelIndex)" = "$last" ] || fail "stored: $(stored), last started $last"
+    states | grep -qE 'Win $' || fail "the run did not end on a win: $(states)"
+    [ "$(field "$(stored)" CurrentLevelIndex)" = "$((last + 1))" ] ||
+        fail "stored: $(stored), last started $last and won"
     ;;
 picture_scene)
     # The pictures, the level (the tutorial room, played with the start screen), its win, and

@@ -109,6 +109,33 @@ TEST_P(LevelFlowWin, ReportsCompleteThenNextLevelStoresTheIndexAndRestarts) {
               "Level" + std::to_string(next));
 }
 
+// Quitting on the win screen keeps the win: the record saved at the quit holds the level the
+// next-level button loads, random draw and random mode included.
+TEST_P(LevelFlowWin, QuittingOnTheWinScreenSavesTheLevelTheButtonWouldLoad) {
+    const WinCase& c = GetParam();
+    play(EGamestate::Win, c.saved);
+    takeEvents();
+
+    Bootstrap::GameQuit();
+    const auto atQuit = saved();
+    ASSERT_TRUE(atQuit.is_object());
+    EXPECT_EQ(atQuit["IsLevelRandom"], c.nextRandom);
+    if (c.nextIndex >= 0) {
+        EXPECT_EQ(atQuit["CurrentLevelIndex"], c.nextIndex);
+    }
+
+    click("NextLevel");
+    EXPECT_EQ(saved()["CurrentLevelIndex"], atQuit["CurrentLevelIndex"]);
+    EXPECT_EQ(saved()["IsLevelRandom"], atQuit["IsLevelRandom"]);
+}
+
+// Only a won level moves the record on at a quit; a lost one is played again.
+TEST_F(LevelFlow, QuittingOnTheLoseScreenKeepsTheLevel) {
+    play(EGamestate::Lose, R"({"CurrentLevelIndex":1})");
+    Bootstrap::GameQuit();
+    EXPECT_EQ(saved()["CurrentLevelIndex"], 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Wins, LevelFlowWin,
     ::testing::Values(WinCase{"FirstLevel", "", {"level start", "Start:0", "Complete:0"}, 1, false},

@@ -62,6 +62,10 @@ void registerGameClasses(host::data::Registry& registry) {
     Orvane::analytics::registerClasses(registry);
 }
 
+bool playsFromACopy(const RunOptions& options) {
+    return options.dataDir.empty() && (options.level.has_value() || options.autoplayed());
+}
+
 void composeServices(host::Engine& engine, const RunOptions& options, PlatformBackends backends) {
     auto& registry = host::data::Registry::global();
     registerGameClasses(registry);
@@ -91,8 +95,21 @@ void composeServices(host::Engine& engine, const RunOptions& options, PlatformBa
     audio.setPlayerVolume(settings.volume);
     if (folders.data.empty())
         host::log::error("no home folder ($HOME is unset or not absolute): progress is not kept");
-    auto& prefs = folders.data.empty() ? services.emplace<host::prefs::Preferences>()
-                                       : services.emplace<host::prefs::Preferences>(folders.data);
+    // A chosen level or the autoplayer plays from the player's record but never saves over it.
+    using host::prefs::Preferences;
+    Preferences* prefsFound = nullptr;
+    if (folders.data.empty()) {
+        prefsFound = &services.emplace<Preferences>();
+    } else if (playsFromACopy(options)) {
+        prefsFound = &services.emplace<Preferences>(folders.data, Preferences::ReadOnly{});
+        host::log::info(
+            "Playing from a copy of the record in {}: this run saves no progress there "
+            "(--data-dir DIR plays from and saves to DIR)",
+            folders.data.string());
+    } else {
+        prefsFound = &services.emplace<Preferences>(folders.data);
+    }
+    Preferences& prefs = *prefsFound;
     if (options.level) applyStartLevel(prefs, *options.level);
     host::sdk::Analytics::install(engine, folders.state);
     host::sdk::SocialSdk::install(engine);

@@ -25,9 +25,14 @@ struct PlatformBackends {
     std::unique_ptr<host::haptics::HapticsBackend> haptics;
 };
 
+// Whether the run reads the player's own record but must not write it: a chosen level or the
+// autoplayer, with no --data-dir naming the folder to use.
+bool playsFromACopy(const RunOptions& options);
+
 // Provides every engine service to engine.services(); takes the backends. The player's files
 // are in playerFolders(options.dataDir): the record, the settings (a PlayerSettings service,
-// its keys already bound) and the analytics log.
+// its keys already bound) and the analytics log; the record is
+// only read when playsFromACopy.
 void composeServices(host::Engine& engine, const RunOptions& options, PlatformBackends backends);
 
 // The scene list of assets/scenes/index.json, with --scene replacing index 0. Throws

@@ -111,8 +111,9 @@ HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& option
     if (engine.quitRequested() && result.exitCode == 0)
         result.exitCode = engine.quitCode() == 0 ? 0 : 3;
     if (autoplay && result.exitCode == 0) result.exitCode = autoplay->exitCode();
-    // Quitting keeps what the player changed since the last restart (the switches above all).
-    Orvane::Bootstrap::SaveGame();
+    // Quitting keeps what the player changed since the last restart (the switches above all,
+    // and a win: the record then holds the next level).
+    Orvane::Bootstrap::GameQuit();
     if (trace) {
         trace->summary(summary.figures());
         if (std::string error = trace->finish(); !error.empty()) {

@@ -212,8 +212,8 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
         if (exitCode == 0) exitCode = autoplay->exitCode();
         autoplay->close(engine.time().frameCount);
     }
-    // Closing the window keeps what the player changed since the last restart.
-    Orvane::Bootstrap::SaveGame();
+    // Closing the window keeps what the player changed since the last restart, a win too.
+    Orvane::Bootstrap::GameQuit();
     if (trace) {
         trace->summary(summary.figures());
         if (std::string error = trace->finish(); !error.empty()) {

@@ -110,6 +110,10 @@ Preferences::Preferences(fs::path folder) : folder_(std::move(folder)) {
     read();
 }
 
+Preferences::Preferences(fs::path folder, ReadOnly) : folder_(std::move(folder)) {
+    read();
+}
+
 Preferences::~Preferences() {
     if (lockFd_ >= 0) ::close(lockFd_);
 }

@@ -30,6 +30,11 @@ public:
     // is kept as prefs.json.unreadable-TIME with the original's permissions and the store
     // starts empty); some values are not texts (they are kept in the file as they are).
     explicit Preferences(std::filesystem::path folder);
+    // Reads folder/prefs.json as the constructor above does, but neither locks the folder nor
+    // ever writes there: changes stay in memory. For runs that play from the player's record
+    // without being theirs to change (a chosen level, the autoplayer).
+    struct ReadOnly {};
+    Preferences(std::filesystem::path folder, ReadOnly);
     ~Preferences();
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;

@@ -150,6 +150,32 @@ TEST_F(PreferencesTest, ASecondInstanceOnTheFolderIsToldAndSavesNothing) {
     EXPECT_EQ(nlohmann::json::parse(readAll(folder / "prefs.json"))["saveKey"], "first again");
 }
 
+// A read-only store plays from the record it finds and leaves the folder exactly as it was:
+// no write, no lock (the owner can still save), no copy of a record it cannot read.
+TEST_F(PreferencesTest, AReadOnlyStoreReadsTheRecordAndNeverTouchesTheFolder) {
+    writeFile(R"({"saveKey":"{\"CurrentLevelIndex\":3}"})");
+    {
+        Preferences copy(folder, Preferences::ReadOnly{});
+        EXPECT_EQ(copy.get("saveKey").value_or(""), R"({"CurrentLevelIndex":3})");
+        EXPECT_FALSE(copy.saving());
+        copy.set("saveKey", R"({"CurrentLevelIndex":1})");
+        EXPECT_EQ(copy.get("saveKey").value_or(""), R"({"CurrentLevelIndex":1})");
+        Preferences owner(folder);
+        EXPECT_TRUE(owner.saving());
+    }
+    EXPECT_EQ(nlohmann::json::parse(readAll(folder / "prefs.json"))["saveKey"],
+              R"({"CurrentLevelIndex":3})");
+
+    writeFile("not a record");
+    {
+        host::log::Capture log;
+        Preferences copy(folder, Preferences::ReadOnly{});
+        EXPECT_FALSE(copy.has("saveKey"));
+    }
+    EXPECT_EQ(readAll(folder / "prefs.json"), "not a record");
+    EXPECT_TRUE(namesStarting(folder, "prefs.json.").empty());
+}
+
 TEST_F(PreferencesTest, APlantedLinkIsNeverWrittenThrough) {
     auto victim = temp / "victim.txt";
     std::ofstream(victim) << "keep me";
