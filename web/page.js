@@ -13,10 +13,12 @@
     loadStart: performance.now(), firstFrame: null, error: null, done: null, storage: null,
   };
 
-  function fail(text) {
+  // retry: the fault may pass (a file that did not arrive), so the page offers to try again.
+  function fail(text, retry = false) {
     spook.error = text;
     message.textContent = text;
     bar.classList.add('hidden');
+    document.getElementById('retry').classList.toggle('hidden', !retry);
     loading.classList.remove('hidden');
     canvas.classList.add('hidden');
   }
@@ -40,7 +42,7 @@
 
   // Browsers start sound only after a touch, a click or a key: every audio context the
   // module makes is resumed at the first one.
-  const contexts = [];
+  const contexts = spook.audioContexts = [];
   const NativeAudioContext = window.AudioContext || window.webkitAudioContext;
   if (NativeAudioContext) {
     const Recorded = function (...args) {
@@ -109,7 +111,10 @@
     const args = [];
     let script = null;
     if (scriptPath !== null) {
-      if (!sitePath(scriptPath)) throw new Error('input: ' + scriptPath + ' is not a path on this site');
+      if (!sitePath(scriptPath)) {
+        fail('input: ' + scriptPath + ' is not a path on this site');
+        return;
+      }
       script = await fetchBytes(scriptPath);
       args.push('--input', '/run/input.jsonl', '--trace', '/run/trace.jsonl');
     }
@@ -141,7 +146,8 @@
     spook.module = Module;
     const tag = document.createElement('script');
     tag.src = moduleName + '.js';
-    tag.onerror = () => fail('Spookhide could not load ' + tag.src);
+    tag.onerror = () => fail('Part of Spookhide (' + moduleName + '.js) did not arrive. ' +
+                             'Check the connection and try again.', true);
     document.body.appendChild(tag);
   }
 
@@ -189,5 +195,6 @@
     };
   }
 
-  start().catch((e) => fail('Spookhide could not start: ' + e.message));
+  start().catch((e) => fail('Part of Spookhide did not arrive (' + e.message + '). ' +
+                            'Check the connection and try again.', true));
 })();

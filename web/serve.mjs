@@ -13,6 +13,7 @@ const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
   '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.json': 'application/json',
   '.jsonl': 'application/x-ndjson', '.png': 'image/png', '.txt': 'text/plain; charset=utf-8',
+  '.css': 'text/css', '.webmanifest': 'application/manifest+json',
 };
 
 // Serves the files of the roots (the first that has the path). Resolves to the server.
