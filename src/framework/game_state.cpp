@@ -1,8 +1,35 @@
 #include "framework/game_state.h"
 
+#include <exception>
+#include <string>
+
 #include "framework/ui_manager.h"
+#include "host/core/log.h"
+#include "host/core/scene.h"
 
 namespace Orvane {
+
+template <class Fn>
+void GameState::guarded(const IGameSystem& system, std::string_view call, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        reportFailure(system, call, e.what());
+    } catch (...) {
+        reportFailure(system, call, nullptr);
+    }
+}
+
+void GameState::reportFailure(const IGameSystem& system, std::string_view call, const char* what) {
+    for (const auto& [s, c] : reported_)
+        if (s == &system && c == call) return;
+    reported_.emplace_back(&system, call);
+    if (const auto* c = dynamic_cast<const host::Component*>(&system)) {
+        host::Scene::logCallbackError(*c, std::string(call).c_str(), what);
+        return;
+    }
+    host::log::error("Exception in a system's {}: {}", call, what ? what : "unknown exception");
+}
 
 GameState::GameState(EGamestate type, bool isRestarting, std::vector<EGamestate> additionalScreens,
                      const std::vector<host::Component*>& systems, host::DeferredQueue* deferred)
@@ -51,13 +78,13 @@ void GameState::Activate() {
 
 void GameState::Deactivate(bool ignoreCheck) {
     if (ignoreCheck) {
-        for (IDisposing* d : DisposingSystem) d->OnDispose();
+        for (IDisposing* d : DisposingSystem) guarded(*d, "OnDispose", [d] { d->OnDispose(); });
         return;
     }
     for (std::size_t i = 0; i < StatesIncludingSubstates.size(); ++i) {
         GameState& s = *StatesIncludingSubstates[i];
         if (!s.isRestarting || !s.isInited) continue;
-        for (IDisposing* d : s.DisposingSystem) d->OnDispose();
+        for (IDisposing* d : s.DisposingSystem) s.guarded(*d, "OnDispose", [d] { d->OnDispose(); });
         s.isInited = false;
     }
 }
@@ -66,15 +93,20 @@ void GameState::RunUpdate() {
     // Lists are read afresh each step so one emptied by a change mid-pass stops at once.
     for (std::size_t i = 0; i < StatesIncludingSubstates.size(); ++i) {
         GameState* s = StatesIncludingSubstates[i];
-        for (std::size_t j = 0; j < s->UpdateSystems.size(); ++j) s->UpdateSystems[j]->OnUpdate();
+        for (std::size_t j = 0; j < s->UpdateSystems.size(); ++j) {
+            IUpdating* u = s->UpdateSystems[j];
+            s->guarded(*u, "OnUpdate", [u] { u->OnUpdate(); });
+        }
     }
 }
 
 void GameState::RunFixedUpdate() {
     for (std::size_t i = 0; i < StatesIncludingSubstates.size(); ++i) {
         GameState* s = StatesIncludingSubstates[i];
-        for (std::size_t j = 0; j < s->FixedUpdateSystems.size(); ++j)
-            s->FixedUpdateSystems[j]->OnFixedUpdate();
+        for (std::size_t j = 0; j < s->FixedUpdateSystems.size(); ++j) {
+            IFixedUpdating* f = s->FixedUpdateSystems[j];
+            s->guarded(*f, "OnFixedUpdate", [f] { f->OnFixedUpdate(); });
+        }
     }
 }
 
@@ -101,7 +133,10 @@ void GameState::PrepareUpdatingSystems(GameState& state) {
 
 void GameState::HandleInit(GameState& state) {
     if (!state.isRestarting && state.isInited) return;
-    for (std::size_t i = 0; i < state.InitingSystem.size(); ++i) state.InitingSystem[i]->OnInit();
+    for (std::size_t i = 0; i < state.InitingSystem.size(); ++i) {
+        IIniting* init = state.InitingSystem[i];
+        state.guarded(*init, "OnInit", [init] { init->OnInit(); });
+    }
     state.isInited = true;
 }
 

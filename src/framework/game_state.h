@@ -1,11 +1,15 @@
 // GameState: one configured game state: its systems split once by role into plain arrays,
 // the states entered and run together with it, and the extra screens it opens. Entering
 // opens screens, holds the update lists empty until the frame's deferred step, and runs the
-// OnInit calls; leaving disposes restarting states.
+// OnInit calls; leaving disposes restarting states. Each system's call is guarded on its
+// own: one that throws ends only that call, and its first throw is logged with its class and
+// object path.
 #pragma once
 
 #include <memory>
 #include <span>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/egamestate.h"
@@ -52,7 +56,15 @@ public:
     bool isInited = false;
 
 private:
+    // Runs one system's call, catching what it throws (call: the role's operation name).
+    template <class Fn>
+    void guarded(const IGameSystem& system, std::string_view call, Fn&& fn);
+    void reportFailure(const IGameSystem& system, std::string_view call, const char* what);
+
     host::DeferredQueue* deferred_;
+    // The calls of this state's systems whose throw was logged already: a system failing
+    // every frame logs once.
+    std::vector<std::pair<const IGameSystem*, std::string_view>> reported_;
 };
 
 }  // namespace Orvane

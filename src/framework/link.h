@@ -15,22 +15,20 @@ public:
     Link(std::nullptr_t) {}
     // Instantiated where T is complete (the gameplay code that sets it).
     Link(T* target) { set(target); }
-    void set(T* target) {
-        ptr_ = target;
-        ref_ = target ? static_cast<host::Component*>(target) : nullptr;
-    }
+    void set(T* target) { ref_ = target ? static_cast<host::Component*>(target) : nullptr; }
     Link& operator=(T* target) {
         set(target);
         return *this;
     }
-    T* get() const { return ref_ ? ptr_ : nullptr; }
+    // The handle alone says where it points, so a copy remapped into a copied tree reads the
+    // copy's component.
+    T* get() const { return ref_ ? static_cast<T*>(ref_.get()) : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
-    explicit operator bool() const { return get() != nullptr; }
+    explicit operator bool() const { return static_cast<bool>(ref_); }
     bool operator==(const T* p) const { return get() == p; }
 
 private:
-    T* ptr_ = nullptr;
     host::Ref<host::Component> ref_;
 };
 

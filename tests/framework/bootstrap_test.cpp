@@ -127,6 +127,52 @@ INSTANTIATE_TEST_SUITE_P(States, ReentryTest,
                          ::testing::Values(ReentryCase{true, {"P1.dispose", "P1.init"}},
                                            ReentryCase{false, {}}));
 
+struct ThrowingStepCase {
+    std::string step;  // the probe's step that throws
+    std::string call;  // the role's operation the error line names
+};
+
+void PrintTo(const ThrowingStepCase& c, std::ostream* os) { *os << c.call; }
+
+class ThrowingSystemTest : public BootstrapTest,
+                           public ::testing::WithParamInterface<ThrowingStepCase> {};
+
+// One system that throws in a role's call leaves the systems after it running, and the error
+// names that system once, however often it throws.
+TEST_P(ThrowingSystemTest, StopsOnlyItselfAndIsNamedOnce) {
+    const std::string step = GetParam().step;
+    Probe<1>* thrower = nullptr;
+    run([&](host::Scene& s) {
+        addFramework(s, {EGamestate::Game});
+        auto* game = addState(s, EGamestate::Game, {EGamestate::Win}, true);
+        thrower = addSystem<Probe<1>>(game, "Thrower");
+        thrower->hook = [step](const std::string& now) {
+            if (now == step) throw std::runtime_error("boom");
+        };
+        addSystem<Probe<2>>(game, "Next");
+        addState(s, EGamestate::Win, {EGamestate::Game});
+    });
+    for (int i = 0; i < 6; ++i) frame();  // updates, and fixed steps at 0.02 s
+    for (int i = 0; i < 2; ++i) {  // left and entered again: dispose and init once more
+        Bootstrap::ChangeGameState(EGamestate::Win);
+        Bootstrap::ChangeGameState(EGamestate::Game);
+    }
+    frame();
+    auto c = takeCalls();
+    const auto thrown = std::count(c.begin(), c.end(), "P1." + step);
+    EXPECT_GE(thrown, 2);
+    EXPECT_EQ(std::count(c.begin(), c.end(), "P2." + step), thrown);
+    const std::string want =
+        "Exception in Probe." + GetParam().call + " on /State Game/Thrower: boom";
+    EXPECT_EQ(log.texts(host::log::Level::Error), (Strings{want}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, ThrowingSystemTest,
+                         ::testing::Values(ThrowingStepCase{"init", "OnInit"},
+                                           ThrowingStepCase{"update", "OnUpdate"},
+                                           ThrowingStepCase{"fixed", "OnFixedUpdate"},
+                                           ThrowingStepCase{"dispose", "OnDispose"}));
+
 TEST_F(BootstrapTest, GameRestartDisposesEveryStateSavesAndReloadsNextFrame) {
     run([&](host::Scene& s) {
         addFramework(s, {EGamestate::Loading});
