@@ -10,7 +10,11 @@ find_package(fmt REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(Threads REQUIRED)
 
-pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+# Bullet is the reference the physics tests and benchmarks compare against; the game does not
+# link it.
+if(SPOOK_BUILD_TESTS OR SPOOK_BUILD_BENCH)
+    pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+endif()
 
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 foreach(lib Recast Detour DetourCrowd DetourTileCache DebugUtils)

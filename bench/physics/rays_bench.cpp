@@ -11,6 +11,7 @@
 #include "host/core/engine.h"
 #include "host/physics/collider.h"
 #include "host/physics/physics_world.h"
+#include "host/physics/reference/bullet_reference.h"
 
 namespace {
 
@@ -69,12 +70,13 @@ BENCHMARK(OurRaycast);
 
 void BulletRayTest(benchmark::State& state) {
     Room room;
+    host::physics::BulletReference reference(room.world);
     for (auto _ : state)
         for (auto& [o, d] : room.rays) {
             Vec3 e = o + d * kLength;
             btVector3 from(o.x, o.y, o.z), to(e.x, e.y, e.z);
             btCollisionWorld::ClosestRayResultCallback cb(from, to);
-            room.world.bulletWorld().rayTest(from, to, cb);
+            reference.world().rayTest(from, to, cb);
             benchmark::DoNotOptimize(cb.m_closestHitFraction);
         }
     state.SetItemsProcessed(state.iterations() * room.rays.size());

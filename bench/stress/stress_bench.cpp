@@ -15,6 +15,7 @@
 #include "host/physics/collider.h"
 #include "host/physics/physics_world.h"
 #include "host/physics/ray_fan.h"
+#include "host/physics/reference/bullet_reference.h"
 #include "mobs/vision_draw_component.h"
 #include "stress_floor.h"
 
@@ -120,7 +121,8 @@ void BM_ConeRaysAgainstBullet(benchmark::State& state) {
     stress::StressFloor floor(options);
     for (int i = 0; i < 120; ++i) floor.frame();
     auto& world = floor.physics();
-    btCollisionWorld& bullet = world.bulletWorld();
+    host::physics::BulletReference reference(world);
+    btCollisionWorld& bullet = reference.world();
     std::vector<RecordedRay> rays;
     rays.reserve(1 << 16);
     std::vector<const btCollisionObject*> selves;
@@ -150,6 +152,7 @@ void BM_ConeRaysAgainstBullet(benchmark::State& state) {
             }
             selves.push_back(self);
         }
+        reference.sync();
         bullet.updateAabbs();
         std::vector<char> ourHits(rays.size()), bulletHits(rays.size()), fanHit(rays.size());
         single.resize(rays.size());

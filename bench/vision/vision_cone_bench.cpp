@@ -19,6 +19,7 @@
 #include "host/core/transform.h"
 #include "host/physics/collider.h"
 #include "host/physics/physics_world.h"
+#include "host/physics/reference/bullet_reference.h"
 #include "host/render/mesh_filter.h"
 #include "mobs/vision_draw_component.h"
 
@@ -195,7 +196,8 @@ BENCHMARK(BM_OurRays)
 void BM_BulletRays(benchmark::State& state) {
     Room room;
     const auto rays = room.raysOf(static_cast<Sector>(state.range(0)));
-    btCollisionWorld& bullet = room.world.bulletWorld();
+    host::physics::BulletReference reference(room.world);
+    btCollisionWorld& bullet = reference.world();
     bullet.updateAabbs();
     auto bulletHits = [&](const host::physics::RecordedRay& r) {
         const Vec3 e = r.origin + r.direction * r.maxDistance;

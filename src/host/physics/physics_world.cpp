@@ -1,7 +1,5 @@
 #include "host/physics/physics_world.h"
 
-#include <btBulletCollisionCommon.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -14,92 +12,28 @@
 #include "host/physics/collider.h"
 #include "host/physics/ray_fan.h"
 #include "host/physics/rigid_body.h"
+#include "host/physics/shape_overlap.h"
 
 namespace host::physics {
 namespace {
-
-// Every pair of objects is tested: colliders here are neither static nor dynamic bodies,
-// so Bullet's own static-versus-static filtering would hide trigger contacts. A pair already
-// tested whose two colliders have not moved since keeps its last result (its contact
-// manifold) instead of being tested again: furniture standing on the floor costs nothing a
-// step. Each object's user index is the step at which its pose or shape last changed.
-class AllPairsDispatcher final : public btCollisionDispatcher {
-public:
-    explicit AllPairsDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
-        setNearCallback(&nearCallback);
-    }
-    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-        return a != b;
-    }
-    bool needsResponse(const btCollisionObject*, const btCollisionObject*) override {
-        return false;
-    }
-    int step = 0;  // the step being detected
-
-private:
-    static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
-                             const btDispatcherInfo& info) {
-        const auto& self = static_cast<const AllPairsDispatcher&>(dispatcher);
-        const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-        const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-        if (pair.m_algorithm && a->getUserIndex() < self.step && b->getUserIndex() < self.step)
-            return;
-        defaultNearCallback(pair, dispatcher, info);
-    }
-};
-
-constexpr float kBoxMargin = 1e-4f;
-
-btVector3 bt(Vec3 v) {
-    return {v.x, v.y, v.z};
-}
 
 bool sameShape(const WorldShape& a, const WorldShape& b) {
     return a.kind == b.kind && a.halfExtents == b.halfExtents && a.radius == b.radius &&
            a.halfSegment == b.halfSegment && a.capsuleAxis == b.capsuleAxis;
 }
 
-std::unique_ptr<btCollisionShape> makeShape(const WorldShape& s) {
-    switch (s.kind) {
-        case ShapeKind::Box: {
-            // Bullet rounds a box's edges by its margin; a tiny margin keeps the shape the
-            // same box our ray casts see (box pairs use Bullet's exact box-box test anyway).
-            auto box = std::make_unique<btBoxShape>(btVector3(0, 0, 0));
-            box->setMargin(kBoxMargin);
-            box->setImplicitShapeDimensions(bt(s.halfExtents) -
-                                            btVector3(kBoxMargin, kBoxMargin, kBoxMargin));
-            return box;
-        }
-        case ShapeKind::Sphere:
-            return std::make_unique<btSphereShape>(s.radius);
-        case ShapeKind::Capsule:
-            if (s.capsuleAxis == 0)
-                return std::make_unique<btCapsuleShapeX>(s.radius, 2 * s.halfSegment);
-            if (s.capsuleAxis == 2)
-                return std::make_unique<btCapsuleShapeZ>(s.radius, 2 * s.halfSegment);
-            return std::make_unique<btCapsuleShape>(s.radius, 2 * s.halfSegment);
-    }
-    return nullptr;
-}
-
 }  // namespace
-
-struct PhysicsWorld::Bullet {
-    btDefaultCollisionConfiguration config;
-    AllPairsDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btCollisionWorld world{&dispatcher, &broadphase, &config};
-};
 
 struct PhysicsWorld::Body {
     Collider* collider = nullptr;
     WorldShape shape;
     LayerMask layerBit = 1;
-    std::unique_ptr<btCollisionShape> btShape;
-    btCollisionObject object;
+    std::uint64_t changedStep = 0;  // the step that first sees its last change of pose or shape
+    bool wantsContacts = false;     // a trigger, or a RigidBody on its object
+    int bvhId = -1;                 // its item in the ray tree
 };
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), bullet_(std::make_unique<Bullet>()) {
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     engine_.addHook(FramePhase::Physics, [this] { step(); });
     // After tweens, before after-frame callbacks: late rays see this frame's poses.
     engine_.addHook(
@@ -107,13 +41,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), bullet_(std::make_
     engine_.addHook(FramePhase::SceneUnloading, [this] { contacts_.clear(); });
 }
 
-PhysicsWorld::~PhysicsWorld() {
-    for (auto& [c, b] : bodies_) bullet_->world.removeCollisionObject(&b->object);
-}
-
-btCollisionWorld& PhysicsWorld::bulletWorld() {
-    return bullet_->world;
-}
+PhysicsWorld::~PhysicsWorld() = default;
 
 std::vector<Collider*> PhysicsWorld::colliders() const {
     std::vector<Collider*> out;
@@ -127,14 +55,8 @@ void PhysicsWorld::add(Collider& c) {
     auto body = std::make_unique<Body>();
     body->collider = &c;
     body->shape = c.worldShape();  // throws on bad sizes, before anything is registered
-    body->btShape = makeShape(body->shape);
-    body->object.setCollisionShape(body->btShape.get());
-    body->object.setUserPointer(&c);  // the collider, so Bullet's own queries can name it
-    body->object.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    body->object.setActivationState(DISABLE_DEACTIVATION);
-    syncBody(*body);
-    bullet_->world.addCollisionObject(&body->object, btBroadphaseProxy::DefaultFilter,
-                                      btBroadphaseProxy::AllFilter);
+    body->layerBit = layerBit(c.gameObject().layer());
+    body->changedStep = step_;
     c.sequence_ = nextSequence_++;
     order_.push_back(body.get());
     bodies_.emplace(&c, std::move(body));
@@ -144,7 +66,6 @@ void PhysicsWorld::add(Collider& c) {
 void PhysicsWorld::remove(Collider& c) {
     auto it = bodies_.find(&c);
     if (it == bodies_.end()) return;
-    bullet_->world.removeCollisionObject(&it->second->object);
     order_.erase(std::find(order_.begin(), order_.end(), it->second.get()));
     bodies_.erase(it);
     // Contacts end silently: no leave callback for a collider that left the world.
@@ -162,22 +83,11 @@ void PhysicsWorld::syncBody(Body& b) {
     const LayerMask bit = layerBit(b.collider->gameObject().layer());
     if (bit != b.layerBit) b.layerBit = bit, bvhDirty_ = true;  // the ray tree keeps a copy
     if (s.aabbMin == b.shape.aabbMin && s.aabbMax == b.shape.aabbMax &&
-        s.center == b.shape.center && sameShape(s, b.shape) && b.object.getBroadphaseHandle())
+        s.center == b.shape.center && sameShape(s, b.shape))
         return;
-    bool reshape = !sameShape(s, b.shape);
     b.shape = s;
-    b.object.setUserIndex(bullet_->dispatcher.step);  // the next step tests its pairs again
-    btMatrix3x3 basis(s.axes[0].x, s.axes[1].x, s.axes[2].x, s.axes[0].y, s.axes[1].y, s.axes[2].y,
-                      s.axes[0].z, s.axes[1].z, s.axes[2].z);
-    b.object.setWorldTransform(btTransform(basis, bt(s.center)));
+    b.changedStep = step_;  // the next step tests its pairs again
     bvhDirty_ = true;
-    if (reshape && b.object.getBroadphaseHandle()) {
-        bullet_->world.removeCollisionObject(&b.object);
-        b.btShape = makeShape(s);
-        b.object.setCollisionShape(b.btShape.get());
-        bullet_->world.addCollisionObject(&b.object, btBroadphaseProxy::DefaultFilter,
-                                          btBroadphaseProxy::AllFilter);
-    }
 }
 
 void PhysicsWorld::syncTransforms() {
@@ -195,10 +105,13 @@ void PhysicsWorld::rebuildBvh() {
     items.clear();
     bvhEntries_.clear();
     bvhShapes_.clear();
+    bvhBodies_.clear();
     for (Body* b : order_) {
         items.push_back({b->shape.aabbMin, b->shape.aabbMax, static_cast<int>(bvhEntries_.size())});
+        b->bvhId = static_cast<int>(bvhEntries_.size());
         bvhEntries_.push_back({b->layerBit, b->collider});
         bvhShapes_.push_back(b->shape);
+        bvhBodies_.push_back(b);
     }
     bvh_.build(items);
     bvhDirty_ = false;
@@ -328,36 +241,51 @@ void PhysicsWorld::gatherFan(RayFan& fan, bool all) {
 
 void PhysicsWorld::step() {
     syncTransforms();
-    bullet_->world.performDiscreteCollisionDetection();
-    ++bullet_->dispatcher.step;
+    if (bvhDirty_) rebuildBvh();
+    // Whether a collider's pairs are reported can change without it moving (a RigidBody
+    // added, a collider made a trigger): that is a change too.
+    for (Body* b : order_) {
+        const bool wants = b->collider->isTrigger || b->collider->getComponent<RigidBody>();
+        if (wants != b->wantsContacts) b->wantsContacts = wants, b->changedStep = step_;
+    }
+    auto changed = [this](const Body* b) { return b->changedStep == step_; };
     // The touching pairs of this step, in a reused buffer: a steady contact costs no heap.
     std::vector<PairKey>& now = touching_;
     now.clear();
-    btDispatcher& disp = *bullet_->world.getDispatcher();
-    for (int i = 0; i < disp.getNumManifolds(); ++i) {
-        btPersistentManifold* m = disp.getManifoldByIndexInternal(i);
-        bool touching = false;
-        for (int k = 0; k < m->getNumContacts() && !touching; ++k)
-            touching = m->getContactPoint(k).getDistance() <= 0;
-        if (!touching) continue;
-        auto* a = static_cast<Collider*>(m->getBody0()->getUserPointer());
-        auto* b = static_cast<Collider*>(m->getBody1()->getUserPointer());
-        if (a->sequence() > b->sequence()) std::swap(a, b);
-        bool trigger = a->isTrigger || b->isTrigger;
-        if (!trigger && !a->getComponent<RigidBody>() && !b->getComponent<RigidBody>()) continue;
-        now.push_back({a, b});
+    // A pair whose two colliders kept their pose and shape still touches as it did.
+    for (const PairKey& p : contacts_)
+        if (!changed(bodies_.at(p.a).get()) && !changed(bodies_.at(p.b).get())) now.push_back(p);
+    // The pairs of a collider that changed: the ray tree's boxes that overlap its own, then
+    // the exact test.
+    for (Body* b : order_) {
+        if (!changed(b)) continue;
+        bvh_.overlap(b->shape.aabbMin, b->shape.aabbMax, [&](int id) {
+            Body* o = bvhBodies_[static_cast<std::size_t>(id)];
+            if (o == b || (changed(o) && o->bvhId < b->bvhId)) return;  // the other side's turn
+            if (!b->wantsContacts && !o->wantsContacts) return;
+            if (!shapesOverlap(b->shape, o->shape)) return;
+            Collider* x = b->collider;
+            Collider* y = o->collider;
+            if (x->sequence() > y->sequence()) std::swap(x, y);
+            now.push_back({x, y});
+        });
     }
+    ++step_;
     auto byPointers = [](const PairKey& x, const PairKey& y) {
         return std::less<>()(x.a, y.a) || (x.a == y.a && std::less<>()(x.b, y.b));
     };
     std::sort(now.begin(), now.end(), byPointers);
     now.erase(std::unique(now.begin(), now.end()), now.end());
     events_.clear();
+    // A contact leaves as the kind it entered as, even if a collider stopped being a trigger.
     for (const PairKey& p : contacts_)
         if (!std::binary_search(now.begin(), now.end(), p, byPointers))
-            events_.push_back({p, p.a->isTrigger || p.b->isTrigger, false});
-    for (const PairKey& p : now)
-        if (!contacts_.count(p)) events_.push_back({p, p.a->isTrigger || p.b->isTrigger, true});
+            events_.push_back({p, p.trigger, false});
+    for (PairKey p : now)
+        if (!contacts_.count(p)) {
+            p.trigger = p.a->isTrigger || p.b->isTrigger;
+            events_.push_back({p, p.trigger, true});
+        }
     // Leaves before enters, each in registration order, so runs repeat exactly.
     std::sort(events_.begin(), events_.end(), [](const ContactEvent& x, const ContactEvent& y) {
         if (x.enter != y.enter) return !x.enter;

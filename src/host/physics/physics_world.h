@@ -1,7 +1,6 @@
 // PhysicsWorld: the physics service of a run. Keeps the enabled colliders of active objects
-// in Bullet's collision world (shapes, broadphase, overlaps) and answers ray casts with exact
-// analytic tests over a bounding-volume hierarchy of its own, which is several times cheaper
-// than Bullet's ray test and gives the same answers.
+// as world shapes in a bounding-volume hierarchy of its own, which gives both the pairs whose
+// bounds overlap (then tested exactly, shape_overlap.h) and ray casts (exact analytic tests).
 //
 // Transforms are read at sync points: before each physics step, once per frame after the
 // per-frame callbacks, animators and tweens (so after-frame callbacks see where things
@@ -23,8 +22,6 @@
 #include "host/physics/ray_fan.h"
 #include "host/physics/raycast_hit.h"
 #include "host/physics/world_shape.h"
-
-class btCollisionWorld;
 
 namespace host {
 class Engine;
@@ -78,9 +75,6 @@ public:
     // The colliders in the world (enabled, on active objects), in registration order.
     std::vector<Collider*> colliders() const;
     std::size_t colliderCount() const { return bodies_.size(); }
-    // Bullet's world, for comparisons in tests and benchmarks; each object's user pointer
-    // is its Collider.
-    btCollisionWorld& bulletWorld();
 
     // Called by colliders as they are enabled and disabled.
     void add(Collider& c);
@@ -92,6 +86,7 @@ private:
     struct PairKey {
         Collider* a;  // lower sequence first
         Collider* b;
+        bool trigger = false;  // in the touching set: the kind of contact it entered as
         bool operator==(const PairKey& o) const { return a == o.a && b == o.b; }
     };
     struct PairLess {
@@ -138,8 +133,6 @@ private:
     bool registered(const Collider* c) const { return bodies_.count(const_cast<Collider*>(c)) > 0; }
 
     Engine& engine_;
-    struct Bullet;
-    std::unique_ptr<Bullet> bullet_;
     std::unordered_map<Collider*, std::unique_ptr<Body>> bodies_;
     std::vector<Body*> order_;  // registration order
     std::uint64_t nextSequence_ = 1;
@@ -152,6 +145,7 @@ private:
     };
     std::vector<BvhEntry> bvhEntries_;
     std::vector<WorldShape> bvhShapes_;
+    std::vector<Body*> bvhBodies_;  // the bodies themselves, for the overlaps of a step
     // The last fan's gathering, which a fan from the same point with no longer reach takes
     // its candidates from (a mob's feel sector after its sight).
     struct FanGathering {
@@ -172,8 +166,10 @@ private:
     std::vector<RecordedRay>* rayLog_ = nullptr;
     std::uint64_t raysCast_ = 0;
     bool bvhDirty_ = true;
-    std::uint64_t bvhGeneration_ = 0;  // counts rebuilds, so a ray fan knows when to gather again
-    PairSet contacts_;                 // touching pairs, trigger or collision
+    std::uint64_t bvhGeneration_ = 0;
+    std::uint64_t step_ =
+        0;  // physics steps run  // counts rebuilds, so a ray fan knows when to gather again
+    PairSet contacts_;  // touching pairs, trigger or collision
     std::vector<ContactEvent> events_;
     std::vector<PairKey> touching_;         // step's scratch, kept for its capacity
     std::vector<Component*> spareTargets_;  // dispatch's scratch, likewise

@@ -124,4 +124,34 @@ TEST(TriggerContacts, SolidPairsReportCollisionsOnlyWithARigidBody) {
     EXPECT_EQ(log.back(), "b unhit a");
 }
 
+// A collider's contacts follow what changes without moving it as well as its moves: the
+// trigger flag, its size, and both sides moving in one step.
+TEST(TriggerContacts, ChangesInPlaceStartAndEndContacts) {
+    TriggerScene s;
+    s.moveMonster({2, 0, 0});  // 0.5 m from the place
+    EXPECT_TRUE(s.log.empty());
+    s.place->size = {3.2f, 3.2f, 3.2f};  // grows to reach it
+    s.engine.step(0.02f);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"place enter monster", "monster enter place"}));
+    s.place->isTrigger = false;  // two solids without a RigidBody report nothing
+    s.engine.step(0.02f);
+    EXPECT_EQ(s.log.size(), 4u);
+    EXPECT_EQ(s.log.back(), "monster exit place");
+    s.place->isTrigger = true;
+    s.engine.step(0.02f);
+    EXPECT_EQ(s.log.size(), 6u);
+    s.place->size = {2, 2, 2};
+    s.place->transform().setPosition({0, 0, 0.1f});
+    s.monster->transform().setPosition({-0.5f, 0, 0});  // both move, and still meet
+    s.engine.step(0.02f);
+    EXPECT_EQ(s.log.size(), 6u);
+    s.place->transform().setPosition({-5, 0, 0});
+    s.monster->transform().setPosition({5, 0, 0});
+    s.engine.step(0.02f);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"place enter monster", "monster enter place",
+                                               "place exit monster", "monster exit place",
+                                               "place enter monster", "monster enter place",
+                                               "place exit monster", "monster exit place"}));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "host/physics/physics_fixture.h"
+#include "host/physics/reference/bullet_reference.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ TEST(RaycastAgainstBullet, RandomRaysFindTheSameColliderAtTheSameDistance) {
             }
         }
         auto colliders = s.world.colliders();
+        host::physics::BulletReference bullet(s.world);
         int compared = 0, hits = 0, disagreements = 0;
         while (compared < 2000) {
             Vec3 o{u(rng) * 10, u(rng) * 1.5f + 1, u(rng) * 10};
@@ -70,7 +72,7 @@ TEST(RaycastAgainstBullet, RandomRaysFindTheSameColliderAtTheSameDistance) {
             btCollisionWorld::ClosestRayResultCallback cb(from, to);
             cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // the closer of
                                                                                   // its two casts
-            s.world.bulletWorld().rayTest(from, to, cb);
+            bullet.world().rayTest(from, to, cb);
             host::physics::RaycastHit hit;
             bool ours = s.world.raycast(o, d, hit, len, host::physics::kAllLayers);
             ++compared;
