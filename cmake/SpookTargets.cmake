@@ -5,8 +5,8 @@ target_compile_options(spook_warnings INTERFACE
     $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic -Wno-missing-field-initializers>)
 
 # Folders the browser build leaves out: they link what the browser does not have (SDL2, GL,
-# X11, Bullet). Its own front end and navigation backend take their place.
-set(SPOOK_WEB_SKIPPED_DIRS src/host/physics src/host/nav)
+# X11, Detour). Its own front end and navigation backend take their place.
+set(SPOOK_WEB_SKIPPED_DIRS src/host/nav)
 
 # Adds every immediate subfolder of DIR that has its own CMakeLists.txt.
 function(spook_add_subdirs dir)
