@@ -1,5 +1,6 @@
 #include "level/scared_mobs_showing_system.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "framework/game_data.h"
@@ -8,8 +9,10 @@
 namespace Orvane {
 
 void ScaredMobsShowingSystem::OnInit() {
-    screen().DrawImgs(
-        CurrentLevel(config.get(), *player, "ScaredMobsShowingSystem").MobsToScareForWin);
+    const LevelComponent& level = CurrentLevel(config.get(), *player, "ScaredMobsShowingSystem");
+    // The guided tutorial ends with its one scare: the row shows the goal the player has.
+    const bool guided = level.IsTutorial && !player->WasTutorial;
+    screen().DrawImgs(guided ? std::min(level.MobsToScareForWin, 1) : level.MobsToScareForWin);
 }
 
 void ScaredMobsShowingSystem::OnUpdate() {

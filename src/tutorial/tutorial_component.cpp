@@ -19,7 +19,9 @@ TutorialComponent::TutorialComponent(const TutorialComponent& o)
       _scareTutorMessage(o._scareTutorMessage),
       _scareTutorTime(o._scareTutorTime),
       _mobsAngryTutorMessage(o._mobsAngryTutorMessage),
-      _mobsAngryTutorTime(o._mobsAngryTutorTime) {}
+      _mobsAngryTutorTime(o._mobsAngryTutorTime),
+      _spottedTutorMessage(o._spottedTutorMessage),
+      _restartDelay(o._restartDelay) {}
 
 void TutorialComponent::InitializeValues() {
     _tutorialText = scene().findFirst<Orvane::TutorialText>();
@@ -80,6 +82,24 @@ void TutorialComponent::StartGameTime() {
     _tutorialText->StopShowingText();
 }
 
+void TutorialComponent::HidePrompt() {
+    _tutorialImage->gameObject().setActive(false);
+    _tutorialText->StopShowingText();
+}
+
+void TutorialComponent::RepeatTutor() {
+    const ETutor step = _currentTutor;
+    _currentTutor = ETutor::Initial;
+    ShowTutor(step);
+}
+
+void TutorialComponent::ShowRestartReason(bool angry) {
+    _tutorialImage->gameObject().setActive(false);
+    _tutorialText->StopShowingText();
+    _tutorialText->ShowTextForTime(angry ? _mobsAngryTutorMessage : _spottedTutorMessage,
+                                   std::numeric_limits<float>::infinity());
+}
+
 bool TutorialComponent::IsGameFrozen() const {
     return engine().timeScaleHolds().isHeld(kFreezeHold);
 }
@@ -94,6 +114,8 @@ void TutorialComponent::reflect(host::data::ClassBuilder<TutorialComponent>& b) 
         .field("_scareTutorTime", &TutorialComponent::_scareTutorTime)
         .field("_mobsAngryTutorMessage", &TutorialComponent::_mobsAngryTutorMessage)
         .field("_mobsAngryTutorTime", &TutorialComponent::_mobsAngryTutorTime)
+        .field("_spottedTutorMessage", &TutorialComponent::_spottedTutorMessage)
+        .field("_restartDelay", &TutorialComponent::_restartDelay)
         .field("_currentTutor", &TutorialComponent::_currentTutor)
         .field("_tutorialText", &TutorialComponent::_tutorialText)
         .field("_tutorialImage", &TutorialComponent::_tutorialImage);

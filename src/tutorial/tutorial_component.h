@@ -31,6 +31,13 @@ class TutorialComponent : public host::Component {
     void ShowTutor(ETutor tutor);
     // Lifts the tutorial's freeze and stops the prompt.
     void StartGameTime();
+    // Takes the prompt away while the screen shows its own hint; RepeatTutor brings the
+    // current step's prompt back. Not for the steps that freeze the game.
+    void HidePrompt();
+    void RepeatTutor();
+    // Says why the tutorial is about to start again: someone saw the monster, or (angry)
+    // someone got angry. It stays until the restart.
+    void ShowRestartReason(bool angry);
     bool IsTutorStopped() const { return _tutorialText->IsAnimStopped(); }
     // Whether a scare prompt's freeze holds the game now.
     bool IsGameFrozen() const;
@@ -49,6 +56,8 @@ class TutorialComponent : public host::Component {
     float _scareTutorTime = 0;
     std::string _mobsAngryTutorMessage;
     float _mobsAngryTutorTime = 0;
+    std::string _spottedTutorMessage;
+    float _restartDelay = 0;  // unscaled seconds the reason shows before the restart; 0: none
     ETutor _currentTutor = ETutor::Initial;
     host::Ref<Orvane::TutorialText> _tutorialText;
     host::Ref<TutorialImage> _tutorialImage;

@@ -7,6 +7,8 @@
 #include "framework/game_config.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
+#include "host/core/engine.h"
+#include "host/core/log.h"
 #include "host/core/scene.h"
 #include "host/ui/joystick.h"
 #include "mobs/peaceful_mob_component.h"
@@ -39,6 +41,8 @@ void TutorialSystem::OnInit() {
     _arrowPointer->gameObject().setActive(false);
     _currentTutor = ETutor::Initial;
     _wasButtonClicked = false;
+    restartAt_ = -1;
+    promptAway_ = false;
     _tutorial->InitializeValues();
     _tutorialEventButton->InitializeValues();
     if (buttonSubscription_ != 0)
@@ -60,8 +64,12 @@ bool TutorialSystem::IsTutorialDue() const {
 
 void TutorialSystem::OnUpdate() {
     if (player->WasTutorial) return;
-    if (AnyMobNoticedTheMonster()) {
-        Bootstrap::GameRestart(0);
+    if (restartAt_ >= 0) {
+        if (engine().time().unscaledTime >= restartAt_) Bootstrap::GameRestart(0);
+        return;
+    }
+    if (const PeacefulMobComponent* mob = MobThatNoticedTheMonster()) {
+        StartAgainBecause(*mob);
         return;
     }
     // Several steps may pass in one frame: each check falls through to the next.
@@ -77,9 +85,20 @@ void TutorialSystem::OnUpdate() {
         _arrowPointer->StartArrowMoving();
     }
     if (_currentTutor == ETutor::Hiding) {
-        if (!IsMonsterHiding() || !IsSliderInGreenZone()) return;
+        // Hidden, the scare screen's own hint speaks: one instruction at a time.
+        const bool hiding = IsMonsterHiding();
+        if (hiding != promptAway_) {
+            promptAway_ = hiding;
+            _arrowPointer->gameObject().setActive(!hiding);
+            if (hiding)
+                _tutorial->HidePrompt();
+            else
+                _tutorial->RepeatTutor();
+        }
+        if (!hiding || !IsSliderInGreenZone()) return;
         _tutorial->ShowTutor(ETutor::Scaring);
         _currentTutor = ETutor::Scaring;
+        if (_scareHint) _scareHint->setActive(false);
         _arrowPointer->gameObject().setActive(false);
         StartListeningTutorButton();
         _sliderPointer->gameObject().setActive(true);
@@ -99,10 +118,26 @@ void TutorialSystem::OnUpdate() {
     }
 }
 
-bool TutorialSystem::AnyMobNoticedTheMonster() const {
+const PeacefulMobComponent* TutorialSystem::MobThatNoticedTheMonster() const {
     for (const auto& mob : game->PeacefulMobList)
-        if (mob && (mob->IsAngry || mob->IsRunning())) return true;
-    return false;
+        if (mob && (mob->IsAngry || mob->IsRunning())) return mob.get();
+    return nullptr;
+}
+
+void TutorialSystem::StartAgainBecause(const PeacefulMobComponent& mob) {
+    const bool angry = mob.IsAngry;
+    host::log::info("Tutorial starts again: {} {}", mob.gameObject().path(),
+                    angry ? "got angry" : "noticed the monster");
+    if (_tutorial->_restartDelay <= 0) {
+        Bootstrap::GameRestart(0);
+        return;
+    }
+    _arrowPointer->gameObject().setActive(false);
+    _sliderPointer->gameObject().setActive(false);
+    _tutorialEventButton->gameObject().setActive(false);
+    _tutorial->StartGameTime();
+    _tutorial->ShowRestartReason(angry);
+    restartAt_ = engine().time().unscaledTime + _tutorial->_restartDelay;
 }
 
 bool TutorialSystem::IsMonsterHiding() const {
@@ -133,7 +168,8 @@ void TutorialSystem::reflect(host::data::ClassBuilder<TutorialSystem>& b) {
         .field("_currentTutor", &TutorialSystem::_currentTutor)
         .field("_wasButtonClicked", &TutorialSystem::_wasButtonClicked)
         .field("_arrowPointer", &TutorialSystem::_arrowPointer)
-        .field("_sliderPointer", &TutorialSystem::_sliderPointer);
+        .field("_sliderPointer", &TutorialSystem::_sliderPointer)
+        .field("_scareHint", &TutorialSystem::_scareHint);
 }
 
 }  // namespace Orvane

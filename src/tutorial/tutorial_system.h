@@ -2,8 +2,8 @@
 // Scaring). It asks the player to move, points the way to a hide place, and once the
 // monster hides with the scare slider in its green zone it freezes the game until one tap
 // on the tutorial button performs the scare; the tutorial is won when the monster comes out.
-// A mob that gets angry or flees restarts the level. Outside a tutorial level it marks the
-// tutorial done and steps aside.
+// A mob that gets angry or flees restarts the level, once the prompt has said why. Outside a
+// tutorial level it marks the tutorial done and steps aside.
 #pragma once
 
 #include "framework/game_system.h"
@@ -16,6 +16,8 @@
 #include "tutorial/tutorial_slider_pointer.h"
 
 namespace Orvane {
+
+class PeacefulMobComponent;
 
 class TutorialSystem : public GameSystem, public IIniting, public IUpdating {
     HOST_COMPONENT(TutorialSystem)
@@ -38,14 +40,21 @@ class TutorialSystem : public GameSystem, public IIniting, public IUpdating {
     bool _wasButtonClicked = false;
     host::Ref<ArrowPointerComponent> _arrowPointer;
     host::Ref<TutorialSliderPointer> _sliderPointer;  // level data
+    // The scare screen's own hint, hidden while the scare prompt says the same; may be unset.
+    host::Ref<host::GameObject> _scareHint;
 
 private:
     bool IsTutorialDue() const;
-    bool AnyMobNoticedTheMonster() const;
+    // The first mob that got angry or flees from the monster, or null.
+    const PeacefulMobComponent* MobThatNoticedTheMonster() const;
+    // Shows why on the prompt and in the log, then restarts after the tutorial's delay.
+    void StartAgainBecause(const PeacefulMobComponent& mob);
     bool IsMonsterHiding() const;
     bool IsSliderInGreenZone() const;
 
     int buttonSubscription_ = 0;
+    double restartAt_ = -1;    // unscaled clock of the coming restart; -1: none
+    bool promptAway_ = false;  // the hiding prompt and arrow are away while the monster hides
 };
 
 }  // namespace Orvane

@@ -20,18 +20,26 @@ TutorialText::TutorialText(const TutorialText& o)
       _appearDuration(o._appearDuration),
       _appearPunch(o._appearPunch),
       _rippleMaxScale(o._rippleMaxScale),
-      _rippleTimeCoeff(o._rippleTimeCoeff) {}
+      _rippleTimeCoeff(o._rippleTimeCoeff),
+      _plate(o._plate) {}
 
 void TutorialText::InitializeValues() {
     _tutorialText = &gameObject().requireComponent<host::ui::Text>();
     _tutorialText->text.clear();
     _startShowingTime = kNoText;
     _isTextAppearedCompletly = false;
+    ShowPlateWithText();
+}
+
+void TutorialText::ShowPlateWithText() {
+    // An empty plate would read as a prompt the player cannot see.
+    if (_plate) _plate->setEnabled(!_tutorialText->text.empty());
 }
 
 void TutorialText::ShowTextForTime(const std::string& text, float showingDuration) {
     _showingDuration = showingDuration;
     _tutorialText->text = text;
+    ShowPlateWithText();
     auto& tweens = engine().services().get<host::tween::TweenService>();
     tweens.setTimeScale(1);
     _isTextAppearedCompletly = false;
@@ -62,6 +70,7 @@ void TutorialText::StopShowingText() {
     if (_startShowingTime == kNoText) return;
     _startShowingTime = kNoText;
     _tutorialText->text.clear();
+    ShowPlateWithText();
 }
 
 void TutorialText::update() {
@@ -83,6 +92,7 @@ void TutorialText::reflect(host::data::ClassBuilder<TutorialText>& b) {
         .field("_rippleMaxScale", &TutorialText::_rippleMaxScale)
         .field("_rippleTimeCoeff", &TutorialText::_rippleTimeCoeff)
         .field("_tutorialText", &TutorialText::_tutorialText)
+        .field("_plate", &TutorialText::_plate)
         .field("_startShowingTime", &TutorialText::_startShowingTime)
         .field("_showingDuration", &TutorialText::_showingDuration)
         .field("_isTextAppearedCompletly", &TutorialText::_isTextAppearedCompletly);

@@ -9,6 +9,7 @@
 #include "host/core/component.h"
 #include "host/core/math.h"
 #include "host/data/registry.h"
+#include "host/ui/image.h"
 #include "host/ui/text.h"
 
 namespace Orvane {
@@ -41,6 +42,7 @@ class TutorialText : public host::Component {
     host::Vec3 _rippleMaxScale{};  // scale at the top of the ripple (its bottom is 1)
     float _rippleTimeCoeff = 0;    // radians per second of the unscaled clock
     host::Ref<host::ui::Text> _tutorialText;
+    host::Ref<host::ui::Image> _plate;  // level data, may be unset: drawn only behind a text
     float _startShowingTime = kNoText;  // level clock at the end of the pop-in
     float _showingDuration = 0;         // seconds
     bool _isTextAppearedCompletly = false;
@@ -48,6 +50,7 @@ class TutorialText : public host::Component {
 
 private:
     void TextAppeared();
+    void ShowPlateWithText();
 
     double appearedUnscaledTime_ = 0;  // where the ripple starts
     int popIns_ = 0;                   // texts shown so far; the last one's pop-in counts

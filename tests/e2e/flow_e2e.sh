@@ -118,8 +118,8 @@ lost_and_retried)
 random_after_last)
     last=$((levels - 1))
     echo "{\"saveKey\":\"{\\\"CurrentLevelIndex\\\":$last,\\\"WasTutorial\\\":true}\"}" >"$d/prefs.json"
-    # The seed loses the last level once, wins it on the retry, and then plays a drawn level.
-    "$bin" --autoplay --headless --assets "$assets" --levels 3 --seconds 400 --seed 1 \
+    # The seed loses the last level twice, wins it on a retry, and then plays a drawn level.
+    "$bin" --autoplay --headless --assets "$assets" --levels 4 --seconds 500 --seed 1 \
         --data-dir "$d" --trace "$t" >"$out/account.txt" 2>&1 || fail "exit code $?"
     noErrors
     log=$(events "$d/analytics.jsonl")

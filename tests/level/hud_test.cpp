@@ -227,3 +227,28 @@ TEST_F(FaceRow, TheSystemBuildsTheRowForTheCurrentLevelAndFollowsTheCount) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Orvane;
+
+// The guided tutorial ends with its one scare, so its row asks for one; the same room played
+// once the tutorial is done (the picture-tutorial scene) asks for its whole target.
+TEST_F(FaceRow, TheGuidedTutorialAsksForItsOneScare) {
+    config->LevelContainer = std::make_shared<LevelContainer>();
+    auto* root = engine.templates().createObject("Tutorial");
+    auto* level = root->addComponent<LevelComponent>();
+    level->MobsToScareForWin = 2;
+    level->IsTutorial = true;
+    config->LevelContainer->Levels.push_back(level);
+    auto* system = addSystem<ScaredMobsShowingSystem>();
+    system->_mobsShowingScreen = screen;
+    player->WasTutorial = false;
+    system->OnInit();
+    EXPECT_EQ(faces(), "c");
+    player->WasTutorial = true;
+    system->OnInit();  // a second row, built after the first
+    EXPECT_EQ(faces(), "ccc") << "one face, then the whole target of two";
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // A mob that notices the monster during the tutorial restarts the level.
 #include <gtest/gtest.h>
 
+#include "host/core/log.h"
 #include "mobs/peaceful_mob_component.h"
 #include "tutorial/tutorial_level.h"
 
@@ -39,6 +40,40 @@ TEST_P(AMobNotices, AndTheLevelRestartsWithTheTutorialFromItsFirstStep) {
     EXPECT_EQ(system()._currentTutor, ETutor::Initial);
     EXPECT_FALSE(record().WasTutorial);
     frame();
+    EXPECT_EQ(prompt(), "Drag to move");
+}
+
+// With a delay the player first reads why (on the prompt and in the log), with nothing saved
+// or reloaded yet; the restart follows on the unscaled clock.
+TEST_P(AMobNotices, AndThePromptSaysWhyBeforeTheRestart) {
+    restartDelay = 2;
+    host::Ref<PeacefulMobComponent> mob;
+    fillRecord = [&](GameData& g) {
+        mob = engine.scene().createObject("Mob")->addComponent<PeacefulMobComponent>();
+        g.PeacefulMobList.push_back(mob.get());
+    };
+    play();
+    player().IsMoving = true;
+    frame();
+    host::Ref<PeacefulMobComponent> noticing = mob;
+    noticing->_isRunning = GetParam().running;
+    noticing->IsAngry = GetParam().angry;
+    host::log::Capture log;
+    frame();
+    EXPECT_EQ(prompt(), GetParam().angry ? "They are angry!" : "They saw you!");
+    EXPECT_FALSE(shown("Arrow"));
+    ASSERT_EQ(log.texts(host::log::Level::Info).size(), 1u);
+    EXPECT_EQ(log.texts(host::log::Level::Info)[0],
+              std::string("Tutorial starts again: /Mob ") +
+                  (GetParam().angry ? "got angry" : "noticed the monster"));
+    seconds(1.9);
+    EXPECT_FALSE(prefs->get("saveKey")) << "no restart before the reason has been read";
+    EXPECT_TRUE(noticing);
+    EXPECT_EQ(prompt(), GetParam().angry ? "They are angry!" : "They saw you!");
+    seconds(0.2);
+    EXPECT_TRUE(prefs->get("saveKey"));
+    frame();
+    EXPECT_FALSE(noticing) << "reloaded";
     EXPECT_EQ(prompt(), "Drag to move");
 }
 

@@ -84,6 +84,8 @@ public:
             steps->_hidingTutorMessage = "Hide in the wardrobe!";
             steps->_scareTutorMessage = "Tap to scare!";
             steps->_mobsAngryTutorMessage = "They are angry!";
+            steps->_spottedTutorMessage = "They saw you!";
+            steps->_restartDelay = restartDelay;
 
             auto* arrow = s.createObject("Arrow");
             auto* arrowPicture = s.createObject("ArrowPicture", &arrow->transform());
@@ -126,6 +128,8 @@ public:
     }
     bool frozen() const { return engine.timeScaleHolds().isHeld("tutorial"); }
 
+    // Unscaled seconds the reason for a restart shows first; 0: the restart comes at once.
+    float restartDelay = 0;
     // More of the record for the loading part to fill (a scare screen, mobs).
     std::function<void(Orvane::GameData&)> fillRecord;
     std::shared_ptr<host::ui::Sprite> movingSprite = std::make_shared<host::ui::Sprite>();

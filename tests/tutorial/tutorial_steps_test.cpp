@@ -55,6 +55,25 @@ TEST_F(TutorialSteps, HidingWithoutAScareSliderInItsGreenZoneDoesNotAdvance) {
     EXPECT_FALSE(shown("TutorialButton"));
 }
 
+// One instruction at a time: hidden, the scare screen speaks, so the hiding prompt and the
+// arrow go, and they come back when the monster comes out without a scare.
+TEST_F(TutorialSteps, HidingTakesTheHidingPromptAndArrowAwayUntilTheMonsterComesOut) {
+    play();
+    player().IsMoving = true;
+    frame();
+    seconds(0.5);  // popped in
+    ASSERT_EQ(prompt(), "Hide in the wardrobe!");
+    hideable().IsHiding = true;
+    frame();
+    EXPECT_EQ(prompt(), "");
+    EXPECT_FALSE(shown("Arrow"));
+    hideable().IsHiding = false;
+    frame();
+    EXPECT_EQ(prompt(), "Hide in the wardrobe!");
+    EXPECT_TRUE(shown("Arrow"));
+    EXPECT_EQ(system()._currentTutor, ETutor::Hiding);
+}
+
 // ShowTutor on its own, on the initialised component.
 TEST_F(TutorialSteps, ShowingTheCurrentStepAgainChangesNothing) {
     play();
