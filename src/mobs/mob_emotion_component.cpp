@@ -29,6 +29,10 @@ void MobEmotionComponent::ShowScaryEmotion() {
     Show(_scarySprite);
 }
 
+void MobEmotionComponent::ShowSpottedEmotion() {
+    Show(_spottedSprite ? _spottedSprite : _scarySprite);
+}
+
 void MobEmotionComponent::ShowPassOutEmotion() {
     Show(_passOutSprite);
 }
@@ -67,6 +71,7 @@ void MobEmotionComponent::reflect(host::data::ClassBuilder<MobEmotionComponent>&
         .field("_questionSprite", &MobEmotionComponent::_questionSprite)
         .field("_scarySprite", &MobEmotionComponent::_scarySprite)
         .field("_passOutSprite", &MobEmotionComponent::_passOutSprite)
+        .field("_spottedSprite", &MobEmotionComponent::_spottedSprite)
         .field("_emotionDuration", &MobEmotionComponent::_emotionDuration)
         .field("_appearDuration", &MobEmotionComponent::_appearDuration)
         .field("_punch", &MobEmotionComponent::_punch);

@@ -20,6 +20,8 @@ class MobEmotionComponent : public host::Component {
     void ShowAngryEmotion();
     void ShowQuestionEmotion();
     void ShowScaryEmotion();
+    // The mark of a mob that has noticed the monster; the scary icon when none is set.
+    void ShowSpottedEmotion();
     void ShowPassOutEmotion();
 
     void lateUpdate() override;  // faces the camera, hides after the duration
@@ -31,6 +33,7 @@ class MobEmotionComponent : public host::Component {
     std::shared_ptr<host::ui::Sprite> _questionSprite;  // level data
     std::shared_ptr<host::ui::Sprite> _scarySprite;     // level data
     std::shared_ptr<host::ui::Sprite> _passOutSprite;   // level data
+    std::shared_ptr<host::ui::Sprite> _spottedSprite;   // level data, may be unset
     float _emotionDuration = 0;                         // level data, seconds
     float _startEmotionTime = -1;                       // level clock; -1: no icon shown
     float _appearDuration = 0;                          // level data, seconds

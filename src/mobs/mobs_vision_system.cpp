@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "framework/game_data.h"
+#include "framework/player_data.h"
 #include "host/core/engine.h"
+#include "host/haptics/haptics.h"
 #include "host/nav/navigation_world.h"
 #include "mobs/peaceful_mob_component.h"
 #include "player/hideable_component.h"
@@ -35,8 +37,14 @@ void MobsVisionSystem::OnFixedUpdate() {
         if (!senses)
             throw std::logic_error("MobsVisionSystem: " + mob->gameObject().path() +
                                    " is not initialised; PeacefulMobsLoadingSystem must run first");
-        if (senses->CanSee(target) || senses->CanFeel(target))
-            mob->StartRunning(GetRunDestinationPosition(*mob));
+        const bool seen = senses->CanSee(target);
+        if (!seen && !senses->CanFeel(target)) continue;
+        mob->StartRunning(GetRunDestinationPosition(*mob));
+        if (engine().trace().active())
+            engine().trace().emit("spotted", {{"object", mob->gameObject().path()},
+                                              {"sense", seen ? "sight" : "feel"}});
+        if (_spottedCue) _spottedCue->Play(player->IsSoundOn);
+        if (player->IsVibroOn) engine().services().get<host::haptics::Haptics>().rigidImpact();
     }
 }
 

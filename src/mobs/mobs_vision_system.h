@@ -1,11 +1,13 @@
 // MobsVisionSystem: each physics step, every mob that is neither scared, fleeing nor angry
 // looks for the monster (sight, then feel) unless it hides; a mob that notices it flees to
-// the farthest of a few random points of the navigation mesh around it.
+// the farthest of a few random points of the navigation mesh around it, and the spotted cue
+// tells the player.
 #pragma once
 
 #include "framework/game_system.h"
 #include "framework/system_roles.h"
 #include "host/core/math.h"
+#include "mobs/spotted_cue.h"
 
 namespace Orvane {
 
@@ -20,10 +22,12 @@ class MobsVisionSystem : public GameSystem, public IFixedUpdating {
     host::Vec3 GetRunDestinationPosition(const PeacefulMobComponent& mob);
 
     static void reflect(host::data::ClassBuilder<MobsVisionSystem>& b) {
-        b.field("_randomPointPassesNumber", &MobsVisionSystem::_randomPointPassesNumber);
+        b.field("_randomPointPassesNumber", &MobsVisionSystem::_randomPointPassesNumber)
+            .field("_spottedCue", &MobsVisionSystem::_spottedCue);
     }
 
     int _randomPointPassesNumber = 10;  // level data
+    host::Ref<SpottedCue> _spottedCue;  // level data, may be unset: played when a mob notices
 
 private:
     host::Vec3 RandomRunPoint(host::Vec3 mobPosition, float radius);

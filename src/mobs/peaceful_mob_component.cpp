@@ -55,7 +55,8 @@ void PeacefulMobComponent::StartRunning(host::Vec3 destinationPosition) {
     anim.StartRunAnim();
     (void)agent.setDestination(destinationPosition);
     _isRunning = true;
-    emotion().ShowScaryEmotion();
+    // Noticing the monster looks different from being scared by it.
+    emotion().ShowSpottedEmotion();
 }
 
 void PeacefulMobComponent::update() {

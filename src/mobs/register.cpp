@@ -15,6 +15,7 @@
 #include "mobs/random_movement_destination_component.h"
 #include "mobs/random_movement_loading.h"
 #include "mobs/random_movement_systems.h"
+#include "mobs/spotted_cue.h"
 #include "mobs/visability_component.h"
 #include "mobs/vision_draw_component.h"
 
@@ -29,6 +30,7 @@ void registerClasses(host::data::Registry& r) {
     r.addComponent<MobEmotionComponent>();
     r.addComponent<VisabilityComponent>();
     r.addComponent<PeacefulMobComponent>();
+    r.addComponent<SpottedCue>();
     r.addComponent<RandomMovementLoading, GameSystem>();
     r.addComponent<RandomMovingCorrectnessCheckingSystem, GameSystem>();
     r.addComponent<RandomMovingControlSystem, GameSystem>();

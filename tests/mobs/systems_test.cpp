@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "host/ui/rect_transform.h"
 #include "mob_world.h"
 #include "mobs/mobs_animation_systems.h"
 #include "mobs/mobs_vision_system.h"
 #include "mobs/peaceful_mob_angry_system.h"
 #include "mobs/random_destination_removing_system.h"
+#include "mobs/spotted_cue.h"
 #include "support/trace_recorder.h"
 
 namespace {
@@ -169,6 +171,34 @@ TEST_F(Vision, AMobThatSeesTheMonsterFlees) {
     vision->OnFixedUpdate();
     EXPECT_TRUE(mob->IsRunning());
     EXPECT_FALSE(mob->IsAngry) << "seeing makes no one angry";
+}
+
+// Noticing is told apart from being scared: its own icon, a flash of the screen, a trace
+// event naming the sense; a scare later shows the scary icon as before.
+TEST_F(Vision, ANoticeHasItsOwnMarkAndFlashes) {
+    auto spotted = std::make_shared<host::ui::Sprite>();
+    mob->_emotionComponent->_spottedSprite = spotted;
+    auto* flash = scene().createObject("Flash");
+    flash->addComponent<host::ui::RectTransform>();
+    auto& image = *flash->addComponent<host::ui::Image>();
+    auto* cue = flash->addComponent<SpottedCue>();
+    cue->_flashColor = {1, 0, 0, 0.4f};
+    cue->_flashDuration = 0.5f;
+    vision->_spottedCue = cue;
+    std::vector<std::string> senses;
+    engine.trace().listen([&](std::string_view type, const nlohmann::json& f) {
+        if (type == "spotted") senses.push_back(f.value("object", "") + " " + f.value("sense", ""));
+    });
+
+    vision->OnFixedUpdate();
+    EXPECT_EQ(mob->_emotionComponent->_emotionImage->sprite, spotted);
+    EXPECT_FLOAT_EQ(image.color.a, 0.4f) << "the flash starts at its colour";
+    EXPECT_EQ(senses, std::vector<std::string>{mob->gameObject().path() + " sight"});
+    frames(60);
+    EXPECT_FLOAT_EQ(image.color.a, 0) << "and fades away";
+
+    mob->BecomeScared();
+    EXPECT_EQ(mob->_emotionComponent->_emotionImage->sprite, scarySprite);
 }
 
 TEST_F(Vision, AMobThatFeelsTheMonsterBehindItFlees) {

@@ -233,6 +233,18 @@ void writeSounds(const std::string& dir, int& count) {
                  return 0.5f * env * wah * tone;
              }));
     }
+    {
+        // Someone has noticed the monster: two quick rising alarm chirps.
+        float phase = 0;
+        save("spotted", render(0.32f, [&](float t) {
+                 const bool second = t >= 0.14f;
+                 float local = second ? t - 0.14f : t;
+                 float f = (second ? 990.f : 740.f) * (1 + 0.6f * local / 0.14f);
+                 phase += kTau * f / kRate;
+                 float env = std::fmin(1.f, local / 0.01f) * std::exp(-local * 16);
+                 return 0.4f * env * (std::sin(phase) + 0.3f * std::sin(2 * phase));
+             }));
+    }
     // The slider entering its green zone: a small, bright bell.
     save("tick", render(0.14f, [](float t) {
              float env = std::exp(-t * 32);

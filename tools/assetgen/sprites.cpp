@@ -191,6 +191,29 @@ void writeSprites(const std::string& dir, int& count) {
         save(r, "icon_question");
     }
     {
+        // Someone has noticed the monster: a wide-open eye, an alarm colour all its own.
+        Raster r(icon, icon);
+        bubble(r, rgb(0xffb74d));
+        float s = icon;
+        r.fill([&](float x,
+                   float y) { return ellipse(x, y, s * 0.5f, s * 0.45f, s * 0.27f, s * 0.16f); },
+               ink);
+        r.fill([&](float x,
+                   float y) { return ellipse(x, y, s * 0.5f, s * 0.45f, s * 0.23f, s * 0.12f); },
+               rgb(0xffffff));
+        r.fill([&](float x, float y) { return circle(x, y, s * 0.5f, s * 0.45f, s * 0.1f); },
+               rgb(0xd84315));
+        r.fill([&](float x, float y) { return circle(x, y, s * 0.5f, s * 0.45f, s * 0.05f); }, ink);
+        for (float dx : {-0.17f, 0.f, 0.17f})
+            r.fill(
+                [&](float x, float y) {
+                    return segment(x, y, s * (0.5f + dx * 0.8f), s * 0.25f, s * (0.5f + dx * 1.3f),
+                                   s * 0.16f, s * 0.025f);
+                },
+                ink);
+        save(r, "icon_spotted");
+    }
+    {
         Raster r(icon, icon);
         bubble(r, rgb(0xc9b6ff));
         float s = icon;
