@@ -16,21 +16,29 @@ struct NoticeCase {
     bool running, angry;
 };
 
-class AMobNotices : public TutorialRestart, public ::testing::WithParamInterface<NoticeCase> {};
+class AMobNotices : public TutorialRestart, public ::testing::WithParamInterface<NoticeCase> {
+public:
+    // Plays into the hiding step with one mob (mob follows it into a reloaded level), then
+    // has that mob notice the monster as the case says; the mob of the level it noticed in.
+    host::Ref<PeacefulMobComponent> noticeWhileHiding() {
+        fillRecord = [this](GameData& g) {
+            mob = engine.scene().createObject("Mob")->addComponent<PeacefulMobComponent>();
+            g.PeacefulMobList.push_back(mob.get());
+        };
+        play();
+        player().IsMoving = true;
+        frame();
+        EXPECT_EQ(system()._currentTutor, ETutor::Hiding);
+        host::Ref<PeacefulMobComponent> noticing = mob;
+        noticing->_isRunning = GetParam().running;
+        noticing->IsAngry = GetParam().angry;
+        return noticing;
+    }
+    host::Ref<PeacefulMobComponent> mob;
+};
 
 TEST_P(AMobNotices, AndTheLevelRestartsWithTheTutorialFromItsFirstStep) {
-    host::Ref<PeacefulMobComponent> mob;
-    fillRecord = [&](GameData& g) {
-        mob = engine.scene().createObject("Mob")->addComponent<PeacefulMobComponent>();
-        g.PeacefulMobList.push_back(mob.get());
-    };
-    play();
-    player().IsMoving = true;
-    frame();
-    ASSERT_EQ(system()._currentTutor, ETutor::Hiding);
-    host::Ref<PeacefulMobComponent> noticing = mob;
-    noticing->_isRunning = GetParam().running;
-    noticing->IsAngry = GetParam().angry;
+    host::Ref<PeacefulMobComponent> noticing = noticeWhileHiding();
     frame();
     EXPECT_TRUE(prefs->get("saveKey")) << "a restart saves the record";
     frame();  // the reload
@@ -47,17 +55,7 @@ TEST_P(AMobNotices, AndTheLevelRestartsWithTheTutorialFromItsFirstStep) {
 // or reloaded yet; the restart follows on the unscaled clock.
 TEST_P(AMobNotices, AndThePromptSaysWhyBeforeTheRestart) {
     restartDelay = 2;
-    host::Ref<PeacefulMobComponent> mob;
-    fillRecord = [&](GameData& g) {
-        mob = engine.scene().createObject("Mob")->addComponent<PeacefulMobComponent>();
-        g.PeacefulMobList.push_back(mob.get());
-    };
-    play();
-    player().IsMoving = true;
-    frame();
-    host::Ref<PeacefulMobComponent> noticing = mob;
-    noticing->_isRunning = GetParam().running;
-    noticing->IsAngry = GetParam().angry;
+    host::Ref<PeacefulMobComponent> noticing = noticeWhileHiding();
     host::log::Capture log;
     frame();
     EXPECT_EQ(prompt(), GetParam().angry ? "They are angry!" : "They saw you!");
