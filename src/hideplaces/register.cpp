@@ -7,6 +7,7 @@
 #include "hideplaces/hide_place_loading_system.h"
 #include "hideplaces/hide_place_pointer_component.h"
 #include "hideplaces/hide_place_pointer_system.h"
+#include "hideplaces/hide_place_pointers_off_system.h"
 #include "hideplaces/scare_spawn_component.h"
 
 namespace Orvane::hideplaces {
@@ -19,6 +20,7 @@ void registerClasses(host::data::Registry& r) {
     r.addComponent<HidePlacePointerPartComponent>();
     addSystem<HidePlaceLoadingSystem>(r);
     addSystem<HidePlacePointerSystem>(r);
+    addSystem<HidePlacePointersOffSystem>(r);
     addSystem<HidePlaceHighlightingSystem>(r);
 }
 

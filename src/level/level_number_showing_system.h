@@ -1,5 +1,6 @@
 // LevelNumberShowingSystem: on entering its state, writes the player's level number ("Level 3")
-// into the start screen's and the HUD's level texts.
+// into the start screen's and the HUD's level texts, and the level's goal ("Scare 3 in 1:40")
+// into the goal texts.
 #pragma once
 
 #include <string>
@@ -16,6 +17,9 @@ namespace Orvane {
 int DisplayedLevelNumber(const PlayerData& player);
 // format with every "{0}" replaced by number.
 std::string FormatLevelNumber(const std::string& format, int number);
+// format with every "{0}" replaced by the people to scare and every "{1}" by the time limit
+// as the timer shows it.
+std::string FormatLevelGoal(const std::string& format, int mobsToScare, float timeToLose);
 
 class LevelNumberShowingSystem : public GameSystem, public IIniting {
     HOST_COMPONENT(LevelNumberShowingSystem)
@@ -24,11 +28,15 @@ class LevelNumberShowingSystem : public GameSystem, public IIniting {
 
     static void reflect(host::data::ClassBuilder<LevelNumberShowingSystem>& b) {
         b.field("_levelTexts", &LevelNumberShowingSystem::_levelTexts)
-            .field("_format", &LevelNumberShowingSystem::_format);
+            .field("_format", &LevelNumberShowingSystem::_format)
+            .field("_goalTexts", &LevelNumberShowingSystem::_goalTexts)
+            .field("_goalFormat", &LevelNumberShowingSystem::_goalFormat);
     }
 
     std::vector<host::Ref<host::ui::Text>> _levelTexts;  // level data
     std::string _format = "Level {0}";
+    std::vector<host::Ref<host::ui::Text>> _goalTexts;  // level data
+    std::string _goalFormat = "Scare {0} in {1}";
 };
 
 }  // namespace Orvane

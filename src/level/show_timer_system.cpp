@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
 #include "framework/game_data.h"
 #include "host/core/engine.h"
+#include "host/core/transform.h"
 
 namespace Orvane {
 
@@ -42,6 +45,23 @@ void ShowTimerSystem::OnUpdate() {
     const float elapsed = static_cast<float>(engine().time().levelTime) - game->StartGameTime;
     // A level without a limit has nothing to drain; it would divide by zero.
     TimerImage->setFillAmount(game->TimeToLose > 0 ? 1 - elapsed / game->TimeToLose : 0);
+    ShowHurry(remaining);
+}
+
+void ShowTimerSystem::ShowHurry(float remaining) {
+    if (!calmKnown_) {
+        calmText_ = TimerText->color;
+        calmFill_ = TimerImage->color;
+        calmKnown_ = true;
+    }
+    const bool hurry = _hurryTime > 0 && remaining > 0 && remaining <= _hurryTime;
+    TimerText->color = hurry ? _hurryColor : calmText_;
+    TimerImage->color = hurry ? _hurryColor : calmFill_;
+    // Each new second swells the text, which settles within a quarter of a second.
+    const float intoSecond = 1 - (remaining - std::floor(remaining));
+    const float swell = hurry ? 0.25f * std::max(0.0f, 1 - 4 * intoSecond) : 0;
+    if (hurry || hurried_) TimerText->transform().setLocalScale({1 + swell, 1 + swell, 1});
+    hurried_ = hurry;
 }
 
 }  // namespace Orvane

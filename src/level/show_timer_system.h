@@ -1,5 +1,7 @@
 // ShowTimerSystem: each frame of play, writes the time left on the level clock as
 // minutes:seconds and drains the timer fill from 1 at the start of play to 0 at the limit.
+// In the last _hurryTime seconds the text and the fill take the hurry colour and the text
+// swells at every second, so 0:02 never looks like 0:31.
 #pragma once
 
 #include <cstddef>
@@ -24,11 +26,23 @@ class ShowTimerSystem : public GameSystem, public IUpdating {
 
     static void reflect(host::data::ClassBuilder<ShowTimerSystem>& b) {
         b.field("TimerText", &ShowTimerSystem::TimerText)
-            .field("TimerImage", &ShowTimerSystem::TimerImage);
+            .field("TimerImage", &ShowTimerSystem::TimerImage)
+            .field("_hurryTime", &ShowTimerSystem::_hurryTime)
+            .field("_hurryColor", &ShowTimerSystem::_hurryColor);
     }
 
-    host::Ref<host::ui::Text> TimerText;    // level data
-    host::Ref<host::ui::Image> TimerImage;  // level data; filled mode
+    host::Ref<host::ui::Text> TimerText;         // level data
+    host::Ref<host::ui::Image> TimerImage;       // level data; filled mode
+    float _hurryTime = 0;                        // level data, seconds left; 0: no hurry cue
+    host::Color _hurryColor{1, 0.3f, 0.25f, 1};  // level data
+
+private:
+    void ShowHurry(float remaining);
+
+    bool calmKnown_ = false;  // the colours below are the widgets' own, read at the first frame
+    host::Color calmText_;
+    host::Color calmFill_;
+    bool hurried_ = false;  // the last frame swelled the text
 };
 
 }  // namespace Orvane

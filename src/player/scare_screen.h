@@ -1,12 +1,16 @@
 // ScareScreen: the screen shown while the monster hides: the scare button and the timing
 // slider. The scare itself hangs on the button's click; a missed tap has a sound of its own.
+// With nobody in reach the button only brings the monster out, and its caption says so.
 #pragma once
+
+#include <string>
 
 #include "framework/event.h"
 #include "host/audio/audio_clip.h"
 #include "host/core/component.h"
 #include "host/data/registry.h"
 #include "host/ui/button.h"
+#include "host/ui/text.h"
 #include "player/scare_slider.h"
 
 namespace Orvane {
@@ -17,11 +21,19 @@ class ScareScreen : public host::Component {
     void TappedToScare() {
         if (TappedToScareEvent.hasSubscribers()) TappedToScareEvent.raise();
     }
+    // The button's caption for someone in reach (a scare) or nobody (coming out); nothing
+    // when no caption is set.
+    void ShowCaptionFor(bool anyoneInReach) {
+        if (_caption) _caption->text = anyoneInReach ? _scareCaption : _comeOutCaption;
+    }
 
     static void reflect(host::data::ClassBuilder<ScareScreen>& b) {
         b.field("ScareSlider", &ScareScreen::ScareSlider)
             .field("ScareButton", &ScareScreen::ScareButton)
-            .field("_missAudioClip", &ScareScreen::_missAudioClip);
+            .field("_missAudioClip", &ScareScreen::_missAudioClip)
+            .field("_caption", &ScareScreen::_caption)
+            .field("_scareCaption", &ScareScreen::_scareCaption)
+            .field("_comeOutCaption", &ScareScreen::_comeOutCaption);
     }
 
     host::Ref<Orvane::ScareSlider> ScareSlider;  // level data
@@ -29,6 +41,9 @@ class ScareScreen : public host::Component {
     Event<> TappedToScareEvent;
     // Played when a tap outside the green zone turns the mobs in reach angry (level data).
     std::shared_ptr<host::audio::AudioClip> _missAudioClip;
+    host::Ref<host::ui::Text> _caption;  // level data, may be unset
+    std::string _scareCaption;           // level data
+    std::string _comeOutCaption;         // level data
 };
 
 }  // namespace Orvane

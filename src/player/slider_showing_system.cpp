@@ -24,6 +24,7 @@ void SliderShowingSystem::OnUpdate() {
             break;
         }
     }
+    game->ScareScreen->ShowCaptionFor(anyInReach);
     ScareSlider& slider = *game->ScareScreen->ScareSlider;
     host::GameObject& object = slider.gameObject();
     const bool wasShown = object.activeSelf();

@@ -22,6 +22,12 @@ TEST(LevelNumber, CountsFromOneAndFillsEverySlotOfTheFormat) {
     EXPECT_EQ(FormatLevelNumber("{1} {0", 3), "{1} {0") << "only {0} is a slot";
 }
 
+TEST(LevelGoal, NamesThePeopleAndTheTimeLimitAsTheTimerShowsIt) {
+    EXPECT_EQ(FormatLevelGoal("Scare {0} people in {1}", 3, 100), "Scare 3 people in 1:40");
+    EXPECT_EQ(FormatLevelGoal("{1}: {0}", 5, 70.9f), "1:10: 5");
+    EXPECT_EQ(FormatLevelGoal("Scare them", 2, 9), "Scare them");
+}
+
 TEST(EndTexts, ALevelsOwnTextsWinAndEmptyOrMissingOnesFallBackToTheDefaults) {
     host::Engine engine;
     auto* texts = engine.scene().createObject("Level")->addComponent<LevelEndTexts>();

@@ -97,6 +97,37 @@ TEST_F(Hud, TheTimerCountsDownFromTheStartOfPlayAndTheFillDrains) {
     EXPECT_FLOAT_EQ(fill->fillAmount, 0);
 }
 
+// The last seconds look different from the first ones: the hurry colour on the text and the
+// fill, and a swell of the text at each new second; the widgets' own colours come back if
+// time is added (and a level without a hurry time never changes them).
+TEST_F(Hud, TheLastSecondsTakeTheHurryColourAndTheTextSwellsEachSecond) {
+    const host::Color calm{0.2f, 0.4f, 0.6f, 1};
+    timer->TimerText->color = calm;
+    fill->color = calm;
+    timer->_hurryTime = 5;
+    timer->_hurryColor = {1, 0, 0, 1};
+    game->TimeToLose = 10;
+    game->StartGameTime = static_cast<float>(engine.time().levelTime);
+    timer->OnUpdate();
+    EXPECT_EQ(timer->TimerText->color, calm);
+    EXPECT_FLOAT_EQ(timer->TimerText->transform().localScale().x, 1);
+
+    frames(302);  // 4.97 s left: just into a new second
+    timer->OnUpdate();
+    EXPECT_EQ(text(), "0:04");
+    EXPECT_EQ(timer->TimerText->color, timer->_hurryColor);
+    EXPECT_EQ(fill->color, timer->_hurryColor);
+    EXPECT_GT(timer->TimerText->transform().localScale().x, 1.2f);
+    frames(30);  // half a second on: settled
+    timer->OnUpdate();
+    EXPECT_FLOAT_EQ(timer->TimerText->transform().localScale().x, 1);
+
+    game->TimeToLose = 60;
+    timer->OnUpdate();
+    EXPECT_EQ(timer->TimerText->color, calm);
+    EXPECT_EQ(fill->color, calm);
+}
+
 TEST_F(Hud, TheTimerStandsStillWhileTheTimeScaleIsZero) {
     game->TimeToLose = 30;
     game->StartGameTime = static_cast<float>(engine.time().levelTime);
