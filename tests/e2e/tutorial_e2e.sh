@@ -5,6 +5,8 @@
 #              holds level 1 with the tutorial not yet done; level 1 opens in the tutorial
 #              state without the start screen and marks it done, so (the debug win key and
 #              the next-level button) the level after it opens at the start screen.
+#   spotted:   the first run's player walks into a person's sight: the prompt says why and the
+#              log names who noticed, seconds before the level starts again (no silent restart).
 #   pictures:  the picture-tutorial scene shows its three pictures, tap by tap, then the start
 #              screen, and play starts from there.
 # Usage: tutorial_e2e.sh CASE SPOOKHIDE ASSETS SCRIPT OUT_DIR
@@ -48,6 +50,23 @@ first_run)
         fail "level 1's win stored: $(echo "$saves" | sed -n 2p)"
     tail -n 1 "$t" | grep -q '"type":"summary".*"level":2.*"state":"TapToStart"' ||
         fail "level 2 is not at the start screen: $(tail -n 1 "$t")"
+    ;;
+spotted)
+    "$bin" --headless --assets "$assets" --seconds 6 --data-dir "$out/data" --input "$script" \
+        --trace "$out/trace.jsonl" --dump-state 2.5 --dump-state-to "$out/state.json" \
+        >"$out/run.log" 2>&1 || fail "exit code $?: $(tail -n 3 "$out/run.log")"
+    t="$out/trace.jsonl"
+    noErrors "$t"
+    frame() { grep -m1 "$1" "$t" | sed 's/^{"frame":\([0-9]*\),.*/\1/'; }
+    seen=$(frame '"type":"spotted"') why=$(frame 'Tutorial starts again: /Level_00/People/Person[0-9]* noticed the monster')
+    restart=$(frame '"type":"restart"')
+    [ -n "$seen" ] && [ -n "$why" ] && [ -n "$restart" ] ||
+        fail "spotted at ${seen:-never}, said why at ${why:-never}, restarted at ${restart:-never}"
+    [ "$why" -eq "$seen" ] || fail "the reason came at frame $why, the notice at $seen"
+    # The reason stays on screen a good while before the level starts again.
+    [ $((restart - why)) -ge 120 ] || fail "restarted $((restart - why)) frames after saying why"
+    grep -q '"text": *"They saw you!' "$out/state.json" || fail "the prompt does not say why"
+    [ "$(states "$t")" = "Loading>Tutorial Loading>Tutorial " ] || fail "state changes: $(states "$t")"
     ;;
 pictures)
     "$bin" --headless --assets "$assets" --scene scenes/picture-tutorial.json --seconds 4 \
