@@ -121,6 +121,7 @@
     if (seed !== null) args.push('--seed', seed);
     if (frames !== null) args.push('--frames', frames);
     if (seconds !== null) args.push('--seconds', seconds);
+    if (params.get('debug-keys') === '1') args.push('--debug-keys');
     const [wasm, data] = await Promise.all([fetchBytes(moduleName + '.wasm'),
                                             fetchBytes(moduleName + '.data')]);
     const Module = window.Module = {

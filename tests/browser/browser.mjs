@@ -16,10 +16,13 @@ export async function serveSite(roots) {
 
 // Debian's Chromium, headless, WebGL2 on its software rasteriser. As root it needs
 // --no-sandbox, which is given only then.
-export async function launch(userDataDir) {
+// extra: more switches (to take WebGL or WebAssembly away); userDataDir: a profile that
+// outlives the browser (the page's storage across a restart).
+export async function launch({ extra = [], userDataDir } = {}) {
   const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
                 '--ignore-gpu-blocklist', '--autoplay-policy=user-gesture-required',
                 '--disable-background-timer-throttling', '--disable-renderer-backgrounding'];
+  args.push(...extra);
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return puppeteer.launch({
     executablePath: '/usr/bin/chromium',
@@ -30,8 +33,10 @@ export async function launch(userDataDir) {
 // A portrait phone: 390 x 844 CSS pixels at a pixel ratio of 2, touch, a mobile user agent.
 export const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
-export async function openPage(browser, url, { log = [] } = {}) {
+// before: a function run in the page before its own scripts.
+export async function openPage(browser, url, { log = [], before } = {}) {
   const page = await browser.newPage();
+  if (before) await page.evaluateOnNewDocument(before);
   await page.setViewport(phone);
   page.on('console', (m) => log.push(m.text()));
   page.on('pageerror', (e) => log.push('page error: ' + e.message));
