@@ -38,7 +38,8 @@
   // step=fixed: 1/60 s a frame whatever the clock says, as a scripted run steps, so that a
   // test's touches, sent while the game is held (spook.holdAt), make the same run each time.
   spook.fixedStep = params.get('step') === 'fixed';
-  spook.holdAt = null;
+  // Fixed steps start held after the first frame: the test says when the game goes on.
+  spook.holdAt = spook.fixedStep ? 1 : null;
 
   // Browsers start sound only after a touch, a click or a key: every audio context the
   // module makes is resumed at the first one.
@@ -129,6 +130,8 @@
       canvas,
       wasmBinary: wasm,
       getPreloadedPackage: () => data.buffer,
+      // The navigation module, beside the page (it fetches its own .wasm from there).
+      recastNavigationUrl: './recast-navigation.wasm.js',
       print: (text) => console.log(text),
       printErr: (text) => console.error(text),
       preRun: [() => {
@@ -177,21 +180,29 @@
         if (again) { again = false; sync(); }
       });
     };
+    // After the task that wrote: the module writes a file new and renames it into place in
+    // one go, and one sync then takes the finished file.
+    let scheduled = false;
+    const schedule = () => {
+      if (scheduled) return;
+      scheduled = true;
+      setTimeout(() => { scheduled = false; sync(); }, 0);
+    };
     const persistent = (path) => typeof path === 'string' && path.startsWith('/persist/');
     const close = FS.close, rename = FS.rename, unlink = FS.unlink;
     FS.close = function (stream) {
       const result = close.apply(this, arguments);
-      if (stream && persistent(stream.path) && (stream.flags & 3) !== 0) sync();
+      if (stream && persistent(stream.path) && (stream.flags & 3) !== 0) schedule();
       return result;
     };
     FS.rename = function (from, to) {
       const result = rename.apply(this, arguments);
-      if (persistent(to)) sync();
+      if (persistent(to)) schedule();
       return result;
     };
     FS.unlink = function (path) {
       const result = unlink.apply(this, arguments);
-      if (persistent(path)) sync();
+      if (persistent(path)) schedule();
       return result;
     };
   }

@@ -14,6 +14,8 @@ export async function precacheList(site, modules) {
   const manifest = JSON.parse(await readFile(join(site, 'manifest.webmanifest'), 'utf8'));
   const paths = [...page, ...manifest.icons.map((i) => i.src)];
   for (const m of modules) paths.push(`${m}.js`, `${m}.wasm`, `${m}.data`);
+  // The game's navigation module, which it loads from beside the page.
+  if (modules.includes('spookhide')) paths.push('recast-navigation.wasm.js', 'recast-navigation.wasm.wasm');
   const files = {};
   for (const p of [...new Set(paths)]) {
     let bytes;

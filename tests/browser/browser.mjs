@@ -44,9 +44,9 @@ export async function openPage(browser, url, { log = [], before } = {}) {
   return page;
 }
 
-export async function waitFor(page, test, what, timeout = 60000) {
+export async function waitFor(page, test, what, timeout = 60000, ...args) {
   try {
-    await page.waitForFunction(test, { timeout, polling: 50 });
+    await page.waitForFunction(test, { timeout, polling: 50 }, ...args);
   } catch (e) {
     const state = await page.evaluate(() => JSON.stringify({ error: window.spook?.error }));
     throw new Error(`waiting for ${what}: ${e.message} (page: ${state})`);

@@ -4,12 +4,16 @@
 // Usage: node trace_test.mjs SITE_DIR SPOOKHIDE OUT_DIR
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launch, repo, serveSite, waitFor } from './browser.mjs';
 
 const [site, native, out] = process.argv.slice(2);
+if (!existsSync(join(site, 'spookhide.js'))) {
+  console.log('the web build has no game module yet; skipped');
+  process.exit(77);
+}
 const runs = [
   { script: 'examples/walk-and-pause.jsonl', seed: 1, seconds: 20 },
   { script: 'tests/e2e/tutorial_script.jsonl', seed: 7, seconds: 10, debugKeys: true },

@@ -4,6 +4,7 @@
 
 #include "app/headless/screen_point.h"
 #include "host/input/input.h"
+#include "host/render/render_model.h"
 #include "host/sdk/social_sdk.h"
 
 namespace app {
@@ -22,7 +23,11 @@ void WindowInput::handle(const frontend::InputEvent& e) {
     auto at = nlohmann::json::array({e.canvas.x, e.canvas.y});
     auto& trace = engine_.trace();
     auto* in = engine_.services().find<host::input::Input>();
-    host::Vec2 px = canvasToScreenPx(e.canvas, engine_.screenSize());
+    // Back to the screen through the canvas the window mapped the event into.
+    const auto* model = engine_.services().find<host::render::RenderModel>();
+    host::Vec2 px =
+        canvasToScreenPx(e.canvas, engine_.screenSize(),
+                         model ? model->drawList().canvasSize : host::render::kReferenceCanvas);
     switch (e.type) {
         case T::PointerDown:
             setPressed(e.pointerId, true);

@@ -8,8 +8,11 @@
 
 namespace app {
 
-inline host::Vec2 canvasToScreenPx(host::Vec2 canvas, host::Vec2 screen) {
-    auto m = frontend::CanvasMapping::fit(host::render::kReferenceCanvas, screen);
+// canvasSize: the canvas the point is in; a window's events are in the interface's own canvas
+// (DrawList::canvasSize, the screen's shape), a script's in the reference canvas.
+inline host::Vec2 canvasToScreenPx(host::Vec2 canvas, host::Vec2 screen,
+                                   host::Vec2 canvasSize = host::render::kReferenceCanvas) {
+    auto m = frontend::CanvasMapping::fit(canvasSize, screen);
     host::Vec2 bottomLeft = m.canvasToWindow(canvas);
     return {bottomLeft.x, screen.y - bottomLeft.y};
 }

@@ -40,6 +40,12 @@ EM_JS(void, tellPage, (const char* what, double value), {
 EM_JS(void, tellPageText, (const char* what, const char* text), {
     if (window.spook) window.spook[UTF8ToString(what)] = UTF8ToString(text);
 });
+EM_JS(void, tellPageEvent, (const char* json), {
+    if (window.spook) (window.spook.events = window.spook.events || []).push(JSON.parse(UTF8ToString(json)));
+});
+EM_JS(void, tellPagePoint, (double x, double y), {
+    if (window.spook) window.spook.point = [x, y];
+});
 // The page's hooks for its tests (web/page.js): a fixed 1/60 s a frame, and holding the game
 // still from a frame on while touches are sent, so that they land in a known frame.
 EM_JS(int, pageWantsFixedStep, (), {
@@ -52,6 +58,9 @@ EM_JS(int, pageHolds, (double frame), {
 // clang-format on
 
 host::Engine* pageEngine = nullptr;  // for spook_screen_point
+
+// How long a scripted run's frames may take before the page draws a picture.
+constexpr double kScriptedFrameBudgetMs = 25;
 
 struct WebRun {
     WebRun(host::Engine& e, const RunOptions& o, WebDevices d)
@@ -75,6 +84,8 @@ struct WebRun {
     std::int64_t lastFrame = 0;  // a scripted run's length; 0: no end
     bool fixedStep = false;      // 1/60 s a frame: a script, or the page's tests
     bool ended = false;
+    bool firstFrameTold = false;
+    double stepTotalMs = 0;  // the engine's steps, for the page's measurements
 };
 
 void finish(WebRun& run, int exitCode) {
@@ -100,6 +111,39 @@ void finish(WebRun& run, int exitCode) {
     tellPage("done", exitCode);
 }
 
+// One engine frame with this animation frame's events (only the first of several gets them).
+void step(WebRun& run, double dt) {
+    host::Engine& engine = run.engine;
+    for (const fe::InputEvent& e : run.events) {
+        if (e.type == fe::InputEventType::Resized)
+            engine.setScreenSize(run.canvas.drawableWidth(), run.canvas.drawableHeight());
+        if (e.type == fe::InputEventType::KeyDown && !e.repeat && e.name == "F3")
+            run.overlay.toggle();
+        run.input.handle(e);
+        // A hidden page may never come back (a phone closes it unasked): keep what the player
+        // changed since the last save, as closing the window does on the desktop.
+        if (e.type == fe::InputEventType::Minimized) Orvane::Bootstrap::SaveGame();
+    }
+    run.events.clear();
+    if (run.autoplay && !run.autoplay->beforeFrame()) return finish(run, 0);
+    if (run.script) {
+        try {
+            run.script->playUntil(double(run.frames) / 60.0, run.scripted);
+        } catch (const ScriptError& e) {
+            std::fprintf(stderr, "spookhide: %s\n", e.what());
+            return finish(run, 2);
+        }
+    }
+    const double start = emscripten_get_now();
+    engine.step(float(dt));
+    const double ms = emscripten_get_now() - start;
+    run.stepTotalMs += ms;
+    ++run.frames;
+    tellPage("stepMs", ms);
+    tellPage("stepTotalMs", run.stepTotalMs);
+    if (engine.quitRequested() || (run.lastFrame && run.frames >= run.lastFrame)) finish(run, 0);
+}
+
 void frame(void* user) {
     WebRun& run = *static_cast<WebRun*>(user);
     host::Engine& engine = run.engine;
@@ -109,33 +153,18 @@ void frame(void* user) {
     run.events.clear();
     if (!held) run.canvas.takeEvents(model.drawList().canvasSize, run.events);
     if (!run.ended && !held) {
-        double dt = run.clock.advance(emscripten_get_now() / 1000.0);
+        const double begun = emscripten_get_now();
+        double dt = run.clock.advance(begun / 1000.0);
         if (run.fixedStep)
             dt = 1.0 / 60.0;
         else
             engine.setRealTime(run.clock.realTime());
-        for (const fe::InputEvent& e : run.events) {
-            if (e.type == fe::InputEventType::Resized)
-                engine.setScreenSize(run.canvas.drawableWidth(), run.canvas.drawableHeight());
-            if (e.type == fe::InputEventType::KeyDown && !e.repeat && e.name == "F3")
-                run.overlay.toggle();
-            run.input.handle(e);
-        }
-        if (run.autoplay && !run.autoplay->beforeFrame()) return finish(run, 0);
-        if (run.script) {
-            try {
-                run.script->playUntil(double(run.frames) / 60.0, run.scripted);
-            } catch (const ScriptError& e) {
-                std::fprintf(stderr, "spookhide: %s\n", e.what());
-                return finish(run, 2);
-            }
-        }
-        const double start = emscripten_get_now();
-        engine.step(float(dt));
-        tellPage("stepMs", emscripten_get_now() - start);
-        ++run.frames;
-        if (engine.quitRequested() || (run.lastFrame && run.frames >= run.lastFrame))
-            finish(run, 0);
+        step(run, dt);
+        // A script (or a test's fixed steps) runs ahead of the clock, several frames to a
+        // picture, as a headless run runs it: the run is the same however often the page draws.
+        while (run.fixedStep && !run.ended && !pageHolds(double(run.frames)) &&
+               emscripten_get_now() - begun < kScriptedFrameBudgetMs)
+            step(run, dt);
     }
     host::render::DrawList& list = model.drawList();
     std::size_t uiBefore = list.ui.size(), linesBefore = list.debugLines.size();
@@ -143,7 +172,10 @@ void frame(void* user) {
     run.renderer.render(list, run.canvas.drawableWidth(), run.canvas.drawableHeight());
     list.ui.resize(uiBefore);
     list.debugLines.resize(linesBefore);
-    if (run.frames == 1) tellPage("firstFrame", emscripten_get_now());
+    if (!run.firstFrameTold && run.frames >= 1) {
+        run.firstFrameTold = true;
+        tellPage("firstFrame", emscripten_get_now());
+    }
     tellPage("frames", double(run.frames));
 }
 
@@ -159,10 +191,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int spook_screen_point(const char* name) {
     if (!canvas || !target->activeInHierarchy()) return 0;
     const host::Vec2 centre = rect->worldRect().center();
     const float s = canvas->scaleFactor();
-    // clang-format off
-    EM_ASM({ window.spook.point = [$0, $1]; }, centre.x * s,
-           pageEngine->screenSize().y - centre.y * s);
-    // clang-format on
+    tellPagePoint(centre.x * s, pageEngine->screenSize().y - centre.y * s);
     return 1;
 }
 
@@ -179,10 +208,19 @@ int startWebRun(host::Engine& engine, const RunOptions& options, WebDevices devi
     }
     run->fixedStep = run->script || pageWantsFixedStep();
     pageEngine = &engine;
-    // The game state for the page (window.spook.state), as the trace names it.
-    engine.trace().listen([](std::string_view type, const nlohmann::json& fields) {
+    // The game state for the page (window.spook.state), and the moments of play a test
+    // plays by (window.spook.events: hiding, the slider, scares, coming out, states), as
+    // the trace names them.
+    engine.trace().listen([&engine](std::string_view type, const nlohmann::json& fields) {
         if (type == "state" && fields.contains("to") && fields["to"].is_string())
             tellPageText("state", fields["to"].get<std::string>().c_str());
+        if (type == "state" || type == "hide" || type == "appear" || type == "slider" ||
+            type == "scare" || type == "save") {
+            nlohmann::json event = fields;
+            event["type"] = type;
+            event["frame"] = engine.time().frameCount;
+            tellPageEvent(event.dump().c_str());
+        }
     });
     std::string error;
     if (!run->canvas.init("#canvas", error) || !run->renderer.init(webRendererConfig(), error)) {

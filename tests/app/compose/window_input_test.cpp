@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "host/core/engine.h"
+#include "host/input/input.h"
+#include "host/render/render_model.h"
 #include "support/trace_recorder.h"
 
 namespace app {
@@ -56,6 +58,23 @@ TEST(WindowInput, HidingTheGameLetsGoOfEveryPointer) {
     input.handle(pointer(InputEventType::PointerMove, 100));
     ASSERT_EQ(inputs.events.size(), 2u);
     EXPECT_EQ(inputs.events[1]["action"], "minimise");
+}
+
+// A screen of another shape than the reference canvas (a phone, a resized window): the
+// interface's canvas takes the screen's shape, and a touch lands where it was on the screen.
+TEST(WindowInput, PutsATouchBackOnTheScreenThroughTheInterfacesOwnCanvas) {
+    host::Engine engine;
+    engine.setScreenSize(780, 1688);
+    auto& input = engine.services().emplace<host::input::Input>();
+    auto& model = engine.services().emplace<host::render::RenderModel>(engine);
+    model.drawList().canvasSize = {1080, 1080.0f * 1688 / 780};  // as the canvas lays it out
+    WindowInput window(engine);
+    // A button's centre a third of the way down the screen, in that canvas's units.
+    window.handle(
+        pointer(InputEventType::PointerDown, 100, 540, model.drawList().canvasSize.y * 2 / 3));
+    ASSERT_EQ(input.pointerEvents().size(), 1u);
+    EXPECT_NEAR(input.pointerEvents()[0].position.x, 390, 0.5);
+    EXPECT_NEAR(input.pointerEvents()[0].position.y, 1688.0 / 3, 0.5);
 }
 
 }  // namespace

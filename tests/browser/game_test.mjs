@@ -1,0 +1,145 @@
+// The game in Chromium on a phone-sized page, played by real touches from a new player's
+// first visit: the tutorial played through, the next level won by drags and taps, the start
+// screen of the level after it, the sound and vibration switched off, the page hidden and
+// reloaded: the progress and the switches are still there. Pictures of the start screen,
+// play with people and their cones, and the win screen go to OUT_DIR.
+// Usage: node game_test.mjs SITE_DIR OUT_DIR
+import assert from 'node:assert/strict';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { launch, openPage, serveSite, waitFor } from './browser.mjs';
+import { Player } from './player.mjs';
+
+const [site, out] = process.argv.slice(2);
+if (!existsSync(join(site, 'spookhide.js'))) {
+  console.log('the web build has no game module yet; skipped');
+  process.exit(77);
+}
+const stick = { x: 195, y: 650 };  // a finger on the floating joystick, low in the middle
+
+const record = (page) => page.evaluate(() => {
+  const FS = window.spook.module.FS;
+  return JSON.parse(JSON.parse(new TextDecoder().decode(FS.readFile('/persist/prefs.json'))).saveKey);
+});
+
+async function openGame(browser, server, log) {
+  const page = await openPage(browser, server.url + '?step=fixed&seed=1', { log });
+  await waitFor(page, () => window.spook.firstFrame, 'the first frame', 60000);
+  return { page, me: new Player(page) };
+}
+
+async function waitForState(me, state, frames) {
+  for (let f = 0; f < frames && (await me.state()) !== state; f += 10) await me.wait(10);
+  assert.equal(await me.state(), state, `the game is not at ${state}`);
+}
+
+// The first level's tutorial: walk up into the wardrobe, take the frozen scare with a tap.
+async function playTutorial(me) {
+  await me.to(30);
+  await me.drag(stick, 0, 1, 46);
+  for (let i = 0; i < 100 && (await me.state()) !== 'Win'; ++i) {
+    if (await me.point('TutorialEventButton')) await me.tap('TutorialEventButton');
+    else await me.wait(10);
+  }
+  assert.equal(await me.state(), 'Win', 'the tutorial was not won');
+}
+
+// The living room: into the sofa, and each time the slider comes up with someone in reach,
+// a tap at the top of its swing; out again after each scare, so back in with a step down.
+async function winLivingRoom(me, onPlay) {
+  const start = await me.frames();
+  await me.drag(stick, -0.29, 0.96, 58);
+  await onPlay();
+  let shownAt = null, appearAt = null, scares = 0;
+  for (let f = await me.frames(); f < start + 6000 && (await me.state()) !== 'Win'; f = await me.frames()) {
+    for (const e of await me.events()) {
+      if (e.type === 'slider') shownAt = e.shown ? e.frame : null;
+      if (e.type === 'appear') appearAt = e.frame;
+      if (e.type === 'hide') appearAt = null;
+      if (e.type === 'scare' && e.green) ++scares;
+    }
+    if (shownAt !== null && f >= shownAt + 70) {
+      await me.tap('ScareButton');
+      shownAt = null;
+    } else if (appearAt !== null && f >= appearAt + 12) {
+      await me.drag(stick, 0, -1, 16);
+      appearAt = null;
+    } else {
+      // On to the next thing to do, looking again at least every 20 frames.
+      await me.to(Math.min(f + 20, shownAt !== null ? shownAt + 70 : Infinity,
+                           appearAt !== null ? appearAt + 12 : Infinity));
+    }
+  }
+  assert.equal(await me.state(), 'Win', `the living room was not won (${scares} green scares)`);
+  return scares;
+}
+
+const server = await serveSite([site]);
+const profile = mkdtempSync(join(tmpdir(), 'spook-browser-'));
+const log = [];
+let browser = await launch({ userDataDir: profile });
+try {
+  let { page, me } = await openGame(browser, server, log);
+  assert.equal(await page.evaluate(() => window.spook.storage), 'persistent');
+  assert.equal(await me.state(), 'Tutorial', 'a new player starts in the tutorial');
+  await playTutorial(me);
+  await me.wait(60);
+  await me.tap('NextLevelButton');
+  await waitForState(me, 'Tutorial', 300);  // the next room, still guided, without a start screen
+  assert.equal((await record(page)).CurrentLevelIndex, 1);
+
+  const scares = await winLivingRoom(me, async () => {
+    await me.wait(60);
+    await page.screenshot({ path: join(out, 'play.png') });
+  });
+  await me.wait(90);
+  await page.screenshot({ path: join(out, 'win.png') });
+  await me.tap('NextLevelButton');
+  await waitForState(me, 'TapToStart', 300);
+  const won = await record(page);
+  assert.equal(won.CurrentLevelIndex, 2, JSON.stringify(won));
+  assert.equal(won.WasTutorial, true, JSON.stringify(won));
+  await me.wait(90);
+  await page.screenshot({ path: join(out, 'start.png') });
+  await me.tap('TapToStartButton');
+  await waitForState(me, 'Game', 300);
+  await me.tap('PauseButton');
+  await me.wait(30);
+  await me.tap('SoundButton');
+  await me.tap('VibroButton');
+  await me.tap('ClosePauseButton');
+  await me.wait(30);
+  // The player leaves: the page is hidden, which saves. (Headless Chromium has no other
+  // window to hide it behind, so the page is told as a browser tells it.)
+  const synced = await page.evaluate(() => window.spook.synced || 0);
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await me.wait(2);
+  await waitFor(page, (n) => (window.spook.synced || 0) > n, 'the save reaching the storage', 20000, synced);
+  const kept = await record(page);
+  assert.equal(kept.IsSoundOn, false, JSON.stringify(kept));
+  assert.equal(kept.IsVibroOn, false, JSON.stringify(kept));
+
+  // Another visit, the browser started again on the same profile.
+  await browser.close();
+  browser = await launch({ userDataDir: profile });
+  ({ page, me } = await openGame(browser, server, log));
+  const back = await record(page);
+  assert.equal(back.CurrentLevelIndex, 2, 'the progress is kept: ' + JSON.stringify(back));
+  assert.equal(back.IsSoundOn, false, 'the sound switch is kept');
+  assert.equal(back.IsVibroOn, false, 'the vibration switch is kept');
+  await me.wait(30);
+  assert.equal(await me.state(), 'TapToStart', 'the returning player is at the start screen');
+  const errors = log.filter((l) => /error|Error/.test(l));
+  assert.deepEqual(errors, [], 'no errors on the page');
+  console.log(`tutorial won, the living room won by ${scares} green scares, progress and switches ` +
+              `kept across a restart; pictures in ${out}`);
+} finally {
+  await browser.close();
+  server.close();
+  rmSync(profile, { recursive: true, force: true });
+}
