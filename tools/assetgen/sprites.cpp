@@ -267,15 +267,15 @@ void writeSprites(const std::string& dir, int& count) {
         save(r, "face_sad");
     }
     {
-        // The people's sight fan, along its radius (u: centre 0, edge 1): faint rings inside
-        // and a bright rim, so the fan reads apart from the plain feel sector without colour.
+        // The people's sight fan, along its radius (u: centre 0, edge 1): a smooth rise toward
+        // a bright rim, so the fan reads apart from the plain feel sector without colour, and
+        // two fans that overlap add up to a plain deeper tint instead of stripes.
         Raster r(128, 4);
         r.fill([](float, float) { return -1.0f; },
                [](float x, float) {
                    float u = x / 128;
                    if (u > 0.9f) return Rgba{1, 1, 1, 1};
-                   bool ring = std::fmod(u, 0.22f) > 0.17f;
-                   return Rgba{1, 1, 1, ring ? 0.8f : 0.5f};
+                   return Rgba{1, 1, 1, 0.4f + 0.3f * u};
                });
         save(r, "sight_rim");
     }

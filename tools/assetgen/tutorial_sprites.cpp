@@ -33,17 +33,18 @@ void downArrow(Raster& r, float cx, float top, float tip, float width, Rgba from
     r.fill(shape, [&](float, float y) { return gradient(from, to, y - top, tip - top); });
 }
 
-// The monster: a round ghost-like body with a wavy hem and two eyes; size is its height.
+// The monster as it is in the rooms: a purple capsule with little arms at its sides, three
+// round feet under it and two eyes; size is its height.
 void monster(Raster& r, float cx, float cy, float size, bool scary = false) {
-    const float w = size * 0.42f;
+    const float w = size * 0.36f;
     auto body = [=](float x, float y) {
-        float head = circle(x, y, cx, cy - size * 0.12f, w);
-        float trunk = box(x, y, cx, cy + size * 0.12f, w, size * 0.25f);
-        float hem = 1e9f;
-        for (int i = 0; i < 4; ++i)
-            hem = std::min(
-                hem, circle(x, y, cx - w + w * 0.25f + i * w * 0.5f, cy + size * 0.36f, w * 0.26f));
-        return unite(unite(head, trunk), hem);
+        float trunk = box(x, y, cx, cy - size * 0.03f, w, size * 0.44f, w);
+        float arms = std::min(circle(x, y, cx - w * 1.02f, cy + size * 0.06f, w * 0.24f),
+                              circle(x, y, cx + w * 1.02f, cy + size * 0.06f, w * 0.24f));
+        float feet = 1e9f;
+        for (int i = -1; i <= 1; ++i)
+            feet = std::min(feet, circle(x, y, cx + i * w * 0.55f, cy + size * 0.42f, w * 0.24f));
+        return unite(unite(trunk, arms), feet);
     };
     r.fill([&](float x, float y) { return body(x, y) - size * 0.025f; }, kInk);
     r.fill(body, [&](float, float y) {
