@@ -8,6 +8,7 @@
 #include "player/joystick_loading_system.h"
 #include "player/monster_appear_system.h"
 #include "player/player_anim_component.h"
+#include "player/people_pointer_system.h"
 #include "player/player_animation_system.h"
 #include "player/player_component.h"
 #include "player/player_hide_system.h"
@@ -47,6 +48,7 @@ void registerClasses(host::data::Registry& r) {
     addSystem<PlayerScareSystem>(r);
     addSystem<ScareScreenLoadingSystem>(r);
     addSystem<SliderShowingSystem>(r);
+    addSystem<PeoplePointerSystem>(r);
     addSystem<PlayerVisionChangingSystem>(r);
     host::anim::registerBehaviour<ScareAnimationEnd>(r, ScareAnimationEnd::kClassName);
 }
