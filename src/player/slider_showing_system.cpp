@@ -33,6 +33,7 @@ void SliderShowingSystem::OnUpdate() {
         object.setActive(true);
         slider.StartSliderMove();
     } else {
+        if (wasShown) game->ScareScreen->SayWalkedAway();
         slider.transform().setLocalScale(host::Vec3::one());
         object.setActive(false);
         slider.StopSliderMove();

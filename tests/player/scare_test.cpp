@@ -238,6 +238,35 @@ TEST_F(Scaring, TheSliderPopsUpWhileSomeoneIsInReachAndRestsWhileNobodyIs) {
     EXPECT_EQ(sliderTrace.events.size(), 3u);
 }
 
+// The screen says what the slider's coming and going means: the button's caption follows
+// whether a tap would scare or only bring the monster out, and the wait hint says when
+// someone has walked out of reach, until the next hide asks to wait again.
+TEST_F(Scaring, TheCaptionAndTheWaitHintFollowWhoIsInReach) {
+    auto& caption = *scene().createObject("Caption")->addComponent<host::ui::Text>();
+    auto& hint = *scene().createObject("Hint")->addComponent<host::ui::Text>();
+    scareScreen->_caption = &caption;
+    scareScreen->_scareCaption = "SCARE!";
+    scareScreen->_comeOutCaption = "COME OUT";
+    scareScreen->_waitHint = &hint;
+    scareScreen->_waitText = "wait";
+    scareScreen->_walkedAwayText = "gone";
+    auto* mob = addMob("Ann", {0, 0, 9});
+    hideInWardrobe();
+    gameFrame();
+    EXPECT_EQ(caption.text, "COME OUT");
+    EXPECT_EQ(hint.text, "wait");
+    mob->transform().setPosition({2, 0, 4});
+    gameFrame();
+    EXPECT_EQ(caption.text, "SCARE!");
+    mob->transform().setPosition({0, 0, 9});
+    gameFrame();
+    EXPECT_EQ(caption.text, "COME OUT");
+    EXPECT_EQ(hint.text, "gone");
+    scareScreen->gameObject().setActive(false);
+    scareScreen->gameObject().setActive(true);
+    EXPECT_EQ(hint.text, "wait") << "a new hide waits afresh";
+}
+
 struct SwingCase {
     const char* name;
     float secondsIn;
