@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkCase{"Below", {0.5f, -2, 5}, false, {0.5f, 0.05f}, -90},
                       // The edge met first along the line: the side, its margin being wider.
                       MarkCase{"UpAndRight", {1.5f, 1.5f, 5}, false, {0.9f, 0.9f}, 45},
-                      MarkCase{"BehindIsMirrored", {0.7f, 0.6f, -5}, false, {0.1f, 0.3f}, -153.4349f}),
+                      MarkCase{
+                          "BehindIsMirrored", {0.7f, 0.6f, -5}, false, {0.1f, 0.3f}, -153.4349f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
