@@ -4,9 +4,10 @@ add_library(spook_warnings INTERFACE)
 target_compile_options(spook_warnings INTERFACE
     $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic -Wno-missing-field-initializers>)
 
-# Folders the browser build leaves out: they link what the browser does not have (SDL2, GL,
-# X11, Detour). Its own front end and navigation backend take their place.
-set(SPOOK_WEB_SKIPPED_DIRS src/host/nav)
+# Folders the browser build leaves out, for what links what the browser does not have (SDL2,
+# GL, X11, Bullet, Detour): none at present, every host service has a browser build and
+# src/app picks its front end itself.
+set(SPOOK_WEB_SKIPPED_DIRS)
 
 # Adds every immediate subfolder of DIR that has its own CMakeLists.txt.
 function(spook_add_subdirs dir)

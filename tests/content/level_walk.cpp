@@ -1,8 +1,5 @@
 #include "level_walk.h"
 
-#include <DetourNavMesh.h>
-#include <DetourNavMeshQuery.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -53,38 +50,20 @@ host::nav::NavMesh& LevelWalk::mesh() {
     return *m;
 }
 
-namespace {
-
-dtPolyRef nearestPoly(dtNavMeshQuery& q, host::Vec3 p, float reach, float out[3]) {
-    dtQueryFilter filter;
-    const float ext[3] = {reach, 1.0f, reach};
-    dtPolyRef ref = 0;
-    q.findNearestPoly(&p.x, ext, &filter, &ref, out);
-    return ref;
-}
-
-}  // namespace
-
 bool LevelWalk::nearestOnMesh(host::Vec3 p, float reach, host::Vec3& out) {
-    float at[3];
-    if (!nearestPoly(mesh().query(), p, reach, at)) return false;
-    out = {at[0], at[1], at[2]};
-    return true;
+    return mesh().findNearestPoly(p, {reach, 1.0f, reach}, out) != 0;
 }
 
 bool LevelWalk::connected(host::Vec3 from, host::Vec3 to, float snap) {
-    dtNavMeshQuery& q = mesh().query();
-    float a[3], b[3];
-    const dtPolyRef start = nearestPoly(q, from, snap, a);
-    const dtPolyRef end = nearestPoly(q, to, snap, b);
+    const host::nav::NavMesh& m = mesh();
+    host::Vec3 a, b;
+    const host::nav::PolyRef start = m.findNearestPoly(from, {snap, 1.0f, snap}, a);
+    const host::nav::PolyRef end = m.findNearestPoly(to, {snap, 1.0f, snap}, b);
     if (!start || !end) return false;
-    dtQueryFilter filter;
-    std::vector<dtPolyRef> path(4096);
-    int count = 0;
-    const dtStatus status =
-        q.findPath(start, end, a, b, &filter, path.data(), &count, static_cast<int>(path.size()));
-    return dtStatusSucceed(status) && !(status & DT_PARTIAL_RESULT) && count > 0 &&
-           path[static_cast<std::size_t>(count - 1)] == end;
+    std::vector<host::nav::PolyRef> path(4096);
+    const host::nav::PathResult r =
+        m.findPath(start, end, a, b, path.data(), static_cast<int>(path.size()));
+    return !r.partial && r.count > 0 && path[static_cast<std::size_t>(r.count - 1)] == end;
 }
 
 float flatDistance(host::Vec3 a, host::Vec3 b) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "expect_same_answers.h"
 #include "hideplaces/hide_place_component.h"
 #include "host/core/game_object.h"
 #include "host/core/scene.h"
@@ -268,6 +269,14 @@ TEST_P(ShippedLevel, AsksForNoMoreScaresThanThereArePeople) {
     const int toScare = level.requireComponent<Orvane::LevelComponent>().MobsToScareForWin;
     EXPECT_GE(toScare, 1);
     EXPECT_LE(static_cast<std::size_t>(toScare), all<Orvane::PeacefulMobComponent>().size());
+}
+
+// The browser build bakes the level as the desktop does and answers its navigation alike
+// (corners at tile seams aside, a few centimetres).
+TEST_P(ShippedLevel, TheBrowserBuildsNavigationAnswersAsTheDesktops) {
+    auto& surface = level.requireComponent<host::nav::NavigationSurface>();
+    nav_probe::expectSameAnswers({surface.collectInput(), surface.settings()},
+                                 static_cast<std::uint32_t>(11 + GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevel, ::testing::Range(0, kLevels), levelName);

@@ -1,25 +1,19 @@
 #include "host/nav/navigation_agent.h"
 
-#include <DetourNavMeshQuery.h>
-#include <DetourPathCorridor.h>
-
 #include <cmath>
 #include <stdexcept>
 
 #include "host/core/engine.h"
 #include "host/core/log.h"
 #include "host/nav/navigation_world.h"
+#include "host/nav/path_corridor.h"
 
 namespace host::nav {
 namespace {
 
 constexpr int kMaxPath = 256;
 constexpr int kMaxCorners = 8;
-const float kFindExtents[3] = {2, 4, 2};  // metres around the agent when placing it on the mesh
-
-Vec3 v3(const float* p) {
-    return {p[0], p[1], p[2]};
-}
+const Vec3 kFindExtents{2, 4, 2};  // metres around the agent when placing it on the mesh
 
 float flatDistance(Vec3 a, Vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -28,9 +22,7 @@ float flatDistance(Vec3 a, Vec3 b) {
 }  // namespace
 
 struct NavigationAgent::Corridor {
-    dtPathCorridor path;
-    dtQueryFilter filter;
-    Corridor() { path.init(kMaxPath); }
+    PathCorridor path{kMaxPath};
 };
 
 NavigationAgent::NavigationAgent(const NavigationAgent& o)
@@ -80,35 +72,29 @@ bool NavigationAgent::snapToMesh() {
     NavMesh* mesh = world_ ? world_->mesh() : nullptr;
     if (!mesh || !corridor_) return false;
     Vec3 pos = transform().position();
-    dtPolyRef ref = 0;
-    float nearest[3];
-    mesh->query().findNearestPoly(&pos.x, kFindExtents, &corridor_->filter, &ref, nearest);
+    Vec3 nearest;
+    const PolyRef ref = mesh->findNearestPoly(pos, kFindExtents, nearest);
     if (!ref) return false;
     corridor_->path.reset(ref, nearest);
     onMesh_ = true;
-    place({pos.x, nearest[1], pos.z});
+    place({pos.x, nearest.y, pos.z});
     // The nearest point may be beside the agent when it stood just off the mesh.
-    if (flatDistance(pos, {nearest[0], nearest[1], nearest[2]}) > 1e-4f)
-        place({nearest[0], nearest[1], nearest[2]});
+    if (flatDistance(pos, nearest) > 1e-4f) place(nearest);
     return true;
 }
 
 bool NavigationAgent::plan() {
-    NavMesh* mesh = world_->mesh();
-    dtNavMeshQuery& q = mesh->query();
-    const float* pos = corridor_->path.getPos();
-    dtPolyRef startRef = corridor_->path.getFirstPoly();
-    dtPolyRef endRef = 0;
-    float end[3];
-    const float extents[3] = {5, 10, 5};
-    q.findNearestPoly(&destination_.x, extents, &corridor_->filter, &endRef, end);
+    const NavMesh& mesh = *world_->mesh();
+    const Vec3 pos = corridor_->path.position();
+    const PolyRef startRef = corridor_->path.firstPoly();
+    Vec3 end;
+    const PolyRef endRef = mesh.findNearestPoly(destination_, {5, 10, 5}, end);
     if (!startRef || !endRef) return false;
-    dtPolyRef polys[kMaxPath];
-    int n = 0;
-    q.findPath(startRef, endRef, pos, end, &corridor_->filter, polys, &n, kMaxPath);
+    PolyRef polys[kMaxPath];
+    const int n = mesh.findPath(startRef, endRef, pos, end, polys, kMaxPath).count;
     if (n == 0) return false;
     // A partial path ends at the point nearest the target on its last polygon.
-    if (polys[n - 1] != endRef) q.closestPointOnPoly(polys[n - 1], end, end, nullptr);
+    if (polys[n - 1] != endRef) end = mesh.closestPointOnPoly(polys[n - 1], end);
     corridor_->path.setCorridor(end, polys, n);
     hasPath_ = true;
     return true;
@@ -147,21 +133,16 @@ void NavigationAgent::replan() {
 void NavigationAgent::move(Vec3 offset) {
     if (!isActiveAndEnabled() || !world_ || (!onMesh_ && !snapToMesh())) return;
     if (flatDistance(transform().position(), lastPosition_) > 1e-4f) replan();
-    Vec3 target = v3(corridor_->path.getPos()) + offset;
-    corridor_->path.movePosition(&target.x, &world_->mesh()->query(), &corridor_->filter);
-    const float* p = corridor_->path.getPos();
-    place({p[0], p[1], p[2]});
+    corridor_->path.movePosition(corridor_->path.position() + offset, *world_->mesh());
+    place(corridor_->path.position());
 }
 
 std::vector<Vec3> NavigationAgent::pathCorners() const {
     std::vector<Vec3> out;
     if (!hasPath_ || !world_ || !world_->mesh()) return out;
-    float verts[kMaxCorners * 3];
-    unsigned char flags[kMaxCorners];
-    dtPolyRef polys[kMaxCorners];
-    int n = corridor_->path.findCorners(verts, flags, polys, kMaxCorners, &world_->mesh()->query(),
-                                        &corridor_->filter);
-    for (int i = 0; i < n; ++i) out.push_back({verts[i * 3], verts[i * 3 + 1], verts[i * 3 + 2]});
+    StraightPoint corners[kMaxCorners];
+    const int n = corridor_->path.findCorners(*world_->mesh(), corners, kMaxCorners);
+    for (int i = 0; i < n; ++i) out.push_back(corners[i].position);
     return out;
 }
 
@@ -169,30 +150,26 @@ void NavigationAgent::step(float dt) {
     if (!onMesh_ && !snapToMesh()) return;
     // Someone else moved the object (a warp): start again from where it is now.
     if (flatDistance(transform().position(), lastPosition_) > 1e-4f) replan();
-    dtNavMeshQuery& q = world_->mesh()->query();
-    Vec3 pos = v3(corridor_->path.getPos());
+    const NavMesh& mesh = *world_->mesh();
+    Vec3 pos = corridor_->path.position();
     Vec3 desired;
     bool arriving = false;
-    Vec3 end = v3(corridor_->path.getTarget());
+    Vec3 end = corridor_->path.target();
     float remaining = 0;
     if (hasPath_ && !isStopped) {
-        float verts[kMaxCorners * 3];
-        unsigned char flags[kMaxCorners];
-        dtPolyRef polys[kMaxCorners];
-        int n =
-            corridor_->path.findCorners(verts, flags, polys, kMaxCorners, &q, &corridor_->filter);
+        StraightPoint corners[kMaxCorners];
+        const int n = corridor_->path.findCorners(mesh, corners, kMaxCorners);
         Vec3 prev = pos;
         for (int i = 0; i < n; ++i) {
-            Vec3 c{verts[i * 3], verts[i * 3 + 1], verts[i * 3 + 2]};
-            remaining += flatDistance(prev, c);
-            prev = c;
+            remaining += flatDistance(prev, corners[i].position);
+            prev = corners[i].position;
         }
-        bool endInSight = n > 0 && (flags[n - 1] & DT_STRAIGHTPATH_END);
+        bool endInSight = n > 0 && (corners[n - 1].flags & kStraightPathEnd);
         remaining = endInSight ? std::max(0.0f, remaining - stoppingDistance) : 1e9f;
         if (n == 0)
             remaining = std::max(0.0f, flatDistance(pos, end) - stoppingDistance),
             endInSight = true;
-        Vec3 next = n > 0 ? Vec3{verts[0], verts[1], verts[2]} : end;
+        Vec3 next = n > 0 ? corners[0].position : end;
         Vec3 dir{next.x - pos.x, 0, next.z - pos.z};
         float len = dir.magnitude();
         float cruise = std::max(0.0f, speed);
@@ -213,9 +190,8 @@ void NavigationAgent::step(float dt) {
             else
                 stop = pos;
         }
-        corridor_->path.movePosition(&stop.x, &q, &corridor_->filter);
-        const float* p = corridor_->path.getPos();
-        place({stop.x, p[1], stop.z});
+        corridor_->path.movePosition(stop, mesh);
+        place({stop.x, corridor_->path.position().y, stop.z});
         velocity_ = {};
         hasPath_ = false;
         return;
@@ -226,10 +202,8 @@ void NavigationAgent::step(float dt) {
         velocity_ = {};
         return;
     }
-    Vec3 target = pos + velocity_ * dt;
-    corridor_->path.movePosition(&target.x, &q, &corridor_->filter);
-    const float* p = corridor_->path.getPos();
-    Vec3 moved{p[0], p[1], p[2]};
+    corridor_->path.movePosition(pos + velocity_ * dt, mesh);
+    Vec3 moved = corridor_->path.position();
     // Blocked (a wall, the end of a partial path): the agent stands and says so.
     Vec3 actual{moved.x - pos.x, 0, moved.z - pos.z};
     if (actual.sqrMagnitude() < 1e-12f) velocity_ = {};

@@ -70,7 +70,7 @@ private:
     void place(Vec3 p);
 
     NavigationWorld* world_ = nullptr;
-    Corridor* corridor_ = nullptr;  // owned; plain pointer keeps the header free of Detour
+    Corridor* corridor_ = nullptr;  // owned; taken at the first enable
     Vec3 destination_;
     Vec3 velocity_;
     Vec3 lastPosition_;

@@ -1,7 +1,5 @@
 #include "host/nav/navigation_world.h"
 
-#include <DetourNavMeshQuery.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -35,14 +33,10 @@ bool NavigationWorld::samplePosition(Vec3 source, NavMeshHit& hit, float maxDist
                                      int areaMask) const {
     hit = {};
     if (!mesh_ || !(maxDistance >= 0)) return false;
-    dtQueryFilter filter;
-    filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
-    const float ext[3] = {maxDistance, maxDistance, maxDistance};
-    dtPolyRef ref = 0;
-    float p[3];
-    mesh_->query().findNearestPoly(&source.x, ext, &filter, &ref, p);
-    if (!ref) return false;
-    Vec3 at{p[0], p[1], p[2]};
+    Vec3 at;
+    if (!mesh_->findNearestPoly(source, {maxDistance, maxDistance, maxDistance}, at,
+                                static_cast<std::uint16_t>(areaMask & 0xffff)))
+        return false;
     float d = Vec3::distance(at, source);
     if (d > maxDistance) return false;
     hit = {at, d, true};
@@ -53,24 +47,19 @@ bool NavigationWorld::findPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) c
     corners.clear();
     if (!mesh_) return false;
     constexpr int kMaxPolys = 256, kMaxCorners = 64;
-    const float ext[3] = {5, 10, 5};
-    dtQueryFilter filter;
-    dtNavMeshQuery& q = mesh_->query();
-    dtPolyRef startRef = 0, endRef = 0;
-    float start[3], end[3];
-    q.findNearestPoly(&from.x, ext, &filter, &startRef, start);
-    q.findNearestPoly(&to.x, ext, &filter, &endRef, end);
+    const Vec3 ext{5, 10, 5};
+    const NavMesh& mesh = *mesh_;
+    Vec3 start, end;
+    const PolyRef startRef = mesh.findNearestPoly(from, ext, start);
+    const PolyRef endRef = mesh.findNearestPoly(to, ext, end);
     if (!startRef || !endRef) return false;
-    dtPolyRef polys[kMaxPolys];
-    int n = 0;
-    q.findPath(startRef, endRef, start, end, &filter, polys, &n, kMaxPolys);
+    PolyRef polys[kMaxPolys];
+    const int n = mesh.findPath(startRef, endRef, start, end, polys, kMaxPolys).count;
     if (n == 0) return false;
-    if (polys[n - 1] != endRef) q.closestPointOnPoly(polys[n - 1], end, end, nullptr);
-    float verts[kMaxCorners * 3];
-    int count = 0;
-    q.findStraightPath(start, end, polys, n, verts, nullptr, nullptr, &count, kMaxCorners);
-    for (int i = 0; i < count; ++i)
-        corners.push_back({verts[i * 3], verts[i * 3 + 1], verts[i * 3 + 2]});
+    if (polys[n - 1] != endRef) end = mesh.closestPointOnPoly(polys[n - 1], end);
+    StraightPoint points[kMaxCorners];
+    const int count = mesh.findStraightPath(start, end, polys, n, points, kMaxCorners);
+    for (int i = 0; i < count; ++i) corners.push_back(points[i].position);
     return !corners.empty();
 }
 

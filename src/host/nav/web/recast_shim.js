@@ -1,0 +1,525 @@
+// The browser's navigation backend, JavaScript side: Recast, Detour and the tile cache live in
+// their own WebAssembly module (@recast-navigation/wasm), and these functions, imported by
+// web_backend.cpp, drive them with values copied between the two modules' memories.
+//
+// The navigation module is loaded before main runs (recast_loader.js). Meshes are kept in a
+// table by handle; obstacle refs, which that module gives as objects, in a table by number.
+// Every output array handed to it is sized first: an empty one is written through a null
+// pointer into its memory.
+
+mergeInto(LibraryManager.library, {
+    $SpookNav: {
+        R: null,
+        meshes: [null],  // by handle; 0 is none
+        module: function () {
+            if (!SpookNav.R) {
+                SpookNav.R = Module['recastNavigationModule'];
+                if (!SpookNav.R) throw new Error('the navigation module is not loaded');
+                var R = SpookNav.R;
+                var d = new R.Detour();
+                SpookNav.st = {
+                    failure: d.get_FAILURE() >>> 0,
+                    partial: d.get_PARTIAL_RESULT() >>> 0,
+                    bufferTooSmall: d.get_BUFFER_TOO_SMALL() >>> 0,
+                    outOfMemory: d.get_OUT_OF_MEMORY() >>> 0,
+                    magic: d.get_TILECACHE_MAGIC(),
+                    version: d.get_TILECACHE_VERSION(),
+                    walkableArea: d.get_TILECACHE_WALKABLE_AREA()
+                };
+                R.destroy(d);
+                var rc = new R.Recast();
+                SpookNav.nullArea = rc.get_NULL_AREA();
+                R.destroy(rc);
+            }
+            return SpookNav.R;
+        },
+        failed: function (status) {
+            return ((status >>> 0) & SpookNav.st.failure) !== 0;
+        },
+        // A typed array of the other module's memory, refreshed (it may have grown).
+        heap: function (name) {
+            return SpookNav.R[name];
+        },
+        // Our floats [ptr, ptr + n) into a new array of the other module's.
+        floats: function (ptr, n) {
+            var R = SpookNav.R;
+            var a = new R.FloatArray();
+            a.resize(Math.max(1, n));
+            SpookNav.heap('HEAPF32').set(HEAPF32.subarray(ptr >> 2, (ptr >> 2) + n),
+                                         a.getDataPointer() >> 2);
+            return a;
+        },
+        ints: function (ptr, n) {
+            var R = SpookNav.R;
+            var a = new R.IntArray();
+            a.resize(Math.max(1, n));
+            SpookNav.heap('HEAP32').set(HEAP32.subarray(ptr >> 2, (ptr >> 2) + n),
+                                        a.getDataPointer() >> 2);
+            return a;
+        },
+        vec: function (ptr) {
+            var i = ptr >> 2;
+            return [HEAPF32[i], HEAPF32[i + 1], HEAPF32[i + 2]];
+        },
+        putVec: function (ptr, x, y, z) {
+            var i = ptr >> 2;
+            HEAPF32[i] = x;
+            HEAPF32[i + 1] = y;
+            HEAPF32[i + 2] = z;
+        },
+        mesh: function (handle) {
+            var m = SpookNav.meshes[handle];
+            if (!m) throw new Error('no navigation mesh ' + handle);
+            return m;
+        },
+        // A reused output array of at least n elements.
+        sized: function (m, key, Class, n) {
+            var a = m[key];
+            if (!a) a = m[key] = new SpookNav.R[Class]();
+            if (a.get_size() < n) a.resize(n);
+            return a;
+        },
+        copyOut: function (heapName, from, ourHeap, toPtr, n) {
+            var p = from.getDataPointer() >> (heapName === 'HEAPU8' ? 0 : 2);
+            ourHeap.set(SpookNav.heap(heapName).subarray(p, p + n), toPtr >> (heapName === 'HEAPU8' ? 0 : 2));
+        },
+        // Our polygon refs into a reused array of the other module's.
+        polys: function (m, key, ptr, n) {
+            var a = SpookNav.sized(m, key, 'UnsignedIntArray', n);
+            SpookNav.heap('HEAPU32').set(HEAPU32.subarray(ptr >> 2, (ptr >> 2) + n),
+                                         a.getDataPointer() >> 2);
+            a.set_size(n);
+            return a;
+        },
+        free: function (m) {
+            var R = SpookNav.R;
+            (m.obstacles || []).forEach(function (o) {
+                if (o) R._free(o.cell);
+            });
+            ['query', 'navMesh', 'tileCache'].forEach(function (k) {
+                if (m[k]) m[k].destroy();
+            });
+            ['allocator', 'compressor', 'process', 'filter', 'bakeFilter', 'nearestRef',
+             'nearestPt', 'overPoly', 'closest', 'height', 'resultPos', 'countRef', 'pathArray',
+             'straightArray', 'flagArray', 'refArray', 'visitedArray', 'corridorArray']
+                .forEach(function (k) {
+                    if (m[k]) R.destroy(m[k]);
+                });
+        }
+    },
+
+    // Bakes a tile-cache mesh as the desktop's backend does, step for step. boxes: each tile's
+    // box with its border (min, max); plan: the BakePlan's floats and ints (web_backend.cpp
+    // packs them). Returns a handle (> 0), or a negative step code; for a tile that ran out of
+    // working memory -12, with its x and z in *tile.
+    spook_nav_bake__deps: ['$SpookNav'],
+    spook_nav_bake: function (vertsPtr, nverts, trisPtr, ntris, solidsPtr, nsolids, boxesPtr,
+                              planF, planI, tilePtr) {
+        var R = SpookNav.module();
+        var st = SpookNav.st;
+        var f = function (i) { return HEAPF32[(planF >> 2) + i]; };
+        var n = function (i) { return HEAP32[(planI >> 2) + i]; };
+        var cs = f(0), ch = f(1), radius = f(2), height = f(3), climb = f(4), slope = f(5);
+        var bmin = [f(6), f(7), f(8)], tileWorld = f(9);
+        var tilesX = n(0), tilesZ = n(1), walkableHeight = n(2), walkableClimb = n(3);
+        var walkableRadius = n(4), border = n(5), maxTiles = n(6), tileBits = n(7);
+        var tileBytes = n(8), tileCells = n(9), maxLayers = n(10), maxObstacles = n(11);
+        var queryNodes = n(12);
+
+        var m = {obstacles: [null], freeObstacles: []};
+        var temps = [];
+        var keep = function (o) { temps.push(o); return o; };
+        var fail = function (code) {
+            temps.forEach(function (o) { R.destroy(o); });
+            SpookNav.free(m);
+            return code;
+        };
+
+        var tcp = keep(new R.dtTileCacheParams());
+        for (var i = 0; i < 3; ++i) tcp.set_orig(i, bmin[i]);
+        tcp.set_cs(cs);
+        tcp.set_ch(ch);
+        tcp.set_width(tileCells);
+        tcp.set_height(tileCells);
+        tcp.set_walkableHeight(height);
+        tcp.set_walkableRadius(radius);
+        tcp.set_walkableClimb(climb);
+        tcp.set_maxSimplificationError(1.3);
+        tcp.set_maxTiles(maxTiles);
+        tcp.set_maxObstacles(maxObstacles);
+        m.allocator = new R.RecastLinearAllocator(tileBytes);
+        m.compressor = new R.RecastFastLZCompressor();
+        m.process = new R.TileCacheMeshProcess();
+        // Every walkable polygon becomes area 0 with flag bit 0, so area masks select it.
+        // The polygons' areas and flags are written through the parameters' own arrays (the
+        // ones the library hands over beside them arrive as other pointers through the
+        // bindings, and the bindings have no setters for them): dtNavMeshCreateParams starts
+        // with verts, vertCount, polys, polyFlags, polyAreas, polyCount, 4 bytes each. The
+        // getters check that reading.
+        m.process.process = function (paramsPtr) {
+            var params = R.wrapPointer(paramsPtr, R.dtNavMeshCreateParams);
+            var words = SpookNav.heap('HEAPU32'), at = paramsPtr >> 2;
+            var flagsPtr = words[at + 3], areasPtr = words[at + 4], count = words[at + 5];
+            var bytes = SpookNav.heap('HEAPU8'), shorts = SpookNav.heap('HEAPU16');
+            if (count !== params.get_polyCount() ||
+                (count > 0 && bytes[areasPtr] !== params.get_polyAreas(0)))
+                throw new Error('the tile parameters are not laid out as expected');
+            for (var k = 0; k < count; ++k) {
+                if (bytes[areasPtr + k] === st.walkableArea) bytes[areasPtr + k] = 0;
+                var a = bytes[areasPtr + k];
+                shorts[(flagsPtr >> 1) + k] = a < 16 ? (1 << a) : 0;
+            }
+        };
+        m.tileCache = new R.TileCache();
+        if (!m.tileCache.init(tcp, m.allocator, m.compressor, m.process)) return fail(-1);
+
+        var np = keep(new R.dtNavMeshParams());
+        for (i = 0; i < 3; ++i) np.set_orig(i, bmin[i]);
+        np.set_tileWidth(tileWorld);
+        np.set_tileHeight(tileWorld);
+        np.set_maxTiles(1 << tileBits);
+        np.set_maxPolys(1 << (22 - tileBits));
+        m.navMesh = new R.NavMesh();
+        if (!m.navMesh.initTiled(np)) return fail(-2);
+        m.query = new R.NavMeshQuery();
+        if (SpookNav.failed(m.query.init(m.navMesh, queryNodes))) return fail(-3);
+
+        var rc = keep(new R.Recast());
+        var ctx = keep(new R.rcContext());
+        var verts = keep(SpookNav.floats(vertsPtr, nverts * 3));
+        var tris = keep(SpookNav.ints(trisPtr, ntris * 3));
+        var areas = keep(new R.UnsignedCharArray());
+        areas.resize(Math.max(1, ntris));
+        var solid = keep(new R.FloatArray());
+        solid.resize(12);
+        var builder = keep(new R.DetourTileCacheBuilder());
+        var header = keep(new R.dtTileCacheLayerHeader());
+        var size = tileCells + border * 2;
+        for (var ty = 0; ty < tilesZ; ++ty) {
+            for (var tx = 0; tx < tilesX; ++tx) {
+                // The tile's box with its border, worked out on our side in floats.
+                var box = (boxesPtr >> 2) + (ty * tilesX + tx) * 6;
+                var tmin = [HEAPF32[box], HEAPF32[box + 1], HEAPF32[box + 2]];
+                var tmax = [HEAPF32[box + 3], HEAPF32[box + 4], HEAPF32[box + 5]];
+                var hf = rc.allocHeightfield(), chf = rc.allocCompactHeightfield();
+                var lset = rc.allocHeightfieldLayerSet();
+                var done = function () {
+                    rc.freeHeightfield(hf);
+                    rc.freeCompactHeightfield(chf);
+                    rc.freeHeightfieldLayerSet(lset);
+                };
+                if (!rc.createHeightfield(ctx, hf, size, size, tmin, tmax, cs, ch)) {
+                    done();
+                    return fail(-4);
+                }
+                if (ntris > 0) {
+                    SpookNav.heap('HEAPU8').fill(0, areas.getDataPointer(),
+                                                 areas.getDataPointer() + ntris);
+                    rc.markWalkableTriangles(ctx, slope, verts, nverts, tris, ntris, areas);
+                    if (!rc.rasterizeTriangles(ctx, verts, nverts, tris, areas, ntris, hf,
+                                               walkableClimb)) {
+                        done();
+                        return fail(-5);
+                    }
+                }
+                rc.filterLowHangingWalkableObstacles(ctx, walkableClimb, hf);
+                rc.filterLedgeSpans(ctx, walkableHeight, walkableClimb, hf);
+                rc.filterWalkableLowHeightSpans(ctx, walkableHeight, hf);
+                if (!rc.buildCompactHeightfield(ctx, walkableHeight, walkableClimb, hf, chf)) {
+                    done();
+                    return fail(-6);
+                }
+                // Solid tops first, then erosion, so edges keep the agent radius from them too.
+                for (var s = 0; s < nsolids; ++s) {
+                    // 4 corners (x, minY, z), then the lowest and highest height to mark.
+                    var base = (solidsPtr >> 2) + s * 14;
+                    SpookNav.heap('HEAPF32').set(HEAPF32.subarray(base, base + 12),
+                                                 solid.getDataPointer() >> 2);
+                    rc.markConvexPolyArea(ctx, solid, 4, HEAPF32[base + 12], HEAPF32[base + 13],
+                                          SpookNav.nullArea, chf);
+                }
+                if (!rc.erodeWalkableArea(ctx, walkableRadius, chf)) {
+                    done();
+                    return fail(-7);
+                }
+                if (!rc.buildHeightfieldLayers(ctx, chf, border, walkableHeight, lset)) {
+                    done();
+                    return fail(-8);
+                }
+                var nlayers = Math.min(lset.get_nlayers(), maxLayers);
+                for (var l = 0; l < nlayers; ++l) {
+                    var layer = lset.get_layers(l);
+                    header.set_magic(st.magic);
+                    header.set_version(st.version);
+                    header.set_tx(tx);
+                    header.set_ty(ty);
+                    header.set_tlayer(l);
+                    for (i = 0; i < 3; ++i) {
+                        header.set_bmin(i, layer.get_bmin(i));
+                        header.set_bmax(i, layer.get_bmax(i));
+                    }
+                    header.set_width(layer.get_width());
+                    header.set_height(layer.get_height());
+                    header.set_minx(layer.get_minx());
+                    header.set_maxx(layer.get_maxx());
+                    header.set_miny(layer.get_miny());
+                    header.set_maxy(layer.get_maxy());
+                    header.set_hmin(layer.get_hmin());
+                    header.set_hmax(layer.get_hmax());
+                    var heights = rc.getHeightfieldLayerHeights(layer);
+                    var lareas = rc.getHeightfieldLayerAreas(layer);
+                    var cons = rc.getHeightfieldLayerCons(layer);
+                    // The tile's data goes to the tile cache, which frees it: its wrapper is
+                    // left to the collector, never destroyed.
+                    var data = new R.UnsignedCharArray();
+                    var bst = builder.buildTileCacheLayer(m.compressor, header, heights, lareas,
+                                                          cons, data);
+                    [heights, lareas, cons].forEach(function (o) { R.destroy(o); });
+                    if (SpookNav.failed(bst)) {
+                        done();
+                        return fail(-9);
+                    }
+                    var added = m.tileCache.addTile(data, 1 /* free the data with the tile */);
+                    var ast = added.get_status();
+                    if (SpookNav.failed(ast)) {
+                        data.free();
+                        done();
+                        return fail(-10);
+                    }
+                }
+                done();
+            }
+        }
+        for (ty = 0; ty < tilesZ; ++ty) {
+            for (tx = 0; tx < tilesX; ++tx) {
+                var bst2 = m.tileCache.buildNavMeshTilesAt(tx, ty, m.navMesh) >>> 0;
+                if (SpookNav.failed(bst2)) {
+                    if (bst2 & st.outOfMemory) {
+                        HEAP32[tilePtr >> 2] = tx;
+                        HEAP32[(tilePtr >> 2) + 1] = ty;
+                        return fail(-12);
+                    }
+                    return fail(-11);
+                }
+            }
+        }
+        temps.forEach(function (o) { R.destroy(o); });
+        m.filter = new R.dtQueryFilter();
+        m.nearestRef = new R.UnsignedIntRef();
+        m.nearestPt = new R.Vec3();
+        m.overPoly = new R.BoolRef();
+        m.closest = new R.Vec3();
+        m.height = new R.FloatRef();
+        m.resultPos = new R.Vec3();
+        m.countRef = new R.IntRef();
+        SpookNav.meshes.push(m);
+        return SpookNav.meshes.length - 1;
+    },
+
+    spook_nav_free__deps: ['$SpookNav'],
+    spook_nav_free: function (handle) {
+        var m = SpookNav.meshes[handle];
+        if (!m) return;
+        SpookNav.free(m);
+        SpookNav.meshes[handle] = null;
+    },
+
+    // Walks the tiles: what = 0 counts polygons; 1 hands each tile's counts and the summary's
+    // words to spook_nav_hash_tile and spook_nav_hash_word; 2 each polygon edge to
+    // spook_nav_edge (web_backend.cpp). Returns the polygon count.
+    spook_nav_walk__deps: ['$SpookNav'],
+    spook_nav_walk: function (handle, what, ctxPtr) {
+        var R = SpookNav.module();
+        var m = SpookNav.mesh(handle);
+        var nav = m.navMesh, polys = 0;
+        var word = function (w) { _spook_nav_hash_word(ctxPtr, w >>> 0); };
+        var fbits = new Float32Array(1), ubits = new Uint32Array(fbits.buffer);
+        var fword = function (x) { fbits[0] = x; word(ubits[0]); };
+        var max = nav.getMaxTiles();
+        for (var i = 0; i < max; ++i) {
+            var t = nav.getTile(i);
+            if (!t) continue;
+            var hd = t.get_header();
+            if (!hd || R.getPointer(hd) === 0) continue;
+            var pc = hd.get_polyCount(), vc = hd.get_vertCount();
+            polys += pc;
+            if (what === 0) continue;
+            if (what === 1) {
+                _spook_nav_hash_tile(ctxPtr, pc, vc);
+                [i, hd.get_x(), hd.get_y(), hd.get_layer(), pc, vc].forEach(word);
+                for (var v = 0; v < vc * 3; ++v) fword(t.get_verts(v));
+            }
+            var base = nav.getPolyRefBase(t) >>> 0;
+            for (var p = 0; p < pc; ++p) {
+                var poly = t.get_polys(p);
+                var n = poly.get_vertCount();
+                if (what === 1) {
+                    word((base | p) >>> 0);
+                    word(n);
+                    word(poly.get_flags());
+                    word(poly.getArea());
+                    for (var k = 0; k < n; ++k) {
+                        word(poly.get_verts(k));
+                        word(poly.get_neis(k));
+                    }
+                } else {
+                    for (k = 0; k < n; ++k) {
+                        var a = poly.get_verts(k) * 3, b = poly.get_verts((k + 1) % n) * 3;
+                        _spook_nav_edge(ctxPtr, t.get_verts(a), t.get_verts(a + 1),
+                                        t.get_verts(a + 2), t.get_verts(b), t.get_verts(b + 1),
+                                        t.get_verts(b + 2));
+                    }
+                }
+            }
+        }
+        return polys;
+    },
+
+    spook_nav_nearest__deps: ['$SpookNav'],
+    spook_nav_nearest: function (handle, centerPtr, extentsPtr, flags, outPtr) {
+        SpookNav.module();
+        var m = SpookNav.mesh(handle);
+        m.filter.setIncludeFlags(flags);
+        m.nearestRef.set_value(0);
+        m.query.findNearestPoly(SpookNav.vec(centerPtr), SpookNav.vec(extentsPtr), m.filter,
+                                m.nearestRef, m.nearestPt, m.overPoly);
+        m.filter.setIncludeFlags(0xffff);
+        var ref = m.nearestRef.get_value() >>> 0;
+        if (ref) SpookNav.putVec(outPtr, m.nearestPt.get_x(), m.nearestPt.get_y(), m.nearestPt.get_z());
+        return ref;
+    },
+
+    // Writes at most max polygons to pathPtr; returns the count, -1 on failure; *partial.
+    spook_nav_find_path__deps: ['$SpookNav'],
+    spook_nav_find_path: function (handle, start, end, startPtr, endPtr, pathPtr, max, partialPtr) {
+        SpookNav.module();
+        var m = SpookNav.mesh(handle);
+        var path = SpookNav.sized(m, 'pathArray', 'UnsignedIntArray', max);
+        path.set_size(max);
+        var st = m.query.findPath(start >>> 0, end >>> 0, SpookNav.vec(startPtr),
+                                  SpookNav.vec(endPtr), m.filter, path, max) >>> 0;
+        if (SpookNav.failed(st)) return -1;
+        var count = Math.min(path.get_size(), max);
+        SpookNav.copyOut('HEAPU32', path, HEAPU32, pathPtr, count);
+        HEAP32[partialPtr >> 2] = (st & SpookNav.st.partial) ? 1 : 0;
+        return count;
+    },
+
+    spook_nav_closest__deps: ['$SpookNav'],
+    spook_nav_closest: function (handle, ref, posPtr, outPtr) {
+        SpookNav.module();
+        var m = SpookNav.mesh(handle);
+        var pos = SpookNav.vec(posPtr);
+        var st = m.query.closestPointOnPoly(ref >>> 0, pos, m.closest, m.overPoly);
+        if (SpookNav.failed(st)) SpookNav.putVec(outPtr, pos[0], pos[1], pos[2]);
+        else SpookNav.putVec(outPtr, m.closest.get_x(), m.closest.get_y(), m.closest.get_z());
+    },
+
+    // Corners to pointsPtr (x, y, z), flagsPtr (bytes), refsPtr; returns their count.
+    spook_nav_straight__deps: ['$SpookNav'],
+    spook_nav_straight: function (handle, startPtr, endPtr, pathPtr, count, pointsPtr, flagsPtr,
+                                  refsPtr, max) {
+        SpookNav.module();
+        var m = SpookNav.mesh(handle);
+        var path = SpookNav.polys(m, 'corridorArray', pathPtr, count);
+        var pts = SpookNav.sized(m, 'straightArray', 'FloatArray', max * 3);
+        var flags = SpookNav.sized(m, 'flagArray', 'UnsignedCharArray', max);
+        var refs = SpookNav.sized(m, 'refArray', 'UnsignedIntArray', max);
+        m.countRef.set_value(0);
+        var st = m.query.findStraightPath(SpookNav.vec(startPtr), SpookNav.vec(endPtr), path,
+                                          pts, flags, refs, m.countRef, max, 0) >>> 0;
+        var n = m.countRef.get_value();
+        if (SpookNav.failed(st) || n <= 0) return 0;
+        n = Math.min(n, max);
+        SpookNav.copyOut('HEAPF32', pts, HEAPF32, pointsPtr, n * 3);
+        SpookNav.copyOut('HEAPU8', flags, HEAPU8, flagsPtr, n);
+        SpookNav.copyOut('HEAPU32', refs, HEAPU32, refsPtr, n);
+        return n;
+    },
+
+    // Returns the visited count (to visitedPtr, first to last), -1 when the move cannot start.
+    spook_nav_move__deps: ['$SpookNav'],
+    spook_nav_move: function (handle, start, startPtr, endPtr, outPtr, visitedPtr, max) {
+        SpookNav.module();
+        var m = SpookNav.mesh(handle);
+        var visited = SpookNav.sized(m, 'visitedArray', 'UnsignedIntArray', max);
+        visited.set_size(max);
+        var st = m.query.moveAlongSurface(start >>> 0, SpookNav.vec(startPtr),
+                                          SpookNav.vec(endPtr), m.filter, m.resultPos, visited,
+                                          max) >>> 0;
+        if (SpookNav.failed(st)) return -1;
+        var n = Math.min(visited.get_size(), max);
+        SpookNav.copyOut('HEAPU32', visited, HEAPU32, visitedPtr, n);
+        SpookNav.putVec(outPtr, m.resultPos.get_x(), m.resultPos.get_y(), m.resultPos.get_z());
+        return n;
+    },
+
+    spook_nav_height__deps: ['$SpookNav'],
+    spook_nav_height: function (handle, ref, posPtr, heightPtr) {
+        SpookNav.module();
+        var m = SpookNav.mesh(handle);
+        var st = m.query.getPolyHeight(ref >>> 0, SpookNav.vec(posPtr), m.height) >>> 0;
+        if (SpookNav.failed(st)) return 0;
+        HEAPF32[heightPtr >> 2] = m.height.get_value();
+        return 1;
+    },
+
+    // kind 0: a box (a = half extents, b = yaw in radians); 1: a cylinder (a[0] radius,
+    // a[1] height). Returns the obstacle's number (> 0), 0 on failure; *full when the request
+    // queue is full.
+    spook_nav_add_obstacle__deps: ['$SpookNav'],
+    spook_nav_add_obstacle: function (handle, kind, posPtr, aPtr, b, fullPtr) {
+        var R = SpookNav.module();
+        var m = SpookNav.mesh(handle);
+        var pos = SpookNav.vec(posPtr), a = SpookNav.vec(aPtr);
+        var p = new R.Vec3(pos[0], pos[1], pos[2]);
+        var result;
+        if (kind === 0) {
+            var ext = new R.Vec3(a[0], a[1], a[2]);
+            result = m.tileCache.addBoxObstacle(p, ext, b);
+            R.destroy(ext);
+        } else {
+            result = m.tileCache.addCylinderObstacle(p, a[0], a[1]);
+        }
+        R.destroy(p);
+        var st = result.get_status() >>> 0;
+        HEAP32[fullPtr >> 2] = (st & SpookNav.st.bufferTooSmall) ? 1 : 0;
+        if (SpookNav.failed(st)) return 0;
+        // The result is one object the module reuses for every call: the ref is copied out
+        // into memory of our own in that module, and handed back from there.
+        var cell = R._malloc(4);
+        var heap = SpookNav.heap('HEAPU32');
+        heap[cell >> 2] = heap[R.getPointer(result.get_ref()) >> 2];
+        var id = m.freeObstacles.length ? m.freeObstacles.pop() : m.obstacles.length;
+        m.obstacles[id] = {ref: R.wrapPointer(cell, R.dtObstacleRef), cell: cell};
+        return id;
+    },
+
+    spook_nav_remove_obstacle__deps: ['$SpookNav'],
+    spook_nav_remove_obstacle: function (handle, id, fullPtr) {
+        var R = SpookNav.module();
+        var m = SpookNav.mesh(handle);
+        var o = m.obstacles[id];
+        HEAP32[fullPtr >> 2] = 0;
+        if (!o) return;
+        var st = m.tileCache.removeObstacle(o.ref) >>> 0;
+        if (st & SpookNav.st.bufferTooSmall) {
+            HEAP32[fullPtr >> 2] = 1;
+            return;
+        }
+        R._free(o.cell);
+        m.obstacles[id] = null;
+        m.freeObstacles.push(id);
+    },
+
+    // One round of rebuilding cut tiles: 1 up to date, 0 more to do, -1 out of working memory.
+    spook_nav_update__deps: ['$SpookNav'],
+    spook_nav_update: function (handle) {
+        var R = SpookNav.module();
+        var m = SpookNav.mesh(handle);
+        var result = m.tileCache.update(m.navMesh);
+        var st = result.get_status() >>> 0, upToDate = result.get_upToDate();
+        if (SpookNav.failed(st) && (st & SpookNav.st.outOfMemory)) return -1;
+        return upToDate ? 1 : 0;
+    }
+});
