@@ -110,7 +110,7 @@ void NavigationWorld::applyObstacle(NavigationObstacle& o) {
         Vec3 he = Vec3::scale(o.size, scale) * 0.5f + Vec3{pad, 0, pad};
         Vec3 fwd = t.rotation() * Vec3::forward();
         float yaw = std::atan2(fwd.x, fwd.z) * kRad2Deg;
-        // Detour's yaw turns the other way round about y.
+        // The tile cache's yaw turns the other way round about y.
         o.ref_ = mesh_->addBox(c, he, -yaw);
     } else {
         float r = o.radius * std::max(scale.x, scale.z) + pad;
