@@ -40,20 +40,11 @@ mergeInto(LibraryManager.library, {
         heap: function (name) {
             return SpookNav.R[name];
         },
-        // Our floats [ptr, ptr + n) into a new array of the other module's.
-        floats: function (ptr, n) {
-            var R = SpookNav.R;
-            var a = new R.FloatArray();
+        // Our 32-bit values [ptr, ptr + n) into a new array of the other module's.
+        copyIn: function (Class, heapName, ours, ptr, n) {
+            var a = new SpookNav.R[Class]();
             a.resize(Math.max(1, n));
-            SpookNav.heap('HEAPF32').set(HEAPF32.subarray(ptr >> 2, (ptr >> 2) + n),
-                                         a.getDataPointer() >> 2);
-            return a;
-        },
-        ints: function (ptr, n) {
-            var R = SpookNav.R;
-            var a = new R.IntArray();
-            a.resize(Math.max(1, n));
-            SpookNav.heap('HEAP32').set(HEAP32.subarray(ptr >> 2, (ptr >> 2) + n),
+            SpookNav.heap(heapName).set(ours.subarray(ptr >> 2, (ptr >> 2) + n),
                                         a.getDataPointer() >> 2);
             return a;
         },
@@ -186,8 +177,8 @@ mergeInto(LibraryManager.library, {
 
         var rc = keep(new R.Recast());
         var ctx = keep(new R.rcContext());
-        var verts = keep(SpookNav.floats(vertsPtr, nverts * 3));
-        var tris = keep(SpookNav.ints(trisPtr, ntris * 3));
+        var verts = keep(SpookNav.copyIn('FloatArray', 'HEAPF32', HEAPF32, vertsPtr, nverts * 3));
+        var tris = keep(SpookNav.copyIn('IntArray', 'HEAP32', HEAP32, trisPtr, ntris * 3));
         var areas = keep(new R.UnsignedCharArray());
         areas.resize(Math.max(1, ntris));
         var solid = keep(new R.FloatArray());
