@@ -3,6 +3,11 @@
 add_library(spook_warnings INTERFACE)
 target_compile_options(spook_warnings INTERFACE
     $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic -Wno-missing-field-initializers>)
+if(EMSCRIPTEN)
+    # EM_ASM's arguments are $0, $1, ... by emscripten's own syntax.
+    target_compile_options(spook_warnings INTERFACE
+        $<$<COMPILE_LANGUAGE:CXX>:-Wno-dollar-in-identifier-extension>)
+endif()
 
 # Folders the browser build leaves out, for what links what the browser does not have (SDL2,
 # GL, X11, Bullet, Detour): none at present, every host service has a browser build and

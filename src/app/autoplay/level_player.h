@@ -76,7 +76,6 @@ private:
     std::string targetName_;
     double nextChoice_ = 0;
     std::vector<host::Vec3> path_;
-    double nextPath_ = 0;
     std::map<Place, double> failedUntil_;
     Place lastPlace_ = nullptr;
     std::string lastPlaceName_;

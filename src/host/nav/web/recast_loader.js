@@ -8,6 +8,8 @@ Module['preRun'].push(function () {
     if (Module['recastNavigationModule']) return;
     addRunDependency('recast-navigation');
     var url = Module['recastNavigationUrl'] || 'recast-navigation.wasm.js';
+    // A page resolves it against its own address (a bare name is no module specifier).
+    if (typeof location !== 'undefined') url = new URL(url, location.href).href;
     // Through a function so that the tools that rewrite this script leave the import alone.
     var load = new Function('url', 'return import(url)');
     load(url).then(function (m) {
