@@ -10,11 +10,6 @@ function(spook_web_site site)
         configure_file(${CMAKE_SOURCE_DIR}/web/${file} ${site}/${file} COPYONLY)
         list(APPEND copied ${CMAKE_SOURCE_DIR}/web/${file})
     endforeach()
-    # The navigation module the game loads beside the page (host/nav/web/recast_loader.js).
-    foreach(file recast-navigation.wasm.js recast-navigation.wasm.wasm)
-        configure_file(${SPOOK_RECAST_WASM_DIR}/${file} ${site}/${file} COPYONLY)
-        list(APPEND copied ${SPOOK_RECAST_WASM_DIR}/${file})
-    endforeach()
     foreach(icon 180 192 512 maskable-192 maskable-512)
         configure_file(${CMAKE_SOURCE_DIR}/assets/icons/spookhide-${icon}.png
                        ${site}/icons/spookhide-${icon}.png COPYONLY)

@@ -1,7 +1,6 @@
 // Writes the site's service worker: web/sw.js with, in front of it, the list of files a player
-// needs offline (the page, its scripts and styles, the manifest and its icons, the navigation
-// module, each module's script, WebAssembly and data) with their SHA-256, and a version made
-// of them all.
+// needs offline (the page, its scripts and styles, the manifest and its icons, each module's
+// script, WebAssembly and data) with their SHA-256, and a version made of them all.
 // Usage: node web/precache.mjs SITE_DIR MODULE...
 import { createHash } from 'node:crypto';
 import { readFile, writeFile } from 'node:fs/promises';
@@ -9,9 +8,7 @@ import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const page = ['index.html', 'page.js', 'phone.js', 'phone.css', 'manifest.webmanifest',
-              'icons/spookhide-180.png',
-              // the navigation module, loaded by the game beside the page
-              'recast-navigation.wasm.js', 'recast-navigation.wasm.wasm'];
+              'icons/spookhide-180.png'];
 
 export async function precacheList(site, modules) {
   const manifest = JSON.parse(await readFile(join(site, 'manifest.webmanifest'), 'utf8'));
