@@ -7,7 +7,8 @@
 //   let go when it pauses or the page is hidden;
 // - the sound silenced while the page is hidden (the game pauses and saves itself then);
 // - no long-press menu, text selection or double-tap zoom;
-// - the safe area (spook.safeArea) for the game's layout.
+// - the safe area (spook.safeArea) for the game's layout, and the pixel ratio to draw at
+//   (spook.pixelRatio).
 'use strict';
 (function () {
   const spook = window.spook = window.spook || {};
@@ -17,12 +18,24 @@
   probe.id = 'safe-area';
   probe.setAttribute('aria-hidden', 'true');
   document.body.appendChild(probe);
+  // Asked every frame: looked up again at most four times a second.
+  let insets = null, insetsAt = -Infinity;
   spook.safeArea = () => {
-    const style = getComputedStyle(probe);
-    const px = (v) => Math.max(0, parseFloat(v) || 0);
-    return { top: px(style.paddingTop), right: px(style.paddingRight),
-             bottom: px(style.paddingBottom), left: px(style.paddingLeft) };
+    const now = performance.now();
+    if (now - insetsAt > 250) {
+      const style = getComputedStyle(probe);
+      const px = (v) => Math.max(0, parseFloat(v) || 0);
+      insets = { top: px(style.paddingTop), right: px(style.paddingRight),
+                 bottom: px(style.paddingBottom), left: px(style.paddingLeft) };
+      insetsAt = now;
+    }
+    return insets;
   };
+
+  // The canvas is drawn at the device's pixel ratio up to a cap, above which a phone's
+  // processor cannot hold the frame (docs/performance.md); ?ratio=N sets another cap.
+  const maxRatio = Number(new URLSearchParams(location.search).get('ratio')) || 2;
+  spook.pixelRatio = () => Math.min(window.devicePixelRatio || 1, maxRatio);
 
   for (const type of ['contextmenu', 'selectstart', 'dblclick', 'gesturestart'])
     document.addEventListener(type, (e) => e.preventDefault(), { passive: false });

@@ -44,8 +44,9 @@ void icon(Raster& r, bool maskable = false) {
     for (float ex : {0.39f, 0.61f}) {
         r.fill([&](float x, float y) { return circle(x, y, at(ex), at(0.62f), len(0.085f)); },
                rgb(0xffffff));
-        r.fill([&](float x, float y) { return circle(x, y, at(ex + 0.02f), at(0.64f), len(0.04f)); },
-               rgb(0x22163a));
+        r.fill(
+            [&](float x, float y) { return circle(x, y, at(ex + 0.02f), at(0.64f), len(0.04f)); },
+            rgb(0x22163a));
     }
     // A grin with two fangs.
     r.fill(

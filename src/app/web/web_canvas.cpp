@@ -6,6 +6,7 @@
 
 #include "app/frontend/canvas_mapping.h"
 #include "app/frontend/key_names.h"
+#include "app/web/page_screen.h"
 
 namespace app::web {
 
@@ -118,10 +119,14 @@ bool WebCanvas::init(const std::string& selector, std::string& error) {
 
 bool WebCanvas::fitToPage() {
     emscripten_get_element_css_size(selector_.c_str(), &cssWidth_, &cssHeight_);
-    const double ratio = emscripten_get_device_pixel_ratio();
+    const double ratio = pagePixelRatio();
     const int w = std::max(1, int(std::lround(cssWidth_ * ratio)));
     const int h = std::max(1, int(std::lround(cssHeight_ * ratio)));
-    if (w == drawableWidth_ && h == drawableHeight_) return false;
+    const host::ScreenInsets insets = pageSafeInsets(cssWidth_ > 0 ? w / cssWidth_ : ratio);
+    const bool insetsChanged = insets.left != insets_.left || insets.top != insets_.top ||
+                               insets.right != insets_.right || insets.bottom != insets_.bottom;
+    insets_ = insets;
+    if (w == drawableWidth_ && h == drawableHeight_) return insetsChanged;
     emscripten_set_canvas_element_size(selector_.c_str(), w, h);
     drawableWidth_ = w;
     drawableHeight_ = h;

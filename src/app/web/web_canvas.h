@@ -1,14 +1,16 @@
 // The page's canvas as the game's window: a WebGL2 context on it, its size kept at the CSS
-// size times the device pixel ratio, and the page's touch (several fingers), mouse, keyboard,
-// visibility and resize events as the same InputEvents the desktop window gives.
-// Supports: touches as pointers 100 + n, the mouse as pointer 0, keys under the desktop's
-// names (key_names). Does not support: gamepads, fullscreen (the page fills the screen).
+// size times the page's pixel ratio (the device's, capped), the safe area's insets, and the page's
+// touch (several fingers), mouse, keyboard, visibility and resize events as the same InputEvents
+// the desktop window gives. Supports: touches as pointers 100 + n, the mouse as pointer 0, keys
+// under the desktop's names (key_names). Does not support: gamepads, fullscreen (the page fills the
+// screen).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "app/frontend/input_event.h"
+#include "host/core/engine.h"
 #include "host/core/math.h"
 
 namespace app::web {
@@ -27,6 +29,8 @@ public:
     void takeEvents(host::Vec2 canvasSize, std::vector<frontend::InputEvent>& out);
     int drawableWidth() const { return drawableWidth_; }
     int drawableHeight() const { return drawableHeight_; }
+    // The safe area's insets in drawable pixels (page_screen.h); a change comes as Resized.
+    const host::ScreenInsets& safeInsets() const { return insets_; }
     void shutdown();
 
     // Called by the page's event callbacks.
@@ -40,6 +44,7 @@ private:
     long context_ = 0;
     int drawableWidth_ = 0, drawableHeight_ = 0;
     double cssWidth_ = 0, cssHeight_ = 0;
+    host::ScreenInsets insets_;
     bool sizeChanged_ = false;
     // Pointer positions are CSS pixels from the canvas's top left until taken.
     std::vector<frontend::InputEvent> pending_;

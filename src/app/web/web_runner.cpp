@@ -18,6 +18,7 @@
 #include "app/headless/run_summary.h"
 #include "app/headless/scripted_input.h"
 #include "app/headless/trace_writer.h"
+#include "app/web/phone_lifecycle.h"
 #include "app/web/web_canvas.h"
 #include "app/web/web_fonts.h"
 #include "framework/bootstrap.h"
@@ -64,7 +65,14 @@ constexpr double kScriptedFrameBudgetMs = 25;
 
 struct WebRun {
     WebRun(host::Engine& e, const RunOptions& o, WebDevices d)
-        : engine(e), options(o), devices(d), summary(e), overlay(e), input(e), scripted(e) {}
+        : engine(e),
+          options(o),
+          devices(d),
+          summary(e),
+          overlay(e),
+          input(e),
+          phone(e),
+          scripted(e) {}
 
     host::Engine& engine;
     const RunOptions& options;
@@ -76,6 +84,7 @@ struct WebRun {
     RunSummary summary;
     DebugOverlay overlay;
     WindowInput input;
+    PhoneLifecycle phone;
     ScriptedInput scripted;
     std::optional<AutoplayRun> autoplay;
     fe::FrameClock clock;
@@ -115,14 +124,16 @@ void finish(WebRun& run, int exitCode) {
 void step(WebRun& run, double dt) {
     host::Engine& engine = run.engine;
     for (const fe::InputEvent& e : run.events) {
-        if (e.type == fe::InputEventType::Resized)
+        if (e.type == fe::InputEventType::Resized) {
             engine.setScreenSize(run.canvas.drawableWidth(), run.canvas.drawableHeight());
+            engine.setSafeInsets(run.canvas.safeInsets());
+        }
         if (e.type == fe::InputEventType::KeyDown && !e.repeat && e.name == "F3")
             run.overlay.toggle();
         run.input.handle(e);
-        // A hidden page may never come back (a phone closes it unasked): keep what the player
-        // changed since the last save, as closing the window does on the desktop.
-        if (e.type == fe::InputEventType::Minimized) Orvane::Bootstrap::SaveGame();
+        // Hidden, the record was saved at once (a hidden page may never come back); shown,
+        // the pause screen opens.
+        run.phone.handle(e);
     }
     run.events.clear();
     if (run.autoplay && !run.autoplay->beforeFrame()) return finish(run, 0);
@@ -139,6 +150,7 @@ void step(WebRun& run, double dt) {
     const double ms = emscripten_get_now() - start;
     run.stepTotalMs += ms;
     ++run.frames;
+    run.phone.afterFrame();
     tellPage("stepMs", ms);
     tellPage("stepTotalMs", run.stepTotalMs);
     if (engine.quitRequested() || (run.lastFrame && run.frames >= run.lastFrame)) finish(run, 0);
@@ -231,6 +243,7 @@ int startWebRun(host::Engine& engine, const RunOptions& options, WebDevices devi
         settings && devices.vibration)
         devices.vibration->setStrength(settings->rumbleStrength);
     engine.setScreenSize(run->canvas.drawableWidth(), run->canvas.drawableHeight());
+    engine.setSafeInsets(run->canvas.safeInsets());
     if (!options.traceFile.empty()) {
         try {
             run->trace = std::make_unique<TraceWriter>(engine, options.traceFile);

@@ -50,12 +50,20 @@ inline constexpr int kFramePhaseCount = 8;
 // "Physics", "Render", ...: for log lines.
 const char* framePhaseName(FramePhase phase);
 
+// Screen pixels at each edge that the device keeps for itself (a phone's notch, rounded
+// corners, home indicator): the interface keeps its elements clear of them (host/ui).
+struct ScreenInsets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool any() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
+};
+
 struct EngineOptions {
     std::uint64_t seed = 1;
     bool headless = true;
     // Screen size in pixels (a window's drawable size; the headless size otherwise).
     int screenWidth = 1080;
     int screenHeight = 1920;
+    ScreenInsets safeInsets;  // none on a desktop window
     // Most fixed steps one frame may run to catch up after a stall.
     int maxFixedStepsPerFrame = 8;
 };
@@ -90,6 +98,8 @@ public:
     bool headless() const { return options_.headless; }
     Vec2 screenSize() const { return {float(options_.screenWidth), float(options_.screenHeight)}; }
     void setScreenSize(int w, int h) { options_.screenWidth = w, options_.screenHeight = h; }
+    const ScreenInsets& safeInsets() const { return options_.safeInsets; }
+    void setSafeInsets(ScreenInsets insets) { options_.safeInsets = insets; }
 
     // Hooks run at their phase in ascending order (equal orders in the order added);
     // services plug in here. Returns an id for removeHook. Safe to call from inside a hook.

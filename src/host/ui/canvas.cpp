@@ -42,6 +42,16 @@ Vec2 Canvas::size() const {
     return engine().screenSize() / scaleFactor();
 }
 
+Rect Canvas::safeRect() const {
+    const Vec2 whole = size();
+    const ScreenInsets& in = engine().safeInsets();
+    if (renderMode == RenderMode::WorldSpace || !in.any()) return {{0, 0}, whole};
+    const float s = scaleFactor();
+    Rect r{{in.left / s, in.bottom / s}, {whole.x - in.right / s, whole.y - in.top / s}};
+    if (r.width() <= 0 || r.height() <= 0) return {{0, 0}, whole};
+    return r;
+}
+
 Vec2 Canvas::screenToCanvas(Vec2 px) const {
     float s = scaleFactor();
     float h = engine().screenSize().y;
@@ -65,6 +75,17 @@ struct ScreenWalk {
     render::DrawList& list;
     float unitScale;
     std::vector<float>& rotations;  // the z rotations of the chains walked, root-most first
+    // With insets: an image filling the safe rectangle is drawn over the whole canvas.
+    bool inset = false;
+    Rect safe, whole;
+
+    bool fillsSafe(const Rect& r) const {
+        constexpr float kTolerance = 0.01f;  // canvas units
+        return std::abs(r.min.x - safe.min.x) < kTolerance &&
+               std::abs(r.min.y - safe.min.y) < kTolerance &&
+               std::abs(r.max.x - safe.max.x) < kTolerance &&
+               std::abs(r.max.y - safe.max.y) < kTolerance;
+    }
 
     // chainBegin: where the chain of t's parent rectangle starts in rotations.
     void visit(Transform& t, const RectTransform::Placement* parent, std::size_t chainBegin) {
@@ -103,6 +124,7 @@ struct ScreenWalk {
             auto* g = componentCast<Graphic>(c.get());
             if (!g || !g->isActiveAndEnabled() || !rt) continue;
             Rect r = RectTransform::canvasRect(pl);
+            if (inset && fillsSafe(r)) r = whole;
             r.min *= unitScale;
             r.max *= unitScale;
             render::UiItem& item = list.addUi();
@@ -126,7 +148,13 @@ void Canvas::collect(render::DrawList& list, float unitScale) const {
         // One working list for every canvas, kept for its capacity: a canvas first shown in
         // the middle of play allocates nothing.
         thread_local std::vector<float> rotations;
-        ScreenWalk{list, unitScale, rotations}.visitRoot(transform());
+        ScreenWalk walk{list, unitScale, rotations};
+        if (engine().safeInsets().any()) {
+            walk.inset = true;
+            walk.safe = safeRect();
+            walk.whole = {{0, 0}, size()};
+        }
+        walk.visitRoot(transform());
         return;
     }
     detail::forEachActive(transform(), [&](Transform& t) {

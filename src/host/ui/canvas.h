@@ -11,6 +11,7 @@
 #include "host/core/component.h"
 #include "host/data/registry.h"
 #include "host/render/draw_list.h"
+#include "host/ui/rect.h"
 
 namespace host {
 class Engine;
@@ -39,6 +40,11 @@ class Canvas : public Component {
     float scaleFactor() const;
     // Size in canvas units: the window size over the scale factor (screen space).
     Vec2 size() const;
+    // The part of the canvas clear of the screen's insets (Engine::safeInsets), canvas units;
+    // the whole canvas when there are none, for world space, or when they leave nothing.
+    // A screen canvas's root rectangle is this, so every element stays clear of them; an
+    // image that fills it is drawn over the whole screen (backgrounds, veils).
+    Rect safeRect() const;
     // Window pixels (origin top left, y down) to canvas units (origin bottom left, y up).
     Vec2 screenToCanvas(Vec2 windowPx) const;
 

@@ -1,7 +1,10 @@
 #include "host/ui/joystick.h"
 
+#include <algorithm>
+
 #include "host/core/engine.h"
 #include "host/input/input.h"
+#include "host/ui/canvas.h"
 
 namespace host::ui {
 
@@ -52,15 +55,31 @@ float Joystick::reach() const {
 void Joystick::onPointerDown(const PointerData& p) {
     if (held()) return;
     pointerId_ = p.pointerId;
-    centre_ = p.position;
+    centre_ = clearOfInsets(p.position);
     if (RectTransform* bg = background.get()) {
         // Anchor the pad at this area's pivot so its anchored position is a local point.
         RectTransform& self = *getComponent<RectTransform>();
         bg->anchorMin = bg->anchorMax = self.pivot;
-        bg->anchoredPosition = self.canvasToLocal(p.position);
+        bg->anchoredPosition = self.canvasToLocal(centre_);
         bg->gameObject().setActive(true);
     }
     follow(p.position);
+}
+
+Vec2 Joystick::clearOfInsets(Vec2 point) const {
+    const ScreenInsets& in = engine().safeInsets();
+    const RectTransform* self = getComponent<RectTransform>();
+    const Canvas* canvas = self ? self->rootCanvas() : nullptr;
+    if (!in.any() || !canvas) return point;
+    // Only the edges the screen keeps: elsewhere the pad may reach the edge as before.
+    const Rect safe = canvas->safeRect();
+    const float r = background ? background->worldRect().width() * 0.5f : 0;
+    if (safe.width() < 2 * r || safe.height() < 2 * r) return point;
+    if (in.left > 0) point.x = std::max(point.x, safe.min.x + r);
+    if (in.right > 0) point.x = std::min(point.x, safe.max.x - r);
+    if (in.bottom > 0) point.y = std::max(point.y, safe.min.y + r);
+    if (in.top > 0) point.y = std::min(point.y, safe.max.y - r);
+    return point;
 }
 
 void Joystick::onPointerDrag(const PointerData& p) {

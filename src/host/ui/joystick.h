@@ -3,7 +3,8 @@
 // the area and hides on release; the handle follows the pointer within the pad's radius.
 // Axes are -1..1 with a combined length of at most 1, zero when released, zero inside the dead
 // zone; while no pointer holds it, keys and the gamepad stick drive the same axes. A joystick
-// reads no input in the frame it was created in (a fresh copy must not jerk the player).
+// reads no input in the frame it was created in (a fresh copy must not jerk the player). The
+// pad stays clear of the screen's insets (a phone's home indicator).
 #pragma once
 
 #include <cstdint>
@@ -48,6 +49,9 @@ class Joystick : public Component, public PointerHandler {
 
 private:
     void follow(Vec2 canvasPoint);
+    // Where the pad's centre goes for a press at point: far enough from an edge the screen's
+    // insets cover that the whole pad stays clear of them.
+    Vec2 clearOfInsets(Vec2 point) const;
     void release();
     float reach() const;
 

@@ -58,8 +58,10 @@ RectTransform::Placement RectTransform::placement() const {
         Vec2 size = sizeDelta;
         Frame f{{0, 0}, {1, 1}};
         if (c->renderMode == RenderMode::ScreenSpace) {
-            size = c->size();
+            // The safe part of the canvas, in the frame of the whole one.
             f = {mul(c->size(), pivot), {1, 1}};
+            const Rect safe = c->safeRect();
+            return {{safe.min - f.origin, safe.max - f.origin}, f};
         }
         Vec2 min = -mul(size, pivot);
         return {{min, min + size}, f};
