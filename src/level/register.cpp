@@ -14,6 +14,7 @@
 #include "level/pulsing_scale.h"
 #include "level/scared_mobs_showing_system.h"
 #include "level/screen_animated_appearing.h"
+#include "level/delayed_appearing.h"
 #include "level/screen_fade_in.h"
 #include "level/show_timer_system.h"
 #include "level/tap_to_start_system.h"
@@ -33,6 +34,7 @@ void registerClasses(host::data::Registry& r) {
     r.addComponent<LevelEndTexts>();
     r.addComponent<PulsingScale>();
     r.addComponent<ScreenFadeIn>();
+    r.addComponent<DelayedAppearing>();
     addSystem<LevelLoadingSystem>(r);
     addSystem<NavigationSurfaceLoadingSystem>(r);
     addSystem<VirtualCameraLoadingSystem>(r);
