@@ -123,6 +123,7 @@
     if (frames !== null) args.push('--frames', frames);
     if (seconds !== null) args.push('--seconds', seconds);
     if (params.get('debug-keys') === '1') args.push('--debug-keys');
+    if (params.get('stats') === '1') args.push('--stats');
     const [wasm, data] = await Promise.all([fetchBytes(moduleName + '.wasm'),
                                             fetchBytes(moduleName + '.data')]);
     const Module = window.Module = {

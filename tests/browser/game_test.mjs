@@ -1,7 +1,8 @@
-// The game in Chromium on a phone-sized page, played by real touches from a new player's
-// first visit: the tutorial played through, the next level won by drags and taps, the start
-// screen of the level after it, the sound and vibration switched off, the page hidden and
-// reloaded: the progress and the switches are still there. Pictures of the start screen,
+// The game in Chromium on a phone-sized page, played by real touches: a new player's first
+// visit with the tutorial played through; a returning player's visit (their record put into
+// the page's storage) with the living room won by drags and taps, the next level's start,
+// the sound and vibration switched off, the page hidden and the browser started again: the
+// progress and the switches are still there. Pictures of the start screen,
 // play with people and their cones, and the win screen go to OUT_DIR.
 // Usage: node game_test.mjs SITE_DIR OUT_DIR
 import assert from 'node:assert/strict';
@@ -17,6 +18,10 @@ if (!existsSync(join(site, 'spookhide.js'))) {
   process.exit(77);
 }
 const stick = { x: 195, y: 650 };  // a finger on the floating joystick, low in the middle
+// Out of hiding after a scare, a finger where the scare button stood does not reach the
+// joystick for a while; the thumb goes down to the left of it.
+const beside = { x: 90, y: 560 };
+const returning = { CurrentLevelIndex: 1, IsLevelRandom: false, WasTutorial: true, IsVibroOn: true, IsSoundOn: true };  // a finger on the floating joystick, low in the middle
 
 const record = (page) => page.evaluate(() => {
   const FS = window.spook.module.FS;
@@ -60,15 +65,15 @@ async function winLivingRoom(me, onPlay) {
       if (e.type === 'scare' && e.green) ++scares;
     }
     if (shownAt !== null && f >= shownAt + 70) {
-      await me.tap('ScareButton');
+      if (await me.point('ScareButton')) await me.tap('ScareButton');
       shownAt = null;
-    } else if (appearAt !== null && f >= appearAt + 12) {
-      await me.drag(stick, 0, -1, 16);
+    } else if (appearAt !== null && f >= appearAt + 30) {
+      await me.drag(beside, 0, -1, 16);
       appearAt = null;
     } else {
       // On to the next thing to do, looking again at least every 20 frames.
       await me.to(Math.min(f + 20, shownAt !== null ? shownAt + 70 : Infinity,
-                           appearAt !== null ? appearAt + 12 : Infinity));
+                           appearAt !== null ? appearAt + 30 : Infinity));
     }
   }
   assert.equal(await me.state(), 'Win', `the living room was not won (${scares} green scares)`);
@@ -89,6 +94,22 @@ try {
   await waitForState(me, 'Tutorial', 300);  // the next room, still guided, without a start screen
   assert.equal((await record(page)).CurrentLevelIndex, 1);
 
+  // A returning player's record (the guided room done too, as the e2e rules run has it) put
+  // into the page's storage, and the page loaded again: the living room's start screen.
+  await me.release();
+  await page.evaluate((text) => new Promise((done, fail) => {
+    const FS = window.spook.module.FS;
+    FS.writeFile('/persist/prefs.json', text);
+    FS.syncfs(false, (e) => (e ? fail(e) : done()));
+  }), JSON.stringify({ saveKey: JSON.stringify(returning) }));
+  await page.reload({ waitUntil: 'load' });
+  me = new Player(page);
+  await waitFor(page, () => window.spook.firstFrame, 'the first frame again', 60000);
+  await waitForState(me, 'TapToStart', 300);
+  await me.wait(90);
+  await page.screenshot({ path: join(out, 'start.png') });
+  await me.tap('TapToStartButton');
+  await waitForState(me, 'Game', 300);
   const scares = await winLivingRoom(me, async () => {
     await me.wait(60);
     await page.screenshot({ path: join(out, 'play.png') });
@@ -100,8 +121,6 @@ try {
   const won = await record(page);
   assert.equal(won.CurrentLevelIndex, 2, JSON.stringify(won));
   assert.equal(won.WasTutorial, true, JSON.stringify(won));
-  await me.wait(90);
-  await page.screenshot({ path: join(out, 'start.png') });
   await me.tap('TapToStartButton');
   await waitForState(me, 'Game', 300);
   await me.tap('PauseButton');

@@ -14,6 +14,7 @@
 #include "app/compose/window_input.h"
 #include "app/frontend/frame_clock.h"
 #include "app/frontend/gl_renderer.h"
+#include "app/headless/frame_stats.h"
 #include "app/headless/input_script.h"
 #include "app/headless/run_summary.h"
 #include "app/headless/scripted_input.h"
@@ -87,6 +88,7 @@ struct WebRun {
     PhoneLifecycle phone;
     ScriptedInput scripted;
     std::optional<AutoplayRun> autoplay;
+    std::optional<FrameStats> stats;  // --stats: the same figures as a native run prints
     fe::FrameClock clock;
     std::vector<fe::InputEvent> events;
     std::int64_t frames = 0;
@@ -116,6 +118,7 @@ void finish(WebRun& run, int exitCode) {
     }
     std::printf("spookhide: run ended after %lld frames, exit code %d\n",
                 static_cast<long long>(run.frames), exitCode);
+    if (run.stats) run.stats->print(stdout);
     std::fflush(stdout);
     tellPage("done", exitCode);
 }
@@ -146,7 +149,9 @@ void step(WebRun& run, double dt) {
         }
     }
     const double start = emscripten_get_now();
+    if (run.stats) run.stats->beforeFrame();
     engine.step(float(dt));
+    if (run.stats) run.stats->afterFrame();
     const double ms = emscripten_get_now() - start;
     run.stepTotalMs += ms;
     ++run.frames;
@@ -220,20 +225,22 @@ int startWebRun(host::Engine& engine, const RunOptions& options, WebDevices devi
     }
     run->fixedStep = run->script || pageWantsFixedStep();
     pageEngine = &engine;
-    // The game state for the page (window.spook.state), and the moments of play a test
-    // plays by (window.spook.events: hiding, the slider, scares, coming out, states), as
-    // the trace names them.
-    engine.trace().listen([&engine](std::string_view type, const nlohmann::json& fields) {
-        if (type == "state" && fields.contains("to") && fields["to"].is_string())
-            tellPageText("state", fields["to"].get<std::string>().c_str());
-        if (type == "state" || type == "hide" || type == "appear" || type == "slider" ||
-            type == "scare" || type == "save") {
-            nlohmann::json event = fields;
-            event["type"] = type;
-            event["frame"] = engine.time().frameCount;
-            tellPageEvent(event.dump().c_str());
-        }
-    });
+    // For the page's tests only (a listener makes the game build its trace events): the game
+    // state (window.spook.state), and the moments of play a test plays by
+    // (window.spook.events: hiding, the slider, scares, coming out, states, saves), as the
+    // trace names them.
+    if (pageWantsFixedStep())
+        engine.trace().listen([&engine](std::string_view type, const nlohmann::json& fields) {
+            if (type == "state" && fields.contains("to") && fields["to"].is_string())
+                tellPageText("state", fields["to"].get<std::string>().c_str());
+            if (type == "state" || type == "hide" || type == "appear" || type == "slider" ||
+                type == "scare" || type == "save") {
+                nlohmann::json event = fields;
+                event["type"] = type;
+                event["frame"] = engine.time().frameCount;
+                tellPageEvent(event.dump().c_str());
+            }
+        });
     std::string error;
     if (!run->canvas.init("#canvas", error) || !run->renderer.init(webRendererConfig(), error)) {
         std::fprintf(stderr, "spookhide: %s\n", error.c_str());
@@ -253,6 +260,7 @@ int startWebRun(host::Engine& engine, const RunOptions& options, WebDevices devi
         }
     }
     if (options.autoplayed()) run->autoplay.emplace(engine, options, stdout);
+    if (options.stats) run->stats.emplace(engine, run->lastFrame ? run->lastFrame : 1 << 16);
     engine.loadScene(0);
     // The page owns the run from here; it ends with the page.
     emscripten_set_main_loop_arg(frame, run.release(), 0, false);
