@@ -134,7 +134,8 @@
       // The navigation module, beside the page (it fetches its own .wasm from there).
       recastNavigationUrl: './recast-navigation.wasm.js',
       print: (text) => console.log(text),
-      printErr: (text) => console.error(text),
+      // The game's log goes to stderr; only its errors are the console's errors.
+      printErr: (text) => (/^\[info\]/.test(text) ? console.info : console.error)(text),
       preRun: [() => {
         const FS = Module.FS;
         FS.mkdir('/run');

@@ -34,7 +34,7 @@
 
   // The canvas is drawn at the device's pixel ratio up to a cap, above which a phone's
   // processor cannot hold the frame (docs/performance.md); ?ratio=N sets another cap.
-  const maxRatio = Number(new URLSearchParams(location.search).get('ratio')) || 2;
+  const maxRatio = Number(new URLSearchParams(location.search).get('ratio')) || 1.5;
   spook.pixelRatio = () => Math.min(window.devicePixelRatio || 1, maxRatio);
 
   for (const type of ['contextmenu', 'selectstart', 'dblclick', 'gesturestart'])

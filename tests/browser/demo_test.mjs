@@ -14,7 +14,8 @@ try {
                 'the canvas');
   await sleep(500);
   const size = await page.evaluate(() => [canvas.width, canvas.height]);
-  assert.deepEqual(size, [780, 1688], 'the canvas has the CSS size times the pixel ratio');
+  // 390 x 844 CSS pixels at the page's pixel-ratio cap of 1.5 (the phone's ratio is 2).
+  assert.deepEqual(size, [585, 1266], 'the canvas has the CSS size times the capped pixel ratio');
 
   const events = () => log.filter((l) => l.startsWith('{')).map((l) => JSON.parse(l));
   const touch = new Touch(page);
@@ -40,7 +41,7 @@ try {
   const keys = seen.filter((e) => e.type === 'key_down').map((e) => e.key);
   assert.deepEqual(keys, ['W', 'Return']);
   await page.screenshot({ path: out + '/web_demo.png' });
-  console.log('demo: canvas 780x1688, fingers, mouse and keys as on the desktop; picture in ' +
+  console.log('demo: canvas 585x1266, fingers, mouse and keys as on the desktop; picture in ' +
               out + '/web_demo.png');
 } finally {
   await browser.close();

@@ -10,14 +10,13 @@ import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launch, openPage, serveSite, waitFor } from './browser.mjs';
-import { Player } from './player.mjs';
+import { Player, playTutorial, stick, waitForState } from './player.mjs';
 
 const [site, out] = process.argv.slice(2);
 if (!existsSync(join(site, 'spookhide.js'))) {
   console.log('the web build has no game module yet; skipped');
   process.exit(77);
 }
-const stick = { x: 195, y: 650 };  // a finger on the floating joystick, low in the middle
 // Out of hiding after a scare, a finger where the scare button stood does not reach the
 // joystick for a while; the thumb goes down to the left of it.
 const beside = { x: 90, y: 560 };
@@ -32,22 +31,6 @@ async function openGame(browser, server, log) {
   const page = await openPage(browser, server.url + '?step=fixed&seed=1', { log });
   await waitFor(page, () => window.spook.firstFrame, 'the first frame', 60000);
   return { page, me: new Player(page) };
-}
-
-async function waitForState(me, state, frames) {
-  for (let f = 0; f < frames && (await me.state()) !== state; f += 10) await me.wait(10);
-  assert.equal(await me.state(), state, `the game is not at ${state}`);
-}
-
-// The first level's tutorial: walk up into the wardrobe, take the frozen scare with a tap.
-async function playTutorial(me) {
-  await me.to(30);
-  await me.drag(stick, 0, 1, 46);
-  for (let i = 0; i < 100 && (await me.state()) !== 'Win'; ++i) {
-    if (await me.point('TutorialEventButton')) await me.tap('TutorialEventButton');
-    else await me.wait(10);
-  }
-  assert.equal(await me.state(), 'Win', 'the tutorial was not won');
 }
 
 // The living room: into the sofa, and each time the slider comes up with someone in reach,

@@ -1,7 +1,10 @@
 // A player's hands on the game page, frame by frame: the page steps 1/60 s a frame
 // (step=fixed) and the game is held still while touches are sent, so each touch lands in the
 // frame it is meant for and a run plays the same each time. Touches are real touch events.
+import assert from 'node:assert/strict';
 import { Touch, waitFor } from './browser.mjs';
+
+export const stick = { x: 195, y: 650 };  // a finger on the floating joystick, low in the middle
 
 export class Player {
   constructor(page) {
@@ -30,7 +33,9 @@ export class Player {
   point(name) {
     return this.page.evaluate((n) => {
       const found = window.spook.module.ccall('spook_screen_point', 'number', ['string'], [n]);
-      return found ? window.spook.point.map((v) => v / devicePixelRatio) : null;
+      // Drawable pixels over the ratio the page draws at (the device's, capped).
+      const ratio = window.spook.pixelRatio ? window.spook.pixelRatio() : devicePixelRatio;
+      return found ? window.spook.point.map((v) => v / ratio) : null;
     }, name);
   }
   async tap(name) {
@@ -51,4 +56,22 @@ export class Player {
     await this.touch.send('touchEnd', []);
     await this.wait(1);
   }
+}
+
+export async function waitForState(me, state, frames) {
+  for (let f = 0; f < frames && (await me.state()) !== state; f += 10) await me.wait(10);
+  assert.equal(await me.state(), state, `the game is not at ${state}`);
+}
+
+// The first level's tutorial: walk up into the wardrobe, take the frozen scare with a tap.
+// during(me): called once on the way, in the middle of the guided play.
+export async function playTutorial(me, during = async () => {}) {
+  await me.to(30);
+  await me.drag(stick, 0, 1, 46);
+  await during(me);
+  for (let i = 0; i < 100 && (await me.state()) !== 'Win'; ++i) {
+    if (await me.point('TutorialEventButton')) await me.tap('TutorialEventButton');
+    else await me.wait(10);
+  }
+  assert.equal(await me.state(), 'Win', 'the tutorial was not won');
 }
