@@ -36,7 +36,8 @@ function nativeTrace(run) {
 async function browserTrace(browser, url, run) {
   const page = await browser.newPage();
   await page.setViewport({ width: 540, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-  const query = new URLSearchParams({ input: run.script, seed: run.seed, seconds: run.seconds });
+  // ratio=2: the whole pixel ratio, above the page's usual cap.
+  const query = new URLSearchParams({ input: run.script, seed: run.seed, seconds: run.seconds, ratio: 2 });
   if (run.debugKeys) query.set('debug-keys', '1');
   await page.goto(url + '?' + query, { waitUntil: 'load' });
   await waitFor(page, () => window.spook && window.spook.done !== null, 'the scripted run', 300000);
