@@ -3,10 +3,12 @@
 # packages, and navigation from the npm package in web/ (host/nav's web backend).
 #
 # The engine reports errors by exceptions (the error boundary catches them per callback), so
-# they are caught in the browser too: emscripten's JavaScript-based unwinding, whose libraries
-# Debian ships built.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# they are caught in the browser too, with WebAssembly's own exceptions: the JavaScript-based
+# unwinding sends every call that may throw through a JavaScript trampoline, which made the
+# engine step 8.6x native against 6x with these (every browser with WebAssembly exceptions:
+# phones' included since 2022).
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # /usr/include as a whole cannot go on emscripten's include path (it holds the host's C
 # library), so each header folder is reached through a link in the build tree.
