@@ -1,8 +1,10 @@
 // Each shipped level's simulated frame (Engine::step) while the autoplayer plays it, people
 // and cones included: one benchmark per level, one iteration a whole level (from the start
 // tap until it is won or lost, at most two minutes of frames). Reports the median, 99th
-// percentile and largest frame of play, and the frames measured. The tutorial's room
-// (level 0) is played as the tutorial, the others as a player who has done it.
+// percentile and largest frame of play, the frames measured and the heap allocations made
+// inside the engine step of those frames, and fails if there are any (SPOOK_ALLOC_TRACE=N
+// prints where the first N come from). The tutorial's room (level 0) is played as the
+// tutorial, the others as a player who has done it.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "alloc_counter.h"
 #include "app/compose/autoplay_run.h"
 #include "app/compose/command_line.h"
 #include "app/compose/compose.h"
@@ -42,6 +45,8 @@ void BM_LevelFrame(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     std::vector<double> frames;
     frames.reserve(60 * 120);
+    long long allocations = 0;
+    long long allocatingFrames = 0;
     for (auto _ : state) {
         ScratchFolder data("spookhide-level-bench-");
         if (level > 0)
@@ -64,17 +69,27 @@ void BM_LevelFrame(benchmark::State& state) {
         {
             app::AutoplayRun run(engine, options, sink);
             engine.loadScene(0);
+            traceNextAllocations();
+            pauseTracingAllocations();
             for (int f = 0; f < 60 * 150 && !engine.quitRequested(); ++f) {
                 if (!run.beforeFrame()) break;
                 const bool playing = inPlay();
+                if (playing) resumeTracingAllocations();
+                const long long made = heapAllocations();
                 const auto start = Clock::now();
                 engine.step(1.0f / 60);
                 const double took = std::chrono::duration<double>(Clock::now() - start).count();
+                const long long madeInStep = heapAllocations() - made;
+                pauseTracingAllocations();
                 // Frames of play only, and not the one that finishes a scene load.
-                if (playing && inPlay() && !engine.lastFrameProfile().sceneLoaded)
+                if (playing && inPlay() && !engine.lastFrameProfile().sceneLoaded) {
                     frames.push_back(took);
+                    allocations += madeInStep;
+                    allocatingFrames += madeInStep > 0;
+                }
                 if (frames.size() >= 60 * 120) break;
             }
+            stopTracingAllocations();
         }
         engine.shutdown();
         std::fclose(sink);
@@ -83,7 +98,14 @@ void BM_LevelFrame(benchmark::State& state) {
     state.counters["p99_ms"] = percentile(frames, 0.99) * 1e3;
     state.counters["max_ms"] = percentile(frames, 1.0) * 1e3;
     state.counters["frames"] = double(frames.size());
+    state.counters["allocs"] = double(allocations);
+    state.counters["allocating_frames"] = double(allocatingFrames);
     if (frames.empty()) state.SkipWithError("the level never came into play");
+    else if (allocations > 0)
+        state.SkipWithError((std::to_string(allocations) + " heap allocations in " +
+                             std::to_string(allocatingFrames) + " of " +
+                             std::to_string(frames.size()) + " frames of play")
+                                .c_str());
 }
 BENCHMARK(BM_LevelFrame)
     ->ArgName("level")

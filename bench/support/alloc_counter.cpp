@@ -43,3 +43,11 @@ void stopTracingAllocations() {
     toTrace = 0;
     app::setAllocationObserver(nullptr);
 }
+
+void resumeTracingAllocations() {
+    if (toTrace > 0) app::setAllocationObserver(&trace);
+}
+
+void pauseTracingAllocations() {
+    app::setAllocationObserver(nullptr);
+}

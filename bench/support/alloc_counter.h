@@ -8,3 +8,7 @@ long long heapAllocations();
 // to stderr (read it with addr2line or a symbolising build); without it, does nothing.
 void traceNextAllocations();
 void stopTracingAllocations();
+// Between these two, allocations are traced against what is left of the last
+// traceNextAllocations' count (so a benchmark can trace only the stretches it measures).
+void resumeTracingAllocations();
+void pauseTracingAllocations();
