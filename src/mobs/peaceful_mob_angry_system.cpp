@@ -36,9 +36,10 @@ void PeacefulMobAngrySystem::OnUpdate() {
         obstacle->setCarving(false);
         surface->buildNavMesh();
         mob->BecomeAngry(target);
-        if (engine().trace().active())
-            engine().trace().emit("mob_angry", {{"object", mob->gameObject().path()},
-                                                {"place", target->gameObject().path()}});
+        engine().trace().emit("mob_angry", {}, [&] {
+            return nlohmann::json{{"object", mob->gameObject().path()},
+                                  {"place", target->gameObject().path()}};
+        });
     }
 }
 

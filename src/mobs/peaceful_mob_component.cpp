@@ -166,9 +166,10 @@ void PeacefulMobComponent::DestroyHidePlace(HidePlaceComponent& hidePlace) {
     hidePlace.SetVibro(_isVibroOn);
     hidePlace.SetIsSoundOn(_isSoundOn);
     hidePlace.DestroyPlace();
-    if (engine().trace().active())
-        engine().trace().emit(
-            "wreck", {{"place", hidePlace.gameObject().path()}, {"by", gameObject().path()}});
+    engine().trace().emit("wreck", {}, [&] {
+        return nlohmann::json{{"place", hidePlace.gameObject().path()},
+                              {"by", gameObject().path()}};
+    });
     bound(AnimComponent, *this, "animation component").StartDestroyAnimation();
     bound(NavigationAgent, *this, "navigation agent").isStopped = true;
 }

@@ -42,9 +42,10 @@ void MonsterAppearSystem::OnUpdate() {
         if (monster && &t == &monster->transform() && game->Joystick)
             game->Joystick->gameObject().setActive(true);
 
-        if (engine().trace().active())
-            engine().trace().emit("appear", {{"object", h->gameObject().path()},
-                                             {"place", h->HidingPlace->gameObject().path()}});
+        engine().trace().emit("appear", {}, [&] {
+            return nlohmann::json{{"object", h->gameObject().path()},
+                                  {"place", h->HidingPlace->gameObject().path()}};
+        });
     }
 }
 

@@ -78,9 +78,10 @@ void PlayerHideSystem::HidePlayer() {
     const host::Vec3 place = m.HidingPlace->transform().position();
     disc.setPosition({place.x, disc.position().y, place.z});
 
-    if (engine().trace().active())
-        engine().trace().emit("hide", {{"object", m.gameObject().path()},
-                                       {"place", m.HidingPlace->gameObject().path()}});
+    engine().trace().emit("hide", {}, [&] {
+        return nlohmann::json{{"object", m.gameObject().path()},
+                              {"place", m.HidingPlace->gameObject().path()}};
+    });
 }
 
 }  // namespace Orvane

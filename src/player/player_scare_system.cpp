@@ -62,11 +62,10 @@ void PlayerScareSystem::PlayerScare() {
         m.IsAppearing = true;
     }
 
-    if (engine().trace().active())
-        engine().trace().emit("scare", {{"value", value},
-                                        {"green", green},
-                                        {"inReach", inReach},
-                                        {"scared", game->ScaredMobs}});
+    engine().trace().emit("scare", {}, [&] {
+        return nlohmann::json{
+            {"value", value}, {"green", green}, {"inReach", inReach}, {"scared", game->ScaredMobs}};
+    });
 }
 
 }  // namespace Orvane

@@ -38,8 +38,8 @@ void SliderShowingSystem::OnUpdate() {
         object.setActive(false);
         slider.StopSliderMove();
     }
-    if (wasShown != anyInReach && engine().trace().active())
-        engine().trace().emit("slider", {{"shown", anyInReach}});
+    if (wasShown != anyInReach)
+        engine().trace().emit("slider", {}, [&] { return nlohmann::json{{"shown", anyInReach}}; });
 }
 
 }  // namespace Orvane

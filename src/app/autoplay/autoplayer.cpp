@@ -44,7 +44,10 @@ Autoplayer::Autoplayer(host::Engine& engine, ScriptTarget& input, DemoReport& re
       random_(ownSeed(options.seed)),
       skill_(skillFor(random_)) {
     listener_ = engine_.trace().listen(
-        [this](std::string_view type, const nlohmann::json& f) { onTrace(type, f); });
+        [](std::string_view type, std::string_view) {
+            return type == "state" || type == "scene_load";
+        },
+        [this](const host::TraceEvent& e) { onTrace(e.type, e.fields()); });
     report_.note(
         fmt::format("autoplayer: reacts in about {:.2f} s, mistimes about one scare in {:.0f}",
                     skill_.reaction, 1 / skill_.mistakes));

@@ -1,5 +1,7 @@
 #include "app/autoplay/demo_report.h"
 
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "host/core/log.h"
@@ -14,18 +16,38 @@ std::string text(const nlohmann::json& f, const char* key) {
     return v.is_string() ? v.get<std::string>() : v.dump();
 }
 
+// Steps and the slider's ticks come every moment; the account would be nothing else.
+bool everyMoment(std::string_view clip) {
+    return clip == "footstep" || clip == "tick";
+}
+
+// The events the account tells of; the others' fields are never built for it.
+bool told(std::string_view type, std::string_view subject) {
+    if (type == "sound") return !everyMoment(subject);
+    for (std::string_view t :
+         {"state", "scene_load", "click", "haptic", "save", "quit", "analytics", "input"})
+        if (type == t) return true;
+    return false;
+}
+
 }  // namespace
 
 DemoReport::DemoReport(host::Engine& engine, std::FILE* out) : engine_(engine), out_(out) {
-    traceListener_ = engine_.trace().listen([this](std::string_view type, const nlohmann::json& f) {
-        if (type == "state" && f.contains("to")) {
+    traceListener_ = engine_.trace().listen(told, [this](const host::TraceEvent& e) {
+        // What happens in play is told by its subject alone, so it builds no fields.
+        if (e.type == "sound" || e.type == "click" || e.type == "haptic") {
+            line(e.type, e.subject);
+            return;
+        }
+        const nlohmann::json& f = e.fields();
+        if (e.type == "state" && f.contains("to")) {
             // A refused change re-enters the state it came from.
             const bool allowed = f.value("allowed", true);
             lastState_ = text(f, allowed ? "to" : "from");
         }
-        std::string what = describe(type, f);
+        std::string what = describe(e.type, f);
         if (what.empty()) return;
-        line(type == "input" ? "play" : type == "scene_load" ? "scene" : type, what);
+        line(e.type == "input" ? "play" : e.type == "scene_load" ? "scene" : e.type, what);
     });
     // Errors belong in the account; the info lines stay in the trace.
     logSink_ = host::log::addSink([this](host::log::Level level, std::string_view t) {
@@ -64,9 +86,8 @@ std::string DemoReport::describe(std::string_view type, const nlohmann::json& f)
     if (type == "scene_load") return "scene " + text(f, "index") + " loaded";
     if (type == "click") return text(f, "object");
     if (type == "sound") {
-        // Steps and the slider's ticks come every moment; the account would be nothing else.
         std::string clip = text(f, "clip");
-        return clip == "footstep" || clip == "tick" ? std::string() : clip;
+        return everyMoment(clip) ? std::string() : clip;
     }
     if (type == "haptic") return text(f, "kind");
     if (type == "save") return "player record written (" + text(f, "key") + ")";
@@ -88,7 +109,10 @@ std::string DemoReport::describe(std::string_view type, const nlohmann::json& f)
 
 void DemoReport::line(std::string_view kind, std::string_view t) {
     double seconds = engine_.time().unscaledTime;  // frames of 1/60 s headless, real in a window
-    std::fputs(fmt::format("{:7.1f} s  {:<9} {}\n", seconds, kind, t).c_str(), out_);
+    // Formatted on the stack: a line told in play allocates nothing.
+    fmt::memory_buffer text;
+    fmt::format_to(std::back_inserter(text), "{:7.1f} s  {:<9} {}\n", seconds, kind, t);
+    std::fwrite(text.data(), 1, text.size(), out_);
     std::fflush(out_);  // a window's run is watched as it goes
 }
 

@@ -9,10 +9,13 @@
 namespace app {
 
 DebugOverlay::DebugOverlay(host::Engine& engine) : engine_(engine) {
-    listener_ = engine_.trace().listen([this](std::string_view type, const nlohmann::json& f) {
-        if (type != "state" || !f.contains("to")) return;
-        state_ = f["to"].is_string() ? f["to"].get<std::string>() : f["to"].dump();
-    });
+    // State changes only: the events of play build no fields for the overlay.
+    listener_ =
+        engine_.trace().listen(host::Trace::only("state"), [this](const host::TraceEvent& e) {
+            const nlohmann::json& f = e.fields();
+            if (!f.contains("to")) return;
+            state_ = f["to"].is_string() ? f["to"].get<std::string>() : f["to"].dump();
+        });
 }
 
 DebugOverlay::~DebugOverlay() {

@@ -7,11 +7,14 @@
 namespace app {
 
 RunSummary::RunSummary(host::Engine& engine) : engine_(engine), state_(nullptr) {
-    listener_ = engine_.trace().listen([this](std::string_view type, const nlohmann::json& f) {
-        // A refused change re-enters the state it came from.
-        if (type == "state" && f.contains("to"))
-            state_ = f.value("allowed", true) ? f["to"] : f.value("from", f["to"]);
-    });
+    // State changes only: the events of play build no fields for the summary.
+    listener_ =
+        engine_.trace().listen(host::Trace::only("state"), [this](const host::TraceEvent& e) {
+            const nlohmann::json& f = e.fields();
+            // A refused change re-enters the state it came from.
+            if (f.contains("to"))
+                state_ = f.value("allowed", true) ? f["to"] : f.value("from", f["to"]);
+        });
 }
 
 RunSummary::~RunSummary() {

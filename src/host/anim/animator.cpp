@@ -135,11 +135,11 @@ void Animator::onDisable() {
 
 void Animator::enter(int state) {
     const auto& g = graph();
-    if (engine().trace().active()) {
+    engine().trace().emit("anim_state", g.states[state].name, [&] {
         nlohmann::json fields{{"object", gameObject().path()}, {"to", g.states[state].name}};
         if (state_ >= 0) fields["from"] = g.states[state_].name;
-        engine().trace().emit("anim_state", std::move(fields));
-    }
+        return fields;
+    });
     state_ = state;
     stateTime_ = 0;
     writePose();

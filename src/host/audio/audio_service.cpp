@@ -30,15 +30,16 @@ void AudioService::setPlayerVolume(float volume) {
 int AudioService::play(const AudioClip& clip, float volume, bool loop, const GameObject* source) {
     volume = clamp01(volume);
     const int voice = mixer_->play(clip, volume, loop);
-    if (engine_.trace().active()) {
+    // The clip is the event's subject: a listener may take some sounds and not others.
+    engine_.trace().emit("sound", clip.name(), [&] {
         nlohmann::json fields{{"clip", clip.name()},
                               {"volume", volume},
                               {"listenerVolume", listenerVolume_},
                               {"loop", loop},
                               {"frame", engine_.time().frameCount}};
         if (source) fields["object"] = source->path();
-        engine_.trace().emit("sound", fields);
-    }
+        return fields;
+    });
     return voice;
 }
 

@@ -27,8 +27,9 @@ Haptics& Haptics::install(Engine& engine, std::unique_ptr<HapticsBackend> backen
 }
 
 void Haptics::report(std::string_view kind) {
-    if (engine_.trace().active())
-        engine_.trace().emit("haptic", {{"kind", kind}, {"frame", engine_.time().frameCount}});
+    engine_.trace().emit("haptic", kind, [&] {
+        return nlohmann::json{{"kind", kind}, {"frame", engine_.time().frameCount}};
+    });
 }
 
 void Haptics::play(HapticType type) {

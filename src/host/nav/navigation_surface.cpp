@@ -101,8 +101,9 @@ void NavigationSurface::buildNavMesh() {
                                  gameObject().path() + ")");
     }
     // No timing here: the same seed and input write the same trace (--stats measures cost).
-    if (engine().trace().active())
-        engine().trace().emit("nav_bake", {{"object", gameObject().path()}});
+    engine().trace().emit("nav_bake", {}, [&] {
+        return nlohmann::json{{"object", gameObject().path()}};
+    });
 }
 
 }  // namespace host::nav

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "host/core/engine.h"
 #include "host/core/log.h"
@@ -85,6 +87,47 @@ TEST(Trace, ListenersSeeEventsUntilTheyStop) {
     t.unlisten(id);
     t.emit("sound", {{"clip", "boo"}});
     EXPECT_EQ(seen, 1);
+}
+
+// Fields are built only for a listener that takes the event and reads them, once however
+// many read them; a listener's interest sees the type and the subject.
+TEST(Trace, BuildsAnEventsFieldsOnlyWhenATakerReadsThem) {
+    host::Trace t;
+    int built = 0;
+    auto build = [&] {
+        ++built;
+        return nlohmann::json{{"clip", "boo"}, {"object", "/Room/Mob"}};
+    };
+    t.emit("sound", "boo", build);
+    EXPECT_EQ(built, 0) << "nobody listens";
+
+    std::vector<std::string> states;
+    t.listen(host::Trace::only("state"),
+             [&](const host::TraceEvent& e) { states.push_back(e.fields()["to"]); });
+    std::vector<std::string> subjects;
+    t.listen([](std::string_view type,
+                std::string_view subject) { return type == "sound" && subject != "footstep"; },
+             [&](const host::TraceEvent& e) { subjects.emplace_back(e.subject); });
+    t.emit("sound", "boo", build);
+    t.emit("sound", "footstep", build);
+    EXPECT_EQ(built, 0) << "taken by its subject alone";
+    EXPECT_EQ(subjects, (std::vector<std::string>{"boo"}));
+    EXPECT_TRUE(t.wants("sound", "boo"));
+    EXPECT_FALSE(t.wants("sound", "footstep"));
+    EXPECT_FALSE(t.wants("anim_state"));
+
+    std::vector<nlohmann::json> all;
+    t.listen([&](std::string_view, const nlohmann::json& f) { all.push_back(f); });
+    int read = 0;
+    t.listen({}, [&](const host::TraceEvent& e) { read += e.fields().size() > 0; });
+    t.emit("sound", "boo", build);
+    EXPECT_EQ(built, 1) << "built once for both readers";
+    EXPECT_EQ(read, 1);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0]["object"], "/Room/Mob");
+    t.emit("state", {{"to", "Game"}});
+    EXPECT_EQ(states, (std::vector<std::string>{"Game"}));
+    EXPECT_EQ(subjects.size(), 2u);
 }
 
 }  // namespace
