@@ -1,6 +1,7 @@
 #include "host/ui/button.h"
 
 #include "host/core/engine.h"
+#include "host/core/snapshot.h"
 #include "host/ui/ui_system.h"
 
 namespace host::ui {
@@ -10,7 +11,7 @@ void Button::reflect(data::ClassBuilder<Button>& b) {
 }
 
 int Button::addListener(std::function<void()> fn) {
-    listeners_.push_back({nextId_, std::move(fn)});
+    listeners_.push_back({nextId_, std::make_shared<const std::function<void()>>(std::move(fn))});
     return nextId_++;
 }
 
@@ -20,11 +21,11 @@ void Button::removeListener(int id) {
 
 bool Button::invokeClick() {
     if (!interactable) return false;
-    engine().trace().emit("click", {{"object", name()}});
+    engine().trace().emit("click", name(), [&] { return nlohmann::json{{"object", name()}}; });
     if (auto* ui = engine().services().find<UiSystem>()) ui->notifyClick(*this);
     // Listeners may add or remove listeners; run the ones present at the click.
-    auto now = listeners_;
-    for (auto& l : now) Scene::guarded(*this, "click", l.fn);
+    forEachOfSnapshot(listeners_,
+                      [&](const Listener& l) { Scene::guarded(*this, "click", *l.fn); });
     return true;
 }
 

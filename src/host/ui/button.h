@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "host/core/component.h"
@@ -45,8 +46,8 @@ class Button : public Component, public PointerHandler {
 
 private:
     struct Listener {
-        int id;
-        std::function<void()> fn;
+        int id = 0;
+        std::shared_ptr<const std::function<void()>> fn;
     };
     std::vector<Listener> listeners_;
     int nextId_ = 1;

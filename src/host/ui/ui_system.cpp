@@ -1,6 +1,7 @@
 #include "host/ui/ui_system.h"
 
 #include "host/core/engine.h"
+#include "host/core/snapshot.h"
 #include "host/ui/graphic.h"
 #include "host/ui/pointer_handler.h"
 #include "host/ui/rect_transform.h"
@@ -32,7 +33,8 @@ void UiSystem::removeCanvas(Canvas& c) {
 }
 
 int UiSystem::addClickObserver(std::function<void(Button&)> fn) {
-    clickObservers_.push_back({nextObserverId_, std::move(fn)});
+    clickObservers_.push_back(
+        {nextObserverId_, std::make_shared<const std::function<void(Button&)>>(std::move(fn))});
     return nextObserverId_++;
 }
 
@@ -41,8 +43,8 @@ void UiSystem::removeClickObserver(int id) {
 }
 
 void UiSystem::notifyClick(Button& button) {
-    auto now = clickObservers_;
-    for (auto& o : now) o.fn(button);
+    // Those present at the click, though one may add or remove observers.
+    forEachOfSnapshot(clickObservers_, [&](const ClickObserver& o) { (*o.fn)(button); });
 }
 
 void UiSystem::canvases(std::vector<Canvas*>& out) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "host/core/object.h"
@@ -76,8 +77,8 @@ private:
     std::vector<Canvas*> ordered_;
     std::vector<Capture> captures_;
     struct ClickObserver {
-        int id;
-        std::function<void(Button&)> fn;
+        int id = 0;
+        std::shared_ptr<const std::function<void(Button&)>> fn;
     };
     std::vector<ClickObserver> clickObservers_;
     int nextObserverId_ = 1;
