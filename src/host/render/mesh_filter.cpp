@@ -2,7 +2,12 @@
 
 namespace host::render {
 
-const std::shared_ptr<Mesh>& MeshFilter::mesh() {
+MeshFilter::MeshFilter(const MeshFilter& o) : Component(o), primitive_(o.primitive_) {
+    mesh_ = o.mesh();
+    coarse_ = o.coarse_;
+}
+
+const std::shared_ptr<Mesh>& MeshFilter::mesh() const {
     if (!mesh_ && primitive_ != PrimitiveType::None) {
         mesh_ = makePrimitive(primitive_);
         coarse_ = makeCoarsePrimitive(primitive_);

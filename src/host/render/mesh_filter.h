@@ -1,5 +1,6 @@
 // MeshFilter: holds the mesh a MeshRenderer on the same object draws. Level data names either
-// a mesh asset or a primitive; the primitive is built once, when the mesh is first asked for.
+// a mesh asset or a primitive; the primitive is built when the object wakes or is first
+// copied (at load, not in the middle of play), and copies share it.
 #pragma once
 
 #include <memory>
@@ -15,11 +16,14 @@ class MeshFilter final : public Component {
     HOST_COMPONENT(MeshFilter)
 
     MeshFilter() = default;
-    // A copy shares the source's mesh, as copies of a template do.
-    MeshFilter(const MeshFilter&) = default;
+    // A copy shares the source's mesh, as copies of a template do; a primitive not yet built
+    // is built in the source first, so every later copy shares it too.
+    MeshFilter(const MeshFilter& o);
 
-    // The mesh, or null. Builds the level data's primitive on first use.
-    const std::shared_ptr<Mesh>& mesh();
+    void awake() override { mesh(); }
+
+    // The mesh, or null. Builds the level data's primitive if it is not built yet.
+    const std::shared_ptr<Mesh>& mesh() const;
     // A round primitive's coarser twin (built with it), drawn when it is small on screen;
     // null for mesh assets and the other primitives.
     const std::shared_ptr<Mesh>& coarseMesh() const { return coarse_; }
@@ -34,8 +38,9 @@ class MeshFilter final : public Component {
     }
 
 private:
-    std::shared_ptr<Mesh> mesh_;
-    std::shared_ptr<Mesh> coarse_;
+    // Built from primitive_ on first need, which may be while a const source is copied.
+    mutable std::shared_ptr<Mesh> mesh_;
+    mutable std::shared_ptr<Mesh> coarse_;
     PrimitiveType primitive_ = PrimitiveType::None;
 };
 

@@ -20,6 +20,12 @@ const std::shared_ptr<Material>& MeshRenderer::material() {
     return material_;
 }
 
+MeshFilter* MeshRenderer::lookUpFilter() {
+    MeshFilter* f = getComponent<MeshFilter>();
+    filter_ = f;
+    return f;
+}
+
 void MeshRenderer::setMaterial(std::shared_ptr<Material> m) {
     material_ = std::move(m);
 }

@@ -7,6 +7,7 @@
 #include "host/core/component.h"
 #include "host/data/registry.h"
 #include "host/render/material.h"
+#include "host/render/mesh_filter.h"
 
 namespace host::render {
 
@@ -27,6 +28,12 @@ class MeshRenderer final : public Component {
     const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
     void setSharedMaterial(std::shared_ptr<Material> m) { setMaterial(std::move(m)); }
 
+    // The MeshFilter on its object, or null; looked up once and kept while it lives.
+    MeshFilter* filter() {
+        if (MeshFilter* f = filter_.get()) return f;
+        return lookUpFilter();
+    }
+
     bool castsBlobShadow = false;
     float shadowRadius = 0.5f;  // metres
 
@@ -42,6 +49,8 @@ class MeshRenderer final : public Component {
 private:
     std::shared_ptr<Material> material_;
     std::shared_ptr<Material> instance_;  // the copy this renderer owns, once made
+    MeshFilter* lookUpFilter();
+    Ref<MeshFilter> filter_;  // never copied: a copy finds its own
 };
 
 }  // namespace host::render

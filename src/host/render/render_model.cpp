@@ -57,7 +57,7 @@ void RenderModel::fill() {
         ++held;
     };
     for (MeshRenderer* r : renderers_) {
-        auto* filter = r->getComponent<MeshFilter>();
+        MeshFilter* filter = r->filter();
         if (!filter) continue;
         const std::shared_ptr<Mesh>& mesh = filter->mesh();
         if (!mesh || mesh->triangles().empty()) continue;
