@@ -55,7 +55,7 @@ TEST(ContrastRatio, MatchesTheReferenceValues) {
 std::vector<Color> backdropColours(const host::ui::Image& image) {
     const Color tint = image.color;
     if (!image.sprite || !image.sprite->image) return {tint};
-    const auto& px = image.sprite->image->rgba;
+    const auto& px = image.sprite->image->pixels();
     double lightest = -1, darkest = 2;
     Color light = tint, dark = tint;
     for (std::size_t i = 0; i + 3 < px.size(); i += 4) {

@@ -28,7 +28,7 @@ void TextureCache::init() {
 GLuint TextureCache::get(const std::shared_ptr<const host::render::Image>& image,
                          std::uint64_t frame) {
     if (!image || image->width <= 0 || image->height <= 0 ||
-        image->rgba.size() != std::size_t(image->width) * std::size_t(image->height) * 4)
+        image->pixels().size() != std::size_t(image->width) * std::size_t(image->height) * 4)
         return white_;
     Entry& e = textures_[image.get()];
     if (e.texture && e.image.lock() != image) {

@@ -1,8 +1,6 @@
 #include "host/data/asset_loader.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "host/core/file_read.h"
 #include "host/data/data_store.h"
 
 namespace host::data {
@@ -16,9 +14,8 @@ AssetLoadContext::AssetLoadContext(DataStore& store, std::string path, std::file
       errors_(errors) {}
 
 std::string AssetLoadContext::readAll() {
-    std::ifstream in(file_, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
+    std::string text;
+    if (!host::readWholeFile(file_, text)) {
         error("cannot read the file");
         return {};
     }

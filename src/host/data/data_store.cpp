@@ -1,9 +1,9 @@
 #include "host/data/data_store.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 
+#include "host/core/file_read.h"
 #include "host/core/json_text.h"
 #include "host/data/asset_loader.h"
 #include "host/data/value_reader.h"
@@ -60,9 +60,8 @@ bool DataStore::readJson(const std::string& path, json& out, DataErrors& errors,
         problem = "file not found: " + display(path);
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
+    std::string text;
+    if (!host::readWholeFile(file, text)) {
         errors.add({display(path), ""}, "", "cannot read the file");
         return false;
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/core/math.h"
@@ -23,12 +24,38 @@ struct MeshData {
     std::uint64_t version = 0;  // bumped by whoever changes the arrays
 };
 
-// An image in memory (RGBA8, rows top to bottom), shared by sprites, textures and fonts.
+// An image (RGBA8, rows top to bottom), shared by sprites, textures and fonts. One read from
+// a file keeps its encoded bytes and decodes them when its pixels are first asked for, so a
+// run that never draws it (a headless one) never decodes it.
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;
+    // The pixels of an image made in memory; of a file's, only once pixels() has run.
+    mutable std::vector<std::uint8_t> rgba;
     std::string name;  // for debugging and caching
+
+    // The pixels, decoded now if still encoded; a file that does not decode gives none
+    // (its decoder says why), which draws as untextured.
+    const std::vector<std::uint8_t>& pixels() const {
+        if (decode_) {
+            auto decode = std::exchange(decode_, nullptr);
+            decode(*this, encoded_, rgba);
+            encoded_ = {};
+        }
+        return rgba;
+    }
+    // Pixels to come from the encoded bytes through decode, on first need.
+    using Decoder = void (*)(const Image& image, const std::vector<std::uint8_t>& encoded,
+                             std::vector<std::uint8_t>& rgba);
+    void setEncoded(std::vector<std::uint8_t> encoded, Decoder decode) {
+        encoded_ = std::move(encoded);
+        decode_ = decode;
+    }
+    bool decoded() const { return decode_ == nullptr; }
+
+private:
+    mutable std::vector<std::uint8_t> encoded_;
+    mutable Decoder decode_ = nullptr;
 };
 
 struct MaterialData {

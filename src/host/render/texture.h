@@ -28,6 +28,11 @@ inline constexpr int kMaxImageSide = 8192;
 std::shared_ptr<Image> loadImage(const std::filesystem::path& path);
 // The same from bytes in memory; name is used in errors and kept on the image.
 std::shared_ptr<Image> decodeImage(std::span<const std::uint8_t> bytes, const std::string& name);
+// An image of the bytes' size, checked from their header alone, that decodes its pixels on
+// first use (Image::pixels); throws as decodeImage does when the header is not a readable
+// image or too large. A body that then fails to decode logs an error naming the image and
+// gives no pixels.
+std::shared_ptr<Image> readImage(std::span<const std::uint8_t> bytes, const std::string& name);
 // A texture asset holding the decoded file, named after its stem.
 std::shared_ptr<Texture> loadTexture(const std::filesystem::path& path);
 

@@ -34,7 +34,8 @@ void registerClasses(data::Registry& r) {
         std::string bytes = c.readAll();
         auto sprite = std::make_shared<Sprite>();
         try {
-            sprite->image = render::decodeImage(
+            // The header is checked now; the pixels are decoded when first drawn.
+            sprite->image = render::readImage(
                 {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, c.path());
         } catch (const std::exception& e) {
             c.error(e.what());

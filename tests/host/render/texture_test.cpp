@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "host/core/log.h"
 #include "host/render/texture.h"
 
 namespace {
@@ -25,6 +26,42 @@ TEST(ImageDecoding, AHeaderAskingForAGiantImageIsRefusedBeforeAnyPixel) {
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "image bomb.png: 16000 x 16000 pixels; at most 8192 on a side");
     }
+}
+
+// A 2 x 1 PNG: one opaque red pixel, one half-transparent blue one.
+const std::vector<std::uint8_t> kTwoPixels{
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+    0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0xf4,
+    0x22, 0x7f, 0x8a, 0x00, 0x00, 0x00, 0x0e, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8,
+    0xcf, 0xc0, 0x00, 0x42, 0x0d, 0x00, 0x0f, 0x7a, 0x03, 0x7e, 0x77, 0xe9, 0x7f, 0x97, 0x00,
+    0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
+TEST(ImageDecoding, AReadImageHasItsSizeAtOnceAndItsPixelsOnlyWhenAskedFor) {
+    auto image = host::render::readImage(kTwoPixels, "two.png");
+    EXPECT_EQ(image->width, 2);
+    EXPECT_EQ(image->height, 1);
+    EXPECT_FALSE(image->decoded());
+    EXPECT_TRUE(image->rgba.empty());
+    const std::vector<std::uint8_t> expected{255, 0, 0, 255, 0, 0, 255, 128};
+    EXPECT_EQ(image->pixels(), expected);
+    EXPECT_TRUE(image->decoded());
+    EXPECT_EQ(image->pixels(), expected);
+    EXPECT_EQ(host::render::decodeImage(kTwoPixels, "two.png")->rgba, expected);
+}
+
+TEST(ImageDecoding, AReadImageRefusesABadHeaderAtOnceAndABadBodyWhenDrawn) {
+    EXPECT_THROW(host::render::readImage(pngHeader(16000, 16000), "bomb.png"), std::runtime_error);
+    const std::vector<std::uint8_t> text{'n', 'o', 't', ' ', 'a', 'n',
+                                         ' ', 'i', 'm', 'a', 'g', 'e'};
+    EXPECT_THROW(host::render::readImage(text, "text.png"), std::runtime_error);
+    EXPECT_THROW(host::render::readImage({}, "empty.png"), std::runtime_error);
+
+    // A sound header with its pixel data cut off: sized now, no pixels later, and said so.
+    auto cut = host::render::readImage(pngHeader(4, 4), "cut.png");
+    EXPECT_EQ(cut->width, 4);
+    host::log::Capture log;
+    EXPECT_TRUE(cut->pixels().empty());
+    EXPECT_TRUE(log.contains("image cut.png"));
 }
 
 }  // namespace
