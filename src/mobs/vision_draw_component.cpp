@@ -94,24 +94,35 @@ void VisionDrawComponent::DrawVision(float visionAngle, float visionDistance) {
             dirStart_ = start;
             dirStep_ = step;
         }
-        // The sector's rays in one call, which is quicker; the edges' rays one by one.
+        // The sector's rays in one call, which is quicker.
         hits_.resize(dirs_.size());
+        rays_.resize(dirs_.size());
         if (dirsFinite_) fan_.raycast(dirs_, hits_, _visionDistance);
-        VisionCastInfo old;
+        edges_.clear();
         for (int i = 0; i <= count; ++i) {
             const float angle = step * static_cast<float>(i) + start;
             const auto k = static_cast<std::size_t>(i);
-            const VisionCastInfo ray =
-                dirsFinite_ ? castInfo(angle, dirs_[k], hits_[k]) : cast(angle, dirs_[k]);
-            if (i > 0 && (old.WasHit != ray.WasHit ||
-                          (old.WasHit && ray.WasHit &&
-                           std::fabs(old.Distance - ray.Distance) > _edgeDistanceThreshold))) {
-                const EdgeInfo edge = findEdge(old, ray);
-                if (!isZero(edge.PointA)) points_.push_back(edge.PointA);
-                if (!isZero(edge.PointB)) points_.push_back(edge.PointB);
+            // Written in place and read field by field: a whole result copied just after its
+            // fields were stored waits for them.
+            rays_[k] = dirsFinite_ ? castInfo(angle, dirs_[k], hits_[k]) : cast(angle, dirs_[k]);
+            if (i == 0) continue;
+            const VisionCastInfo& old = rays_[k - 1];
+            const VisionCastInfo& ray = rays_[k];
+            if (old.WasHit != ray.WasHit ||
+                (old.WasHit && ray.WasHit &&
+                 std::fabs(old.Distance - ray.Distance) > _edgeDistanceThreshold))
+                edges_.push_back({k, old.Angle, ray.Angle, 0, old.WasHit, old.Distance,
+                                  Vec3::zero(), Vec3::zero()});
+        }
+        findEdges();
+        auto edge = edges_.begin();
+        for (std::size_t k = 0; k < rays_.size(); ++k) {
+            if (edge != edges_.end() && edge->index == k) {
+                if (!isZero(edge->minPoint)) points_.push_back(edge->minPoint);
+                if (!isZero(edge->maxPoint)) points_.push_back(edge->maxPoint);
+                ++edge;
             }
-            points_.push_back(ray.Point);
-            old = ray;
+            points_.push_back(rays_[k].Point);
         }
     }
 
@@ -129,14 +140,20 @@ void VisionDrawComponent::DrawVision(float visionAngle, float visionDistance) {
     vertices_.push_back(Vec3::zero());
     for (const Vec3& p : points_) vertices_.push_back(toLocal.multiplyPoint(p));
     // u runs from the centre (0) to the fan's edge (1), wherever a ray stopped, so a
-    // material's texture can draw the outline of what is seen.
-    uvs_.assign(vertices_.size(), host::Vec2{1, 0.5f});
-    uvs_[0] = {0, 0.5f};
-    triangles_.clear();
-    for (std::uint32_t j = 0; j + 1 < points_.size(); ++j) {
-        triangles_.push_back(0);
-        triangles_.push_back(j + 1);
-        triangles_.push_back(j + 2);
+    // material's texture can draw the outline of what is seen. The uvs and the triangles
+    // follow from the number of points alone, so they are kept while it stays the same.
+    if (uvs_.size() != vertices_.size()) {
+        uvs_.assign(vertices_.size(), host::Vec2{1, 0.5f});
+        uvs_[0] = {0, 0.5f};
+    }
+    const std::size_t indices = points_.empty() ? 0 : 3 * (points_.size() - 1);
+    if (triangles_.size() != indices) {
+        triangles_.clear();
+        for (std::uint32_t j = 0; j + 1 < points_.size(); ++j) {
+            triangles_.push_back(0);
+            triangles_.push_back(j + 1);
+            triangles_.push_back(j + 2);
+        }
     }
 
     _visionMesh->clear();
@@ -160,6 +177,10 @@ void VisionDrawComponent::reserveFor(int steps) {
     builtPoints_.reserve(3 * n + 1);
     dirs_.reserve(n + 1);
     hits_.reserve(n + 1);
+    rays_.reserve(n + 1);
+    edges_.reserve(n);
+    edgeDirs_.reserve(n);
+    edgeHits_.reserve(n);
     vertices_.reserve(3 * n + 2);
     uvs_.reserve(3 * n + 2);
     triangles_.reserve(9 * n);
@@ -234,6 +255,35 @@ VisionDrawComponent::EdgeInfo VisionDrawComponent::findEdge(const VisionCastInfo
         }
     }
     return {minPoint, maxPoint};
+}
+
+void VisionDrawComponent::findEdges() {
+    for (int i = 0; i < _edgeResolveIterations && !edges_.empty(); ++i) {
+        edgeDirs_.clear();
+        bool finite = true;
+        for (Edge& e : edges_) {
+            e.angle = (e.maxAngle + e.minAngle) * 0.5f;
+            const Vec3 dir = direction(e.angle);
+            finite = finite && std::isfinite(dir.x) && std::isfinite(dir.z);
+            edgeDirs_.push_back(dir);
+        }
+        edgeHits_.resize(edgeDirs_.size());
+        if (finite) fan_.raycast(edgeDirs_, edgeHits_, _visionDistance);
+        for (std::size_t k = 0; k < edges_.size(); ++k) {
+            Edge& e = edges_[k];
+            const VisionCastInfo ray = finite ? castInfo(e.angle, edgeDirs_[k], edgeHits_[k])
+                                              : cast(e.angle, edgeDirs_[k]);
+            // Always judged against the min side as it came in.
+            if (ray.WasHit != e.minHit ||
+                std::fabs(e.minDistance - ray.Distance) > _edgeDistanceThreshold) {
+                e.maxAngle = e.angle;
+                e.maxPoint = ray.Point;
+            } else {
+                e.minAngle = e.angle;
+                e.minPoint = ray.Point;
+            }
+        }
+    }
 }
 
 host::physics::PhysicsWorld& VisionDrawComponent::physics() const {

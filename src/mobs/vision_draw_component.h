@@ -95,6 +95,10 @@ private:
     VisionCastInfo castInfo(float globalAngle, host::Vec3 dir,
                             const host::physics::RaycastHit& hit) const;
     EdgeInfo findEdge(const VisionCastInfo& min, const VisionCastInfo& max);
+    // Every edge the sector's rays straddle (edges_), bisected together: each step casts one
+    // ray an edge, all in one call, so the steps of the edges overlap. Each edge's rays are
+    // the ones findEdge would cast for it, judged the same way.
+    void findEdges();
     void openFan();
     host::physics::PhysicsWorld& physics() const;
     void reserveFor(int steps);
@@ -111,6 +115,18 @@ private:
     std::vector<host::Vec3> dirs_;    // the sector's ray directions, for the key below
     bool dirsFinite_ = false;         // every one a number: none from a sector with no steps
     std::vector<host::physics::RaycastHit> hits_;  // the sector's rays', by direction
+    std::vector<VisionCastInfo> rays_;             // the same as results
+    // An edge between the sector's rays at index - 1 and index, while it is bisected.
+    struct Edge {
+        std::size_t index;
+        float minAngle, maxAngle, angle;
+        bool minHit;  // the min side's ray as it came in
+        float minDistance;
+        host::Vec3 minPoint, maxPoint;
+    };
+    std::vector<Edge> edges_;
+    std::vector<host::Vec3> edgeDirs_;                 // a bisection step's directions
+    std::vector<host::physics::RaycastHit> edgeHits_;  // and their hits
     int dirCount_ = -1;
     float dirStart_ = 0, dirStep_ = 0;
     std::vector<host::Vec3> vertices_;

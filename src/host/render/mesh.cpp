@@ -1,6 +1,7 @@
 #include "host/render/mesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -98,12 +99,60 @@ bool isFan(const std::vector<std::uint32_t>& t, std::size_t vertices) {
     return fan;
 }
 
+// Every vertex at the first one's height, the others' offsets from it finite (so no cross
+// product below meets a zero times an infinity).
+bool isFlat(const std::vector<Vec3>& v) {
+    bool flat = true;
+    const Vec3 a = v[0];
+    for (const Vec3& p : v)
+        flat &= p.y == a.y && std::isfinite(p.x - a.x) && std::isfinite(p.z - a.z);
+    return flat;
+}
+
+// A fan in a level plane (every y the same, a vision cone's): each face's cross product has
+// only its y (x and z are products with a zero), so the sums and the normalising below are
+// the general ones' on that component alone, and give the same values; only a zero's sign
+// may differ (here always +0).
+void flatFanNormals(const std::vector<Vec3>& v, std::vector<Vec3>& n) {
+    n.resize(v.size());
+    const Vec3 a = v[0];
+    auto normal = [](float s) {
+        // x.sqrMagnitude() > 1e-20f ? x.normalized() : Vec3::up() for x = (0, s, 0). While s * s
+        // neither underflows (it is over 1e-20) nor overflows, its rounded square root is |s|
+        // exactly, so the length is |s| and s over it is exactly 1 or -1.
+        const float squared = s * s;
+        if (!(squared > 1e-20f)) return Vec3::up();
+        if (std::isfinite(squared))
+            return std::fabs(s) > 1e-5f ? Vec3{0, s > 0 ? 1.0f : -1.0f, 0} : Vec3{};
+        const float m = std::sqrt(squared);
+        return m > 1e-5f ? Vec3{0, s / m, 0} : Vec3{};
+    };
+    float centre = 0;
+    float previous = 0;
+    const std::size_t faces = v.size() - 2;
+    for (std::size_t j = 0; j < faces; ++j) {
+        const Vec3 b = v[j + 1] - a;
+        const Vec3 c = v[j + 2] - a;
+        const float face = b.z * c.x - b.x * c.z;  // Vec3::cross(b, c).y
+        centre += face;
+        n[j + 1] = normal(previous + face);
+        previous = 0 + face;
+    }
+    n[0] = normal(centre);
+    n[faces + 1] = normal(previous);
+}
+
 }  // namespace
 
 void Mesh::recalculateNormals() {
     auto& v = data_.vertices;
     auto& n = data_.normals;
     const auto& t = data_.triangles;
+    if (isFan(t, v.size()) && isFlat(v)) {
+        flatFanNormals(v, n);
+        changed();
+        return;
+    }
     if (isFan(t, v.size())) {
         // The same sums as below, in the same order, without the scattered writes: the
         // centre takes every face in turn, vertex k the faces k - 2 and k - 1.
