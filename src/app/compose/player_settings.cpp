@@ -40,6 +40,12 @@ LoadedSettings parseSettings(std::string_view text) {
                 out.settings.volume = fraction(value, key);
             } else if (key == "rumbleStrength") {
                 out.settings.rumbleStrength = fraction(value, key);
+            } else if (key == "multisampling") {
+                if (!value.is_boolean())
+                    throw std::runtime_error("multisampling must be true or false, got " +
+                                             host::json::quote(value) + "; using multisampling " +
+                                             (kMultisamplingByDefault ? "true" : "false"));
+                out.settings.multisampling = value.get<bool>();
             } else if (key == "keys") {
                 try {
                     out.settings.keys = host::input::KeyBindings::parse(value.dump());
@@ -48,8 +54,9 @@ LoadedSettings parseSettings(std::string_view text) {
                                              "; using the default keys");
                 }
             } else {
-                throw std::runtime_error("unknown member " + host::json::quoteText(key) +
-                                         " (known: volume, rumbleStrength, keys); ignored");
+                throw std::runtime_error(
+                    "unknown member " + host::json::quoteText(key) +
+                    " (known: volume, rumbleStrength, multisampling, keys); ignored");
             }
         } catch (const std::runtime_error& e) {
             out.errors.push_back(e.what());

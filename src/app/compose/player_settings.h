@@ -1,5 +1,6 @@
 // The player's settings file, settings.json in the config folder: the sound volume, the
-// gamepad's rumble strength and the key bindings (docs/controls.md). Each member is checked on
+// gamepad's rumble strength, the window's multisampling and the key bindings
+// (docs/controls.md). Each member is checked on
 // its own: a bad one is reported and keeps its default, the others still apply. A missing
 // file gives the defaults quietly. The settings are an engine service in every run.
 #pragma once
@@ -13,9 +14,14 @@
 
 namespace app {
 
+inline constexpr bool kMultisamplingByDefault = false;
+
 struct PlayerSettings {
     float volume = 1;          // 0..1, scales every sound under the sound switch
     float rumbleStrength = 1;  // 0..1, scales the gamepad's motors under the vibration switch
+    // 4x multisampling in the window: smoother edges, at several times the frame's cost where
+    // the GL rasterises in software, so off unless asked for (docs/performance.md).
+    bool multisampling = kMultisamplingByDefault;
     host::input::KeyBindings keys = host::input::KeyBindings::defaults();
 };
 

@@ -105,6 +105,8 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
     config.size = {options.windowWidth, options.windowHeight};
     config.fitToScreen = !options.exactWindowSize;
     config.vsync = options.vsync;
+    const auto* playerSettings = engine.services().find<PlayerSettings>();
+    config.multisample = playerSettings ? playerSettings->multisampling : kMultisamplingByDefault;
     if (!window.init(config)) {
         std::fprintf(stderr, "spookhide: %s\n", window.error().c_str());
         return 1;

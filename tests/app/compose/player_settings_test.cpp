@@ -13,8 +13,10 @@ using host::input::Action;
 
 TEST(PlayerSettings, AFileSetsVolumeRumbleAndKeys) {
     auto loaded = app::parseSettings(
-        R"({"volume": 0.25, "rumbleStrength": 0, "keys": {"Action": ["F"], "stickDeadZone": 0.5}})");
+        R"({"volume": 0.25, "rumbleStrength": 0, "multisampling": false,
+            "keys": {"Action": ["F"], "stickDeadZone": 0.5}})");
     EXPECT_TRUE(loaded.errors.empty());
+    EXPECT_FALSE(loaded.settings.multisampling);
     EXPECT_FLOAT_EQ(loaded.settings.volume, 0.25f);
     EXPECT_FLOAT_EQ(loaded.settings.rumbleStrength, 0.0f);
     EXPECT_TRUE(loaded.settings.keys.bound(Action::Click, "F"));
@@ -36,6 +38,17 @@ TEST(PlayerSettings, ABadMemberKeepsItsDefaultAndTheOthersApply) {
     EXPECT_FLOAT_EQ(loaded.settings.volume, 1.0f);
     EXPECT_FLOAT_EQ(loaded.settings.rumbleStrength, 0.5f);
     EXPECT_TRUE(loaded.settings.keys.bound(Action::Click, "Space"));
+}
+
+TEST(PlayerSettings, MultisamplingTakesOnlyTrueOrFalse) {
+    for (const char* bad : {R"({"multisampling": 4})", R"({"multisampling": "off"})"}) {
+        auto loaded = app::parseSettings(bad);
+        ASSERT_EQ(loaded.errors.size(), 1u) << bad;
+        EXPECT_NE(loaded.errors[0].find("multisampling must be true or false"), std::string::npos)
+            << loaded.errors[0];
+        EXPECT_EQ(loaded.settings.multisampling, app::kMultisamplingByDefault);
+    }
+    EXPECT_EQ(app::parseSettings("{}").settings.multisampling, app::kMultisamplingByDefault);
 }
 
 TEST(PlayerSettings, TextThatIsNoObjectGivesTheDefaults) {
