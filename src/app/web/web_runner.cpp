@@ -225,21 +225,23 @@ int startWebRun(host::Engine& engine, const RunOptions& options, WebDevices devi
     }
     run->fixedStep = run->script || pageWantsFixedStep();
     pageEngine = &engine;
-    // For the page's tests only (a listener makes the game build its trace events): the game
-    // state (window.spook.state), and the moments of play a test plays by
-    // (window.spook.events: hiding, the slider, scares, coming out, states, saves), as the
-    // trace names them.
+    // For the page's tests only: the game state (window.spook.state), and the moments of play
+    // a test plays by (window.spook.events: hiding, the slider, scares, coming out, states,
+    // saves), as the trace names them. Those alone: the other events build no fields for it.
+    auto told = [](std::string_view type, std::string_view) {
+        return type == "state" || type == "hide" || type == "appear" || type == "slider" ||
+               type == "scare" || type == "save";
+    };
     if (pageWantsFixedStep())
-        engine.trace().listen([&engine](std::string_view type, const nlohmann::json& fields) {
+        engine.trace().listen(told, [&engine](const host::TraceEvent& e) {
+            const std::string_view type = e.type;
+            const nlohmann::json& fields = e.fields();
             if (type == "state" && fields.contains("to") && fields["to"].is_string())
                 tellPageText("state", fields["to"].get<std::string>().c_str());
-            if (type == "state" || type == "hide" || type == "appear" || type == "slider" ||
-                type == "scare" || type == "save") {
-                nlohmann::json event = fields;
-                event["type"] = type;
-                event["frame"] = engine.time().frameCount;
-                tellPageEvent(event.dump().c_str());
-            }
+            nlohmann::json event = fields;
+            event["type"] = type;
+            event["frame"] = engine.time().frameCount;
+            tellPageEvent(event.dump().c_str());
         });
     std::string error;
     if (!run->canvas.init("#canvas", error) || !run->renderer.init(webRendererConfig(), error)) {
