@@ -6,6 +6,7 @@
 // prints where the first N come from). The tutorial's room (level 0) is played as the
 // tutorial, the others as a player who has done it.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <unistd.h>
 
@@ -100,11 +101,15 @@ void BM_LevelFrame(benchmark::State& state) {
     state.counters["frames"] = double(frames.size());
     state.counters["allocs"] = double(allocations);
     state.counters["allocating_frames"] = double(allocatingFrames);
-    if (frames.empty()) state.SkipWithError("the level never came into play");
+    if (frames.empty())
+        state.SkipWithError("the level never came into play");
     else if (allocations > 0)
-        state.SkipWithError((std::to_string(allocations) + " heap allocations in " +
-                             std::to_string(allocatingFrames) + " of " +
-                             std::to_string(frames.size()) + " frames of play")
+        // The frame times too: a failed benchmark shows no counters.
+        state.SkipWithError(fmt::format("{} heap allocations in {} of {} frames of play (median "
+                                        "{:.4f} ms, p99 {:.4f} ms)",
+                                        allocations, allocatingFrames, frames.size(),
+                                        percentile(frames, 0.5) * 1e3,
+                                        percentile(frames, 0.99) * 1e3)
                                 .c_str());
 }
 BENCHMARK(BM_LevelFrame)

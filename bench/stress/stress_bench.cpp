@@ -40,8 +40,9 @@ void BM_StressFrame(benchmark::State& state) {
     stress::StressFloor floor(options);
     for (int i = 0; i < 120; ++i) floor.frame();  // everyone under way, buffers grown
     floor.engine().setProfiling(true);
-    std::vector<double> frames;
+    std::vector<double> frames, coneFrames;
     frames.reserve(1 << 16);
+    coneFrames.reserve(1 << 16);
     double cones = 0;
     const auto rays0 = floor.physics().raysCast();
     traceNextAllocations();
@@ -51,6 +52,7 @@ void BM_StressFrame(benchmark::State& state) {
         floor.frame();
         frames.push_back(seconds(Clock::now() - start));
         cones += floor.engine().lastFrameProfile().lateUpdate;
+        coneFrames.push_back(floor.engine().lastFrameProfile().lateUpdate);
     }
     const long long made = heapAllocations() - allocs0;
     stopTracingAllocations();
@@ -60,7 +62,10 @@ void BM_StressFrame(benchmark::State& state) {
     state.counters["p99_ms"] = percentile(frames, 0.99) * 1e3;
     state.counters["cones_ms"] = cones / n * 1e3;
     state.counters["rays_per_frame"] = rays;
-    state.counters["cone_ns_per_ray"] = rays > 0 ? cones / n / rays * 1e9 : 0;
+    // The median frame's cone time over the mean rays a frame: a frame the machine's load
+    // stretched moves it no more than it moves the median frame.
+    state.counters["cone_ns_per_ray"] = rays > 0 ? percentile(coneFrames, 0.5) / rays * 1e9 : 0;
+    state.counters["cone_mean_ns_per_ray"] = rays > 0 ? cones / n / rays * 1e9 : 0;
     state.counters["allocs_per_frame"] = double(made) / n;
     state.counters["colliders"] = floor.colliders();
 }

@@ -156,10 +156,18 @@ void VisionDrawComponent::DrawVision(float visionAngle, float visionDistance) {
         }
     }
 
-    _visionMesh->clear();
-    _visionMesh->setVertices(vertices_);
-    _visionMesh->setUvs(uvs_);
-    _visionMesh->setTriangles(std::span<const std::uint32_t>(triangles_));
+    // A mesh nobody has changed since the last rebuild, with as many vertices, already holds
+    // these uvs and triangles (they follow from the count alone): only the vertices and
+    // normals are new.
+    if (_visionMesh.get() == builtMesh_ && _visionMesh->version() == builtVersion_ &&
+        _visionMesh->vertexCount() == vertices_.size()) {
+        _visionMesh->setVertices(vertices_);
+    } else {
+        _visionMesh->clear();
+        _visionMesh->setVertices(vertices_);
+        _visionMesh->setUvs(uvs_);
+        _visionMesh->setTriangles(std::span<const std::uint32_t>(triangles_));
+    }
     _visionMesh->recalculateNormals();
     builtMesh_ = _visionMesh.get();
     builtVersion_ = _visionMesh->version();

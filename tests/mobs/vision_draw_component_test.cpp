@@ -367,7 +367,13 @@ INSTANTIATE_TEST_SUITE_P(
         RedrawCase{"WiderSector",
                    [](VisionScene&, VisionDrawComponent& c) { c._visionAngle = 150; }},
         RedrawCase{"MeshEmptiedByOthers",
-                   [](VisionScene&, VisionDrawComponent& c) { c.visionMesh()->clear(); }}),
+                   [](VisionScene&, VisionDrawComponent& c) { c.visionMesh()->clear(); }},
+        // As many vertices as before, other uvs: the cone's own must come back.
+        RedrawCase{"UvsChangedByOthers",
+                   [](VisionScene&, VisionDrawComponent& c) {
+                       const std::vector<host::Vec2> zeros(c.visionMesh()->vertexCount());
+                       c.visionMesh()->setUvs(zeros);
+                   }}),
     [](const ::testing::TestParamInfo<RedrawCase>& i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // MeshFilter: holds the mesh a MeshRenderer on the same object draws. Level data names either
-// a mesh asset or a primitive; the primitive is built when the object wakes or is first
-// copied (at load, not in the middle of play), and copies share it.
+// a mesh asset or a primitive; the primitive is taken when the object wakes or is first
+// copied (at load, not in the middle of play), and every filter of that primitive shares one
+// mesh while any holds it.
 #pragma once
 
 #include <memory>

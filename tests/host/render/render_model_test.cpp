@@ -133,6 +133,37 @@ TEST_F(RenderFixture, PrimitiveNamedInLevelDataIsBuiltOnFirstDraw) {
     EXPECT_EQ(model.drawList().meshes[0].coarse, nullptr);
 }
 
+// Filters of one primitive share its mesh and twin, a copy made before any draw included,
+// and the mesh goes once the last of them lets go.
+TEST_F(RenderFixture, FiltersOfOnePrimitiveShareItsMeshWhileAnyHoldsIt) {
+    static data::Registry registry;
+    static bool registered = (registerClasses(registry), true);
+    (void)registered;
+    const data::ClassDesc* desc = registry.find<MeshFilter>();
+    const data::FieldDesc* field = desc->findField("primitive");
+    auto capsule = [&](MeshFilter* f) {
+        int value = 0;
+        ASSERT_TRUE(field->type->enumDesc->parse("Capsule", value));
+        field->type->setEnum(field->address(desc->selfOfComponent(f)), value);
+    };
+    auto* stored = engine.templates().createObject("Pill");
+    capsule(stored->addComponent<MeshFilter>());
+    auto* a = engine.scene().instantiate(*stored)->getComponent<MeshFilter>();
+    auto* b = engine.scene().instantiate(*stored)->getComponent<MeshFilter>();
+    auto* c = engine.scene().createObject("Other pill")->addComponent<MeshFilter>();
+    capsule(c);
+    ASSERT_TRUE(a->mesh());
+    EXPECT_EQ(a->mesh(), b->mesh());
+    EXPECT_EQ(a->mesh(), c->mesh());
+    EXPECT_EQ(a->coarseMesh(), c->coarseMesh());
+    EXPECT_EQ(a->mesh()->name(), "Capsule");
+
+    std::weak_ptr<Mesh> shared = a->mesh();
+    for (MeshFilter* f : {a, b, c}) f->setMesh(makeBox());
+    stored->getComponent<MeshFilter>()->setMesh(nullptr);
+    EXPECT_TRUE(shared.expired());
+}
+
 TEST_F(RenderFixture, MainCameraFeedsTheDrawListAndIsTheFirstMarkedMain) {
     auto* ui = engine.scene().createObject("UiCam")->addComponent<Camera>();
     ui->isMain = false;
