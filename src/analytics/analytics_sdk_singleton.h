@@ -13,8 +13,6 @@ class AnalyticsSdkSingleton : public DontDestroySingleton<AnalyticsSdkSingleton>
     HOST_COMPONENT(AnalyticsSdkSingleton)
 
     AnalyticsSdkSingleton() = default;
-    AnalyticsSdkSingleton(const AnalyticsSdkSingleton& o)
-        : DontDestroySingleton(o), _secondaryAnalyticsKey(o._secondaryAnalyticsKey) {}
 
     void start() override;
 

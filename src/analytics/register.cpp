@@ -2,12 +2,13 @@
 
 #include "analytics/analytics_sdk_singleton.h"
 #include "analytics/social_sdk_singleton.h"
+#include "framework/system_registration.h"
 
 namespace Orvane::analytics {
 
 void registerClasses(host::data::Registry& r) {
-    r.addComponent<AnalyticsSdkSingleton>();
-    r.addComponent<SocialSdkSingleton>();
+    addComponent<AnalyticsSdkSingleton>(r);
+    addComponent<SocialSdkSingleton>(r);
 }
 
 }  // namespace Orvane::analytics

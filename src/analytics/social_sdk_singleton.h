@@ -10,7 +10,6 @@ class SocialSdkSingleton : public DontDestroySingleton<SocialSdkSingleton> {
     HOST_COMPONENT(SocialSdkSingleton)
 
     SocialSdkSingleton() = default;
-    SocialSdkSingleton(const SocialSdkSingleton& o) : DontDestroySingleton(o) {}
 
     void start() override;
     void InitCallback();

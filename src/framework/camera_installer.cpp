@@ -40,15 +40,6 @@ const CameraInstaller::Lens& CameraInstaller::lens() const {
     return RenderCameras();
 }
 
-CameraInstaller::CameraInstaller(const CameraInstaller& o)
-    : host::Component(o),
-      scaleFOV(o.scaleFOV),
-      allCameras(o.allCameras),
-      clampAspectRatio(o.clampAspectRatio),
-      cameras(o.cameras),
-      targetResolution(o.targetResolution),
-      screenRatioClamp(o.screenRatioClamp) {}
-
 bool CameraInstaller::recorded(const host::Component& camera) const {
     for (auto& [c, v] : *fovDictionary)
         if (c.get() == &camera) return true;

@@ -30,7 +30,6 @@ class CameraInstaller : public host::Component {
     static const Lens& RenderCameras();
 
     CameraInstaller() { setExecutionPriority(10); }
-    CameraInstaller(const CameraInstaller& o);
 
     // Records every camera's set-up value, then resizes; a camera listed twice throws.
     void start() override;

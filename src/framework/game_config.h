@@ -20,8 +20,8 @@ class LevelComponent : public host::Component {
     bool IsTutorial = false;
 
     static void reflect(host::data::ClassBuilder<LevelComponent>& b) {
-        b.field("TimeToLose", &LevelComponent::TimeToLose);
-        b.field("MobsToScareForWin", &LevelComponent::MobsToScareForWin);
+        b.field("TimeToLose", &LevelComponent::TimeToLose).required();
+        b.field("MobsToScareForWin", &LevelComponent::MobsToScareForWin).required();
         b.field("IsTutorial", &LevelComponent::IsTutorial);
     }
 };

@@ -12,14 +12,6 @@
 
 namespace Orvane {
 
-GameStateInstaller::GameStateInstaller(const GameStateInstaller& o)
-    : host::Component(o),
-      useArray(o.useArray),
-      getFromScene(o.getFromScene),
-      gameStatesOrder(o.gameStatesOrder),
-      firstGameState(o.firstGameState),
-      gameStateSetupers(o.gameStateSetupers) {}
-
 void GameStateInstaller::InstallGameStates() {
     if (useArray)
         statesOrder = gameStatesOrder;

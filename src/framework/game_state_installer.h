@@ -23,7 +23,6 @@ class GameStateInstaller : public host::Component {
     using Machine = FSMProcessor<EGamestate, std::shared_ptr<GameState>>;
 
     GameStateInstaller() { setExecutionPriority(10); }
-    GameStateInstaller(const GameStateInstaller& o);
 
     void start() override { InstallGameStates(); }
     void onDestroy() override;

@@ -20,8 +20,6 @@ class InjectionsInstaller : public host::Component {
     using Injections = std::vector<std::shared_ptr<host::Shared>>;
 
     InjectionsInstaller() { setExecutionPriority(100); }
-    InjectionsInstaller(const InjectionsInstaller& o)
-        : host::Component(o), additionalInjections(o.additionalInjections) {}
 
     void start() override;
     void onDestroy() override;

@@ -11,10 +11,9 @@
 
 namespace Orvane {
 
-PlayerDataInstaller::PlayerDataInstaller(const PlayerDataInstaller& o)
-    : host::Component(o),
-      isTesting(o.isTesting),
-      playerData(std::make_shared<PlayerData>(*o.playerData)) {}
+void PlayerDataInstaller::copiedFrom(const PlayerDataInstaller& source) {
+    playerData = source.playerData ? std::make_shared<PlayerData>(*source.playerData) : nullptr;
+}
 
 host::prefs::Preferences& PlayerDataInstaller::store() {
     auto& services = engine().services();

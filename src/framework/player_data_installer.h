@@ -20,7 +20,8 @@ class PlayerDataInstaller : public host::Component {
     static constexpr const char* saveKey = "saveKey";
 
     PlayerDataInstaller() { setExecutionPriority(10); }
-    PlayerDataInstaller(const PlayerDataInstaller& o);
+    // A copy has a record of its own, equal to the source's.
+    void copiedFrom(const PlayerDataInstaller& source);
 
     void start() override;
     void onDestroy() override;

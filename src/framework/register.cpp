@@ -13,6 +13,7 @@
 #include "framework/player_data.h"
 #include "framework/player_data_installer.h"
 #include "framework/pooling/pool_installer.h"
+#include "framework/system_registration.h"
 #include "framework/ui_manager.h"
 #include "framework/ui_screen.h"
 
@@ -31,20 +32,20 @@ void registerClasses(host::data::Registry& r) {
     r.addShared<LevelContainer>("LevelContainer");
     r.addShared<GameConfig>("GameConfig");
     r.addShared<Pooling::Pool>("Pool");
-    r.addComponent<LevelComponent>();
-    r.addComponent<GameSystem>("GameSystem");
-    r.addComponent<Bootstrap>();
-    r.addComponent<GameStateSetuper>();
-    r.addComponent<GameStateInstaller>();
-    r.addComponent<PlayerDataInstaller>();
-    r.addComponent<InjectionsInstaller>();
-    r.addComponent<UIScreen>();
-    r.addComponent<TapToStartScreen, UIScreen>();
-    r.addComponent<UIManager>();
-    r.addComponent<Pooling::PoolInstaller>();
-    r.addComponent<CameraInstaller>();
-    r.addComponent<CollisionListener>();
-    r.addComponent<CollisionListener2D>();
+    addComponent<LevelComponent>(r);
+    addComponent<GameSystem>(r, "GameSystem");
+    addComponent<Bootstrap>(r);
+    addComponent<GameStateSetuper>(r);
+    addComponent<GameStateInstaller>(r);
+    addComponent<PlayerDataInstaller>(r);
+    addComponent<InjectionsInstaller>(r);
+    addComponent<UIScreen>(r);
+    addComponent<TapToStartScreen, UIScreen>(r);
+    addComponent<UIManager>(r);
+    addComponent<Pooling::PoolInstaller>(r);
+    addComponent<CameraInstaller>(r);
+    addComponent<CollisionListener>(r);
+    addComponent<CollisionListener2D>(r);
 }
 
 }  // namespace Orvane

@@ -3,10 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "host/core/json_text.h"
 #include "host/core/log.h"
+#include "host/data/field_walk.h"
 
 namespace Orvane {
 
@@ -15,36 +17,28 @@ namespace {
 using host::data::Access;
 using host::data::ClassDesc;
 using host::data::FieldDesc;
-using host::data::FieldKind;
 
-struct PublicField {
-    const FieldDesc* field;
-    void* address;
-};
-
-// Public fields of the record, base class first, each in declaration order.
-template <class Self>
-std::vector<PublicField> publicFields(const ClassDesc& desc, Self* value) {
-    std::vector<const ClassDesc*> chain;
-    for (const ClassDesc* c = &desc; c; c = c->base) chain.insert(chain.begin(), c);
-    std::vector<PublicField> out;
-    auto* shared = const_cast<host::Shared*>(static_cast<const host::Shared*>(value));
-    for (const ClassDesc* c : chain) {
-        void* self = c->selfOfShared ? c->selfOfShared(shared) : nullptr;
-        if (!self) continue;
-        for (auto& f : c->fields)
-            if (f.access == Access::Public) out.push_back({&f, f.address(self)});
-    }
-    return out;
+// Calls fn(field, address) for each public field of the record, base class first.
+template <class Fn>
+void forPublicFields(const ClassDesc& desc, const host::Shared& value, Fn&& fn) {
+    host::data::forEachField(desc, host::data::partOf(value), [&](const FieldDesc& f, void* at) {
+        if (f.access == Access::Public) fn(f, at);
+    });
 }
 
+// A saved record holds numbers, flags and text; references and lists are not part of it.
+template <class V>
+constexpr bool kSaved = std::is_same_v<V, bool> || std::is_same_v<V, int> ||
+                        std::is_same_v<V, float> || std::is_same_v<V, std::string>;
+
 bool readMember(const FieldDesc& f, void* at, const nlohmann::json& v) {
-    switch (f.type->kind) {
-        case FieldKind::Bool:
+    return host::data::visitValue(*f.type, at, [&](auto& out) -> bool {
+        using V = std::decay_t<decltype(out)>;
+        if constexpr (std::is_same_v<V, bool>) {
             if (!v.is_boolean()) return false;
-            *static_cast<bool*>(at) = v.get<bool>();
+            out = v.get<bool>();
             return true;
-        case FieldKind::Int: {
+        } else if constexpr (std::is_same_v<V, int>) {
             if (!v.is_number_integer()) return false;
             long long n = v.get<long long>();
             if (v.is_number_unsigned() &&
@@ -52,44 +46,31 @@ bool readMember(const FieldDesc& f, void* at, const nlohmann::json& v) {
                 return false;
             if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
                 return false;
-            *static_cast<int*>(at) = static_cast<int>(n);
+            out = static_cast<int>(n);
             return true;
-        }
-        case FieldKind::Float:
+        } else if constexpr (std::is_same_v<V, float>) {
             if (!v.is_number()) return false;
-            *static_cast<float*>(at) = v.get<float>();
+            out = v.get<float>();
             return true;
-        case FieldKind::String:
+        } else if constexpr (std::is_same_v<V, std::string>) {
             if (!v.is_string()) return false;
-            *static_cast<std::string*>(at) = v.get<std::string>();
+            out = v.get<std::string>();
             return true;
-        default:
+        } else {
             return false;
-    }
+        }
+    });
 }
 
 }  // namespace
 
 std::string SaveExtension::ToJson(const ClassDesc& desc, const host::Shared& value) {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    for (auto& [f, at] : publicFields(desc, &value)) {
-        switch (f->type->kind) {
-            case FieldKind::Bool:
-                j[f->name] = *static_cast<const bool*>(at);
-                break;
-            case FieldKind::Int:
-                j[f->name] = *static_cast<const int*>(at);
-                break;
-            case FieldKind::Float:
-                j[f->name] = *static_cast<const float*>(at);
-                break;
-            case FieldKind::String:
-                j[f->name] = *static_cast<const std::string*>(at);
-                break;
-            default:
-                break;  // references and lists are not part of a saved record
-        }
-    }
+    forPublicFields(desc, value, [&](const FieldDesc& f, void* at) {
+        host::data::visitValue(*f.type, at, [&](auto& v) {
+            if constexpr (kSaved<std::decay_t<decltype(v)>>) j[f.name] = v;
+        });
+    });
     return j.dump();
 }
 
@@ -103,11 +84,11 @@ bool SaveExtension::FromJson(const ClassDesc& desc, host::Shared& value, std::st
         return false;
     }
     std::string bad;
-    for (auto& [f, at] : publicFields(desc, &value)) {
-        auto it = j.find(f->name);
-        if (it == j.end()) continue;
-        if (!readMember(*f, at, *it)) bad += (bad.empty() ? "" : ", ") + f->name;
-    }
+    forPublicFields(desc, value, [&](const FieldDesc& f, void* at) {
+        auto it = j.find(f.name);
+        if (it == j.end()) return;
+        if (!readMember(f, at, *it)) bad += (bad.empty() ? "" : ", ") + f.name;
+    });
     if (bad.empty()) return true;
     host::log::error(
         "Stored {} under \"{}\" has members of the wrong type ({}); keeping their defaults",

@@ -36,7 +36,6 @@ public:
 
 protected:
     Singleton() = default;
-    Singleton(const Singleton& o) : host::Component(o) {}
 
 private:
     static inline host::Ref<T> instance_;
@@ -60,7 +59,6 @@ public:
 
 protected:
     DontDestroySingleton() = default;
-    DontDestroySingleton(const DontDestroySingleton& o) : host::Component(o) {}
 
 private:
     static inline host::Ref<T> instance_;

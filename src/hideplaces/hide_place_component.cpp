@@ -117,6 +117,7 @@ void HidePlaceComponent::SetScaryingMonster(HideableComponent* monster) {
 
 void HidePlaceComponent::reflect(host::data::ClassBuilder<HidePlaceComponent>& b) {
     b.field("_scareSpawner", &HidePlaceComponent::_scareSpawner)
+        .required()
         .field("_nearRandomDestination", &HidePlaceComponent::_nearRandomDestination)
         .field("_destroyParticle", &HidePlaceComponent::_destroyParticle)
         .field("_garbage", &HidePlaceComponent::_garbage)

@@ -13,11 +13,11 @@
 namespace Orvane::hideplaces {
 
 void registerClasses(host::data::Registry& r) {
-    r.addComponent<HidePlaceComponent>();
-    r.addComponent<GarbageComponent>();
-    r.addComponent<ScareSpawnComponent>();
-    r.addComponent<HidePlacePointerComponent>();
-    r.addComponent<HidePlacePointerPartComponent>();
+    addComponent<HidePlaceComponent>(r);
+    addComponent<GarbageComponent>(r);
+    addComponent<ScareSpawnComponent>(r);
+    addComponent<HidePlacePointerComponent>(r);
+    addComponent<HidePlacePointerPartComponent>(r);
     addSystem<HidePlaceLoadingSystem>(r);
     addSystem<HidePlacePointerSystem>(r);
     addSystem<HidePlacePointersOffSystem>(r);

@@ -26,15 +26,15 @@
 namespace Orvane::level {
 
 void registerClasses(host::data::Registry& r) {
-    r.addComponent<NextLevelButton>();
-    r.addComponent<TryAgainButton>();
-    r.addComponent<ScreenAnimatedAppearing>();
-    r.addComponent<DebugStateKeys>();
-    r.addComponent<MobsShowingScreen>();
-    r.addComponent<LevelEndTexts>();
-    r.addComponent<PulsingScale>();
-    r.addComponent<ScreenFadeIn>();
-    r.addComponent<DelayedAppearing>();
+    addComponent<NextLevelButton>(r);
+    addComponent<TryAgainButton>(r);
+    addComponent<ScreenAnimatedAppearing>(r);
+    addComponent<DebugStateKeys>(r);
+    addComponent<MobsShowingScreen>(r);
+    addComponent<LevelEndTexts>(r);
+    addComponent<PulsingScale>(r);
+    addComponent<ScreenFadeIn>(r);
+    addComponent<DelayedAppearing>(r);
     addSystem<LevelLoadingSystem>(r);
     addSystem<NavigationSurfaceLoadingSystem>(r);
     addSystem<VirtualCameraLoadingSystem>(r);

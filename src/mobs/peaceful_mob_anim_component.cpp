@@ -60,6 +60,7 @@ const std::string& PeacefulMobAnimComponent::pick(const std::vector<std::string>
 
 void PeacefulMobAnimComponent::reflect(host::data::ClassBuilder<PeacefulMobAnimComponent>& b) {
     b.field("_walkBoolName", &PeacefulMobAnimComponent::_walkBoolName)
+        .required()
         .field("_runBoolName", &PeacefulMobAnimComponent::_runBoolName)
         .field("_comaTriggerName", &PeacefulMobAnimComponent::_comaTriggerName)
         .field("_angryTriggerNameList", &PeacefulMobAnimComponent::_angryTriggerNameList)

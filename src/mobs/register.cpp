@@ -1,6 +1,7 @@
 #include "mobs/register.h"
 
 #include "framework/game_system.h"
+#include "framework/system_registration.h"
 #include "host/anim/state_behaviour.h"
 #include "mobs/mob_animation_behaviours.h"
 #include "mobs/mob_emotion_component.h"
@@ -22,25 +23,25 @@
 namespace Orvane::mobs {
 
 void registerClasses(host::data::Registry& r) {
-    r.addComponent<VisionDrawComponent>();
-    r.addComponent<RandomMovementComponent>();
-    r.addComponent<RandomMovementDestinationComponent>();
-    r.addComponent<RouteDestinationComponent>();
-    r.addComponent<PeacefulMobAnimComponent>();
-    r.addComponent<MobEmotionComponent>();
-    r.addComponent<VisabilityComponent>();
-    r.addComponent<PeacefulMobComponent>();
-    r.addComponent<SpottedCue>();
-    r.addComponent<RandomMovementLoading, GameSystem>();
-    r.addComponent<RandomMovingCorrectnessCheckingSystem, GameSystem>();
-    r.addComponent<RandomMovingControlSystem, GameSystem>();
-    r.addComponent<RandomMovementSystem, GameSystem>();
-    r.addComponent<RandomDestinationRemovingSystem, GameSystem>();
-    r.addComponent<MobsAnimationLoadingSystem, GameSystem>();
-    r.addComponent<MobsMoveAnimationSystem, GameSystem>();
-    r.addComponent<MobsVisionSystem, GameSystem>();
-    r.addComponent<PeacefulMobsLoadingSystem, GameSystem>();
-    r.addComponent<PeacefulMobAngrySystem, GameSystem>();
+    addComponent<VisionDrawComponent>(r);
+    addComponent<RandomMovementComponent>(r);
+    addComponent<RandomMovementDestinationComponent>(r);
+    addComponent<RouteDestinationComponent>(r);
+    addComponent<PeacefulMobAnimComponent>(r);
+    addComponent<MobEmotionComponent>(r);
+    addComponent<VisabilityComponent>(r);
+    addComponent<PeacefulMobComponent>(r);
+    addComponent<SpottedCue>(r);
+    addComponent<RandomMovementLoading, GameSystem>(r);
+    addComponent<RandomMovingCorrectnessCheckingSystem, GameSystem>(r);
+    addComponent<RandomMovingControlSystem, GameSystem>(r);
+    addComponent<RandomMovementSystem, GameSystem>(r);
+    addComponent<RandomDestinationRemovingSystem, GameSystem>(r);
+    addComponent<MobsAnimationLoadingSystem, GameSystem>(r);
+    addComponent<MobsMoveAnimationSystem, GameSystem>(r);
+    addComponent<MobsVisionSystem, GameSystem>(r);
+    addComponent<PeacefulMobsLoadingSystem, GameSystem>(r);
+    addComponent<PeacefulMobAngrySystem, GameSystem>(r);
     host::anim::registerBehaviour<AngryAnimationEndsBehaviour>(r, "AngryAnimationEndsBehaviour");
     host::anim::registerBehaviour<DestroyAnimationEndBehaviour>(r, "DestroyAnimationEndBehaviour");
 }

@@ -50,15 +50,6 @@ int stepCount(float product) {
 
 }  // namespace
 
-VisionDrawComponent::VisionDrawComponent(const VisionDrawComponent& o)
-    : Component(o),
-      _visionAngle(o._visionAngle),
-      _visionDistance(o._visionDistance),
-      _meshResolution(o._meshResolution),
-      _edgeResolveIterations(o._edgeResolveIterations),
-      _edgeDistanceThreshold(o._edgeDistanceThreshold),
-      _obstacleLayer(o._obstacleLayer) {}
-
 void VisionDrawComponent::InitializeValues() {
     _visionMeshFilter = &gameObject().requireComponent<host::render::MeshFilter>();
     _visionMesh = std::make_shared<host::render::Mesh>("Vision Mesh");

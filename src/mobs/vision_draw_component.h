@@ -51,8 +51,6 @@ class VisionDrawComponent : public host::Component {
     };
 
     VisionDrawComponent() = default;
-    // Copies the level data only: a copy makes its own mesh on its first draw.
-    VisionDrawComponent(const VisionDrawComponent& o);
 
     // Takes the mesh holder on the same object (throws when there is none) and gives it a
     // new empty mesh named "Vision Mesh".

@@ -28,14 +28,14 @@
 namespace Orvane::player {
 
 void registerClasses(host::data::Registry& r) {
-    r.addComponent<HideableComponent>();
-    r.addComponent<PlayerAnimComponent>();
-    r.addComponent<PlayerComponent>();
-    r.addComponent<ScareAnimComponent>();
-    r.addComponent<ScareScreen>();
-    r.addComponent<ScareSlider>();
-    r.addComponent<TapToHideButton>();
-    r.addComponent<FootstepSounds>();
+    addComponent<HideableComponent>(r);
+    addComponent<PlayerAnimComponent>(r);
+    addComponent<PlayerComponent>(r);
+    addComponent<ScareAnimComponent>(r);
+    addComponent<ScareScreen>(r);
+    addComponent<ScareSlider>(r);
+    addComponent<TapToHideButton>(r);
+    addComponent<FootstepSounds>(r);
     addSystem<PlayerLoadingSystem>(r);
     addSystem<PlayerAnimationLoadingSystem>(r);
     addSystem<JoystickLoadingSystem>(r);

@@ -27,6 +27,7 @@ void ButtonClickSound::onDisable() {
 
 void ButtonClickSound::reflect(host::data::ClassBuilder<ButtonClickSound>& b) {
     b.field("_clickClip", &ButtonClickSound::_clickClip)
+        .required()
         .field("_volume", &ButtonClickSound::_volume);
 }
 

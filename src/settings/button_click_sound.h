@@ -17,9 +17,6 @@ class ButtonClickSound final : public host::Component {
     HOST_COMPONENT(ButtonClickSound)
 
     ButtonClickSound() = default;
-    // A copy has the settings, not the subscription.
-    ButtonClickSound(const ButtonClickSound& o)
-        : Component(o), _clickClip(o._clickClip), _volume(o._volume) {}
 
     std::shared_ptr<host::audio::AudioClip> _clickClip;  // level data
     float _volume = 0.7f;                                // level data

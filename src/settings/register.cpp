@@ -11,17 +11,17 @@
 namespace Orvane::settings {
 
 void registerClasses(host::data::Registry& r) {
-    r.addComponent<PauseButton>();
-    r.addComponent<ClosePauseButton>();
-    r.addComponent<PauseScreen>();
-    r.addComponent<SettingToggleButton>("SettingToggleButton");
-    r.addComponent<SoundButton, SettingToggleButton>();
-    r.addComponent<VibroButton, SettingToggleButton>();
+    addComponent<PauseButton>(r);
+    addComponent<ClosePauseButton>(r);
+    addComponent<PauseScreen>(r);
+    addComponent<SettingToggleButton>(r, "SettingToggleButton");
+    addComponent<SoundButton, SettingToggleButton>(r);
+    addComponent<VibroButton, SettingToggleButton>(r);
     addSystem<PauseSystem>(r);
     addSystem<SoundTurningLoading>(r);
     addSystem<SoundOnOffSystem>(r);
     addSystem<MusicSystem>(r);
-    r.addComponent<ButtonClickSound>();
+    addComponent<ButtonClickSound>(r);
 }
 
 }  // namespace Orvane::settings

@@ -9,20 +9,6 @@
 
 namespace Orvane {
 
-TutorialComponent::TutorialComponent(const TutorialComponent& o)
-    : host::Component(o),
-      _movingTutorMessage(o._movingTutorMessage),
-      _movingTutorTime(o._movingTutorTime),
-      _movingTutorSprite(o._movingTutorSprite),
-      _hidingTutorMessage(o._hidingTutorMessage),
-      _hidingTutorTime(o._hidingTutorTime),
-      _scareTutorMessage(o._scareTutorMessage),
-      _scareTutorTime(o._scareTutorTime),
-      _mobsAngryTutorMessage(o._mobsAngryTutorMessage),
-      _mobsAngryTutorTime(o._mobsAngryTutorTime),
-      _spottedTutorMessage(o._spottedTutorMessage),
-      _restartDelay(o._restartDelay) {}
-
 void TutorialComponent::InitializeValues() {
     _tutorialText = scene().findFirst<Orvane::TutorialText>();
     _tutorialImage = scene().findFirst<TutorialImage>();
@@ -117,8 +103,11 @@ void TutorialComponent::reflect(host::data::ClassBuilder<TutorialComponent>& b) 
         .field("_spottedTutorMessage", &TutorialComponent::_spottedTutorMessage)
         .field("_restartDelay", &TutorialComponent::_restartDelay)
         .field("_currentTutor", &TutorialComponent::_currentTutor)
+        .state()
         .field("_tutorialText", &TutorialComponent::_tutorialText)
-        .field("_tutorialImage", &TutorialComponent::_tutorialImage);
+        .state()
+        .field("_tutorialImage", &TutorialComponent::_tutorialImage)
+        .state();
 }
 
 }  // namespace Orvane

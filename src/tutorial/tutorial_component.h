@@ -19,8 +19,6 @@ class TutorialComponent : public host::Component {
     HOST_COMPONENT(TutorialComponent)
 
     TutorialComponent() = default;
-    // A copy keeps the prompts, not what the run has found or shown.
-    TutorialComponent(const TutorialComponent& o);
 
     // Finds the prompt text and picture in the scene (throws when one is missing),
     // initialises both and hides the picture; the current step becomes Initial.

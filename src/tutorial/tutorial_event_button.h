@@ -11,8 +11,6 @@ class TutorialEventButton : public host::Component {
     HOST_COMPONENT(TutorialEventButton)
 
     TutorialEventButton() = default;
-    // A copy keeps no listeners.
-    TutorialEventButton(const TutorialEventButton& o) : host::Component(o) {}
 
     // Listens to the Button on the same object (once, however often it is called); throws
     // when there is none.

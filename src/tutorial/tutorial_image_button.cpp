@@ -40,7 +40,9 @@ void TutorialImageButton::ButtonCliked() {
 
 void TutorialImageButton::reflect(host::data::ClassBuilder<TutorialImageButton>& b) {
     b.field("_image", &TutorialImageButton::_image)
+        .state()
         .field("_button", &TutorialImageButton::_button)
+        .state()
         .field("_appearingDuration", &TutorialImageButton::_appearingDuration)
         .field("_punch", &TutorialImageButton::_punch);
 }

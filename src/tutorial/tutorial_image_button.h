@@ -18,9 +18,6 @@ class TutorialImageButton : public host::Component {
     HOST_COMPONENT(TutorialImageButton)
 
     TutorialImageButton() = default;
-    // A copy keeps the settings, not the listeners.
-    TutorialImageButton(const TutorialImageButton& o)
-        : host::Component(o), _appearingDuration(o._appearingDuration), _punch(o._punch) {}
 
     // Takes the Image and the Button on the same object (throws when one is missing) and
     // listens to the button's click, once however often it is called.

@@ -15,14 +15,6 @@ constexpr float kVibrato = 10;
 constexpr float kElasticity = 1;
 }  // namespace
 
-TutorialText::TutorialText(const TutorialText& o)
-    : host::Component(o),
-      _appearDuration(o._appearDuration),
-      _appearPunch(o._appearPunch),
-      _rippleMaxScale(o._rippleMaxScale),
-      _rippleTimeCoeff(o._rippleTimeCoeff),
-      _plate(o._plate) {}
-
 void TutorialText::InitializeValues() {
     _tutorialText = &gameObject().requireComponent<host::ui::Text>();
     _tutorialText->text.clear();
@@ -92,10 +84,14 @@ void TutorialText::reflect(host::data::ClassBuilder<TutorialText>& b) {
         .field("_rippleMaxScale", &TutorialText::_rippleMaxScale)
         .field("_rippleTimeCoeff", &TutorialText::_rippleTimeCoeff)
         .field("_tutorialText", &TutorialText::_tutorialText)
+        .state()
         .field("_plate", &TutorialText::_plate)
         .field("_startShowingTime", &TutorialText::_startShowingTime)
+        .state()
         .field("_showingDuration", &TutorialText::_showingDuration)
-        .field("_isTextAppearedCompletly", &TutorialText::_isTextAppearedCompletly);
+        .state()
+        .field("_isTextAppearedCompletly", &TutorialText::_isTextAppearedCompletly)
+        .state();
 }
 
 }  // namespace Orvane

@@ -18,8 +18,6 @@ class TutorialText : public host::Component {
     HOST_COMPONENT(TutorialText)
 
     TutorialText() = default;
-    // A copy keeps the settings, not the text shown or the listeners.
-    TutorialText(const TutorialText& o);
 
     // Takes the Text on the same object (throws when there is none) and clears it.
     void InitializeValues();

@@ -10,10 +10,14 @@
 #include "host/physics/physics_world.h"
 #include "host/render/mesh_filter.h"
 #include "mobs/vision_draw_component.h"
+#include "support/gameplay_scene.h"
 
 namespace spook_test {
 
 struct VisionScene {
+    // Registered as the game registers them, so a copy is made as the game makes it.
+    VisionScene() { gameplay_test::registerOnce(); }
+
     host::Engine engine;
     host::physics::PhysicsWorld& world =
         engine.services().emplace<host::physics::PhysicsWorld>(engine);

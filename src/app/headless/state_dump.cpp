@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <map>
+#include <type_traits>
 #include <vector>
 
 #include "host/core/game_object.h"
 #include "host/core/transform.h"
+#include "host/data/field_walk.h"
 
 namespace app {
 
@@ -13,7 +15,6 @@ namespace {
 
 using host::data::Access;
 using host::data::ClassDesc;
-using host::data::FieldKind;
 using host::data::Registry;
 using host::data::TypeDesc;
 using Json = nlohmann::ordered_json;
@@ -48,75 +49,52 @@ double num(float v) {
 }
 
 Json valueOf(const TypeDesc& type, const void* p, const Registry& registry, SharedTable& shared) {
-    switch (type.kind) {
-        case FieldKind::Bool:
-            return *static_cast<const bool*>(p);
-        case FieldKind::Int:
-            return *static_cast<const int*>(p);
-        case FieldKind::Float:
-            return num(*static_cast<const float*>(p));
-        case FieldKind::String:
-            return *static_cast<const std::string*>(p);
-        case FieldKind::Vec2: {
-            auto v = *static_cast<const host::Vec2*>(p);
-            return Json::array({num(v.x), num(v.y)});
-        }
-        case FieldKind::Vec3: {
-            auto v = *static_cast<const host::Vec3*>(p);
-            return Json::array({num(v.x), num(v.y), num(v.z)});
-        }
-        case FieldKind::Vec4: {
-            auto v = *static_cast<const host::Vec4*>(p);
-            return Json::array({num(v.x), num(v.y), num(v.z), num(v.w)});
-        }
-        case FieldKind::Color: {
-            auto c = *static_cast<const host::Color*>(p);
-            return Json::array({num(c.r), num(c.g), num(c.b), num(c.a)});
-        }
-        case FieldKind::Enum: {
-            int v = type.getEnum(p);
-            if (type.enumDesc) return type.enumDesc->nameOf(v);
+    void* at = const_cast<void*>(p);
+    return host::data::visitValue(type, at, [&](auto& v) -> Json {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, int> ||
+                      std::is_same_v<V, std::string>) {
             return v;
-        }
-        case FieldKind::Array: {
+        } else if constexpr (std::is_same_v<V, float>) {
+            return num(v);
+        } else if constexpr (std::is_same_v<V, host::Vec2>) {
+            return Json::array({num(v.x), num(v.y)});
+        } else if constexpr (std::is_same_v<V, host::Vec3>) {
+            return Json::array({num(v.x), num(v.y), num(v.z)});
+        } else if constexpr (std::is_same_v<V, host::Vec4>) {
+            return Json::array({num(v.x), num(v.y), num(v.z), num(v.w)});
+        } else if constexpr (std::is_same_v<V, host::Color>) {
+            return Json::array({num(v.r), num(v.g), num(v.b), num(v.a)});
+        } else if constexpr (std::is_same_v<V, host::data::EnumValue>) {
+            int e = type.getEnum(at);
+            if (type.enumDesc) return type.enumDesc->nameOf(e);
+            return e;
+        } else if constexpr (std::is_same_v<V, host::data::ArrayValue>) {
             Json out = Json::array();
-            std::size_t n = type.size(p);
+            std::size_t n = type.size(at);
             for (std::size_t i = 0; i < n; ++i)
-                out.push_back(
-                    valueOf(*type.element, type.at(const_cast<void*>(p), i), registry, shared));
+                out.push_back(valueOf(*type.element, type.at(at, i), registry, shared));
             return out;
-        }
-        case FieldKind::ObjectRef:
-        case FieldKind::ComponentRef: {
-            host::Object* o = type.getRef(p);
+        } else if constexpr (std::is_same_v<V, host::data::RefValue>) {
+            host::Object* o = type.getRef(at);
             return o ? Json(objectLabel(o)) : Json(nullptr);
-        }
-        case FieldKind::SharedRef: {
-            std::shared_ptr<host::Shared> s = type.getShared(p);
+        } else {
+            std::shared_ptr<host::Shared> s = type.getShared(at);
             if (!s) return nullptr;
             return shared.keyOf(s);
         }
-    }
-    return nullptr;
+    });
 }
 
-// Public fields of cls and its registered bases; self is found per declaring class.
+// Public fields of cls and its registered bases.
 template <class Self>
 Json fieldsOf(const ClassDesc& cls, Self* object, const Registry& registry, SharedTable& shared) {
     Json out = Json::object();
-    std::vector<const ClassDesc*> chain;
-    for (const ClassDesc* c = &cls; c; c = c->base) chain.insert(chain.begin(), c);
-    for (const ClassDesc* c : chain) {
-        void* self = nullptr;
-        if constexpr (std::is_base_of_v<host::Component, Self>)
-            self = c->selfOfComponent ? c->selfOfComponent(object) : nullptr;
-        else
-            self = c->selfOfShared ? c->selfOfShared(object) : nullptr;
-        if (!self) continue;
-        for (const auto& f : c->fields)
-            if (f.access == Access::Public)
-                out[f.name] = valueOf(*f.type, f.address(self), registry, shared);
-    }
+    host::data::forEachField(cls, host::data::partOf(*object),
+                             [&](const host::data::FieldDesc& f, void* at) {
+                                 if (f.access == Access::Public)
+                                     out[f.name] = valueOf(*f.type, at, registry, shared);
+                             });
     return out;
 }
 

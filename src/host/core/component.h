@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -41,6 +42,12 @@ public:
     T* getComponent() const;
 
     virtual std::unique_ptr<Component> clone() const = 0;
+    // What the copy constructor takes from o (enabled flag, execution priority), for a copy
+    // made without it (through the class description, ComponentCopy).
+    void copyBaseFrom(const Component& o) {
+        enabled_ = o.enabled_;
+        executionPriority_ = o.executionPriority_;
+    }
     virtual const char* className() const = 0;
 
     // The per-frame callbacks a class has (declared by it or by a class between it and
@@ -85,6 +92,24 @@ private:
     long long sequence_ = 0;
 };
 
+// How a component of class T is copied with its tree: by its copy constructor, unless the
+// class's registration installs a copy through its description (host/data/field_walk.h).
+template <class T>
+struct ComponentCopy {
+    static inline std::unique_ptr<Component> (*through)(const Component& source) = nullptr;
+};
+
+// A copy by the copy constructor; a class without one is copied only through its description.
+template <class T>
+std::unique_ptr<Component> copyConstructed(const T& source) {
+    if constexpr (std::is_copy_constructible_v<T>) {
+        return std::make_unique<T>(source);
+    } else {
+        throw std::logic_error(std::string(T::kClassName) +
+                               " is copied through its class description: register it first");
+    }
+}
+
 // frameCallbacks() of class T: the address of a member names the class that declares it.
 template <class T>
 constexpr unsigned frameCallbacksOf() {
@@ -101,17 +126,18 @@ constexpr unsigned frameCallbacksOf() {
 
 // Declares the clone and class name of a concrete component class. Put it first in the class
 // body; what follows it is public.
-#define HOST_COMPONENT(T)                                       \
-public:                                                         \
-    std::unique_ptr<::host::Component> clone() const override { \
-        return std::make_unique<T>(*this);                      \
-    }                                                           \
-    const char* className() const override {                    \
-        return #T;                                              \
-    }                                                           \
-    unsigned frameCallbacks() const override {                  \
-        return ::host::frameCallbacksOf<T>();                   \
-    }                                                           \
+#define HOST_COMPONENT(T)                                                       \
+public:                                                                         \
+    std::unique_ptr<::host::Component> clone() const override {                 \
+        if (auto* copy = ::host::ComponentCopy<T>::through) return copy(*this); \
+        return ::host::copyConstructed<T>(*this);                               \
+    }                                                                           \
+    const char* className() const override {                                    \
+        return #T;                                                              \
+    }                                                                           \
+    unsigned frameCallbacks() const override {                                  \
+        return ::host::frameCallbacksOf<T>();                                   \
+    }                                                                           \
     static constexpr const char* kClassName = #T;
 
 #include "host/core/game_object.h"

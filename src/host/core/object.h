@@ -70,8 +70,11 @@ protected:
     RefBase() = default;
     RefBase(const RefBase& o) : token_(o.token_) { RefRemapScope::record(this); }
     virtual ~RefBase() { RefRemapScope::forget(this); }
+    // Assigned inside a copy (a copy through the class description), it is remapped as a
+    // copied one is.
     RefBase& operator=(const RefBase& o) {
         token_ = o.token_;
+        RefRemapScope::record(this);
         return *this;
     }
     void setObject(Object* o) { token_ = o ? o->lifeToken() : nullptr; }

@@ -149,12 +149,15 @@ std::shared_ptr<Asset> DataStore::readJsonAsset(const std::string& path, DataErr
         errors.add(at, name, "is a record, not an asset class");
         return nullptr;
     }
+    ValueReader reader(*this, errors, nullptr);
+    std::vector<const FieldDesc*> given;
     if (doc.contains("fields")) {
-        ValueReader reader(*this, errors, nullptr);
         Shared* raw = made.get();
         reader.readFields(
-            doc["fields"], *cls, [raw](const ClassDesc& d) { return d.selfOfShared(raw); }, at);
+            doc["fields"], *cls, [raw](const ClassDesc& d) { return d.selfOfShared(raw); }, at, "",
+            &given);
     }
+    reader.requireFields(*cls, given, at);
     if (errors.empty()) {
         for (const ClassDesc* c = cls; c; c = c->base) {
             if (!c->validate) continue;

@@ -222,12 +222,14 @@ void ObjectTree::readComponents(const json& list, Node& node) {
             reader_.read(c["enabled"], typeOf<bool>(), &enabled, at, name + ".enabled");
             made->setEnabled(enabled);
         }
+        std::vector<const FieldDesc*> given;
         if (c.contains("fields")) {
             Component* raw = made.get();
             reader_.readFields(
-                c["fields"], *cls, [raw](const ClassDesc& d) { return d.selfOfComponent(raw); },
-                at);
+                c["fields"], *cls, [raw](const ClassDesc& d) { return d.selfOfComponent(raw); }, at,
+                "", &given);
         }
+        reader_.requireFields(*cls, given, at);
         node.components.push_back(std::move(made));
     }
 }

@@ -105,9 +105,17 @@ struct NumberRange {
     bool orZero = false;  // 0 is accepted too (a field where 0 means "pick for me")
 };
 
+// What a reflected field is to level data and to copies.
+enum class FieldRole {
+    Setting,   // level data may set it; a copy of the object carries it
+    Required,  // a setting that level data must give (a reference: must not be null)
+    State,     // run-time state: shown in dumps, refused in level data, not copied
+};
+
 struct FieldDesc {
     std::string name;
     Access access = Access::Public;
+    FieldRole role = FieldRole::Setting;
     const TypeDesc* type = nullptr;
     // self must point at the class that declared the field (see ClassDesc::self).
     std::function<void*(void* self)> address;
@@ -154,6 +162,12 @@ public:
         desc_.fields.push_back(std::move(f));
         return *this;
     }
+    // The field declared last is run-time state: level data may not set it, copies leave it
+    // at its default.
+    ClassBuilder& state() { return role(FieldRole::State); }
+    // The field declared last must be given by level data wherever the component is placed
+    // (a reference must not be null); the loader and --check-data report it when missing.
+    ClassBuilder& required() { return role(FieldRole::Required); }
     // Limits the field declared last to [min, max] (orZero: or exactly 0).
     ClassBuilder& range(double min, double max, bool orZero = false) {
         if (desc_.fields.empty()) throw std::logic_error("range before any field");
@@ -163,6 +177,11 @@ public:
     ClassDesc& desc() { return desc_; }
 
 private:
+    ClassBuilder& role(FieldRole r) {
+        if (desc_.fields.empty()) throw std::logic_error("field role before any field");
+        desc_.fields.back().role = r;
+        return *this;
+    }
     ClassDesc& desc_;
 };
 

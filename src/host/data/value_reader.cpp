@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "host/core/json_text.h"
 #include "host/data/data_store.h"
+#include "host/data/field_walk.h"
 
 namespace host::data {
 
@@ -126,12 +128,12 @@ void ValueReader::read(const json& value, const TypeDesc& type, void* address, c
     auto fail = [&] {
         errors_.add(at, where, "expected " + expected(type) + ", got " + quote(value));
     };
-    switch (type.kind) {
-        case FieldKind::Bool:
+    visitValue(type, address, [&](auto& out) {
+        using V = std::decay_t<decltype(out)>;
+        if constexpr (std::is_same_v<V, bool>) {
             if (!value.is_boolean()) return fail();
-            *static_cast<bool*>(address) = value.get<bool>();
-            return;
-        case FieldKind::Int: {
+            out = value.get<bool>();
+        } else if constexpr (std::is_same_v<V, int>) {
             if (!value.is_number()) return fail();
             double d = value.get<double>();
             if (value.is_number_float() && d != std::floor(d)) return fail();
@@ -139,34 +141,29 @@ void ValueReader::read(const json& value, const TypeDesc& type, void* address, c
                 (value.is_number_unsigned() &&
                  value.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max())))
                 return errors_.add(at, where, "number out of range: " + quote(value));
-            *static_cast<int*>(address) =
-                value.is_number_integer() ? int(value.get<std::int64_t>()) : int(d);
-            return;
-        }
-        case FieldKind::Float: {
+            out = value.is_number_integer() ? int(value.get<std::int64_t>()) : int(d);
+        } else if constexpr (std::is_same_v<V, float>) {
             if (!value.is_number()) return fail();
             double d = value.get<double>();
             if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
                 return errors_.add(at, where, "number out of range: " + quote(value));
-            *static_cast<float*>(address) = float(d);
-            return;
-        }
-        case FieldKind::String:
+            out = float(d);
+        } else if constexpr (std::is_same_v<V, std::string>) {
             if (!value.is_string()) return fail();
-            *static_cast<std::string*>(address) = value.get<std::string>();
-            return;
-        case FieldKind::Vec2:
-        case FieldKind::Vec3:
-        case FieldKind::Vec4: {
-            std::size_t n = type.kind == FieldKind::Vec2 ? 2 : type.kind == FieldKind::Vec3 ? 3 : 4;
+            out = value.get<std::string>();
+        } else if constexpr (std::is_same_v<V, Vec2>) {
+            float f[2] = {};
+            if (!readNumbers(value, f, 2, 2)) return fail();
+            out = {f[0], f[1]};
+        } else if constexpr (std::is_same_v<V, Vec3>) {
+            float f[3] = {};
+            if (!readNumbers(value, f, 3, 3)) return fail();
+            out = {f[0], f[1], f[2]};
+        } else if constexpr (std::is_same_v<V, Vec4>) {
             float f[4] = {};
-            if (!readNumbers(value, f, n, n)) return fail();
-            if (n == 2) *static_cast<Vec2*>(address) = {f[0], f[1]};
-            if (n == 3) *static_cast<Vec3*>(address) = {f[0], f[1], f[2]};
-            if (n == 4) *static_cast<Vec4*>(address) = {f[0], f[1], f[2], f[3]};
-            return;
-        }
-        case FieldKind::Color: {
+            if (!readNumbers(value, f, 4, 4)) return fail();
+            out = {f[0], f[1], f[2], f[3]};
+        } else if constexpr (std::is_same_v<V, Color>) {
             Color c;
             if (value.is_string()) {
                 if (!parseHexColor(value.get<std::string>(), c)) return fail();
@@ -175,32 +172,26 @@ void ValueReader::read(const json& value, const TypeDesc& type, void* address, c
                 if (!readNumbers(value, f, 3, 4)) return fail();
                 c = {f[0], f[1], f[2], f[3]};
             }
-            *static_cast<Color*>(address) = c;
-            return;
-        }
-        case FieldKind::Enum: {
+            out = c;
+        } else if constexpr (std::is_same_v<V, EnumValue>) {
             if (!type.enumDesc)
                 return errors_.add(at, where, "enum type " + type.name + " is not registered");
             int v = 0;
             if (!value.is_string() || !type.enumDesc->parse(value.get<std::string>(), v))
                 return fail();
             type.setEnum(address, v);
-            return;
-        }
-        case FieldKind::Array: {
+        } else if constexpr (std::is_same_v<V, ArrayValue>) {
             if (!value.is_array()) return fail();
             type.resize(address, value.size());
             for (std::size_t i = 0; i < value.size(); ++i)
                 read(value[i], *type.element, type.at(address, i), at,
                      where + "[" + std::to_string(i) + "]");
-            return;
+        } else if constexpr (std::is_same_v<V, RefValue>) {
+            readRef(value, type, address, at, where);
+        } else {
+            readShared(value, type, address, at, where);
         }
-        case FieldKind::ObjectRef:
-        case FieldKind::ComponentRef:
-            return readRef(value, type, address, at, where);
-        case FieldKind::SharedRef:
-            return readShared(value, type, address, at, where);
-    }
+    });
 }
 
 void ValueReader::readRef(const json& value, const TypeDesc& type, void* address,
@@ -312,11 +303,30 @@ void ValueReader::readFields(const json& fields, const ClassDesc& cls, const Sel
             errors_.add(at, where, "no such field in " + cls.name);
             continue;
         }
+        if (f->role == FieldRole::State) {
+            errors_.add(at, where, "is run-time state, which level data cannot set");
+            continue;
+        }
+        if (f->role == FieldRole::Required && v.is_null()) {
+            errors_.add(at, where, "is required and cannot be null");
+            if (given) given->push_back(f);
+            continue;
+        }
         if (f->range && !inRange(v, *f->range, at, where)) continue;
         // A field is reached through the part of the object of the class that declared it.
         read(v, *f->type, f->address(selfOf(*cls.declaringClassOf(*f))), at, where);
         if (given) given->push_back(f);
     }
+}
+
+void ValueReader::requireFields(const ClassDesc& cls, const std::vector<const FieldDesc*>& given,
+                                const Location& at, const std::string& prefix) {
+    for (const ClassDesc* c : ClassChain(cls))
+        for (const FieldDesc& f : c->fields)
+            if (f.role == FieldRole::Required &&
+                std::find(given.begin(), given.end(), &f) == given.end())
+                errors_.add(at, prefix + cls.name + "." + f.name,
+                            "is required: give it in \"fields\"");
 }
 
 }  // namespace host::data

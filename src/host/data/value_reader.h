@@ -47,6 +47,10 @@ public:
     void readFields(const nlohmann::json& fields, const ClassDesc& cls, const SelfOf& selfOf,
                     const Location& at, const std::string& prefix = "",
                     std::vector<const FieldDesc*>* given = nullptr);
+    // Reports each required field of cls (and its bases) that given does not name, as
+    // "prefix Class.field: required ...": for an object placed by the file being read.
+    void requireFields(const ClassDesc& cls, const std::vector<const FieldDesc*>& given,
+                       const Location& at, const std::string& prefix = "");
 
     // A short quote of a JSON value for messages: "fast", 3.5, an object.
     static std::string quote(const nlohmann::json& value);

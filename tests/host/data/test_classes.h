@@ -93,6 +93,19 @@ class AllFields final : public host::Component {
     }
 };
 
+// Fields of each role: two required (a number and a reference), a setting and run-time state.
+class Lamp final : public host::Component {
+    HOST_COMPONENT(Lamp)
+    float watts = 0;
+    host::Ref<host::Transform> socket;
+    std::string label;
+    bool lit = false;
+    static void reflect(host::data::ClassBuilder<Lamp>& b) {
+        b.field("watts", &Lamp::watts).required().field("socket", &Lamp::socket).required();
+        b.field("label", &Lamp::label).field("lit", &Lamp::lit).state();
+    }
+};
+
 inline void registerTestClasses(host::data::Registry& r) {
     r.addEnum<EMode>("EMode", {{"Idle", 1}, {"Run", 2}, {"Hide", 10}});
     r.addShared<Tuning>("Tuning");
@@ -101,6 +114,7 @@ inline void registerTestClasses(host::data::Registry& r) {
     r.addComponent<MobBase>("MobBase");
     r.addComponent<Mob, MobBase>();
     r.addComponent<AllFields>();
+    r.addComponent<Lamp>();
 }
 
 }  // namespace datatest
