@@ -1,12 +1,15 @@
 // libFuzzer target: any bytes as an asset file, through the loaders the game registers (the
-// first byte picks one: a picture, a sound, or a JSON asset of any registered class, such as
-// an animator set-up, a material or a pool). A file loads or is refused with DataLoadError;
-// nothing else may happen, and no file may ask for more memory than it is worth.
+// file's start picks one, as a shipped file's would: a PNG signature a picture, "RIFF" a
+// sound, anything else a JSON asset of any registered class, such as an animator set-up, a
+// material or a pool), so the shipped assets folder is a seed corpus as it stands. A file
+// loads or is refused with DataLoadError; nothing else may happen, and no file may ask for
+// more memory than it is worth.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -49,12 +52,13 @@ struct Setup {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Setup setup;
-    if (size == 0) return 0;
-    static const char* const kNames[] = {"fuzz/file.png", "fuzz/file.wav", "fuzz/file.json"};
-    const std::string name = kNames[data[0] % 3];
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string name = bytes.starts_with("\x89PNG") ? "fuzz/file.png"
+                             : bytes.starts_with("RIFF")  ? "fuzz/file.wav"
+                                                          : "fuzz/file.json";
     {
         std::ofstream out(setup.root / name, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data + 1), std::streamsize(size - 1));
+        out.write(bytes.data(), std::streamsize(bytes.size()));
     }
     host::Engine engine;
     host::data::DataStore store(engine, host::data::Registry::global(), setup.root, "assets");

@@ -4,6 +4,7 @@
 #include "framework/game_data.h"
 #include "framework/pooling/pooling_system.h"
 #include "host/core/engine.h"
+#include "host/core/log.h"
 
 namespace Orvane {
 
@@ -33,8 +34,14 @@ void Bootstrap::awake() {
 void Bootstrap::start() {
     itemsToInject.push_back(config);
     itemsToInject.push_back(std::make_shared<GameData>());
-    OnGamePreStartEvent.raise();
-    OnGameStartEvent.raise();
+    // A level that cannot start would leave the game in Loading for good: say why and quit.
+    try {
+        OnGamePreStartEvent.raise();
+        OnGameStartEvent.raise();
+    } catch (const std::exception& e) {
+        host::log::error("The level cannot start: {}; quitting", e.what());
+        engine().requestQuit(3);
+    }
 }
 
 void Bootstrap::update() {

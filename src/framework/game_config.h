@@ -20,8 +20,10 @@ class LevelComponent : public host::Component {
     bool IsTutorial = false;
 
     static void reflect(host::data::ClassBuilder<LevelComponent>& b) {
-        b.field("TimeToLose", &LevelComponent::TimeToLose).required();
-        b.field("MobsToScareForWin", &LevelComponent::MobsToScareForWin).required();
+        // Less than a second is lost before a player can move; more than an hour is a slip.
+        b.field("TimeToLose", &LevelComponent::TimeToLose).required().range(1, 3600);
+        // One face on the screen for each; never more than the people a level holds.
+        b.field("MobsToScareForWin", &LevelComponent::MobsToScareForWin).required().range(0, 100);
         b.field("IsTutorial", &LevelComponent::IsTutorial);
     }
 };

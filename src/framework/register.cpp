@@ -1,5 +1,8 @@
 #include "framework/register.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "framework/bootstrap.h"
 #include "framework/camera_installer.h"
 #include "framework/collision_listener.h"
@@ -29,7 +32,13 @@ void registerClasses(host::data::Registry& r) {
         .unnamedNumbers = true;  // keys without a name configure helper states ("6")
     r.addShared<PlayerData>("PlayerData");
     r.addShared<GameData>("GameData");
-    r.addShared<LevelContainer>("LevelContainer");
+    r.addShared<LevelContainer>("LevelContainer").validate = [](host::Shared& s) {
+        const auto& levels = static_cast<LevelContainer&>(s).Levels;
+        if (levels.empty()) throw std::runtime_error("Levels: the list holds no level");
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            if (!levels[i])
+                throw std::runtime_error("Levels[" + std::to_string(i) + "]: no level (null)");
+    };
     r.addShared<GameConfig>("GameConfig");
     r.addShared<Pooling::Pool>("Pool");
     addComponent<LevelComponent>(r);

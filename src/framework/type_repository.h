@@ -8,6 +8,8 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "host/core/game_object.h"
+
 namespace Orvane {
 
 template <class TValue>
@@ -24,7 +26,7 @@ public:
     std::shared_ptr<T> Get() const {
         auto it = dataBase->find(key<T>());
         if (it == dataBase->end())
-            throw std::out_of_range(std::string("no entry of type ") + typeid(T).name());
+            throw std::out_of_range("no entry of type " + host::classNameOf<T>());
         return std::static_pointer_cast<T>(it->second);
     }
     template <class T>

@@ -48,6 +48,7 @@ void MobsShowingScreen::reflect(host::data::ClassBuilder<MobsShowingScreen>& b) 
         .field("_imgTemplate", &MobsShowingScreen::_imgTemplate)
         .field("_imgs", &MobsShowingScreen::_imgs)
         .field("_deadImgStartIndex", &MobsShowingScreen::_deadImgStartIndex)
+        .range(0, 100)  // a face of at most LevelComponent.MobsToScareForWin
         .field("_punchDuration", &MobsShowingScreen::_punchDuration)
         .field("_punchScale", &MobsShowingScreen::_punchScale)
         .field("_layout", &MobsShowingScreen::_layout);

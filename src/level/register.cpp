@@ -6,6 +6,7 @@
 #include "level/level_end_texts.h"
 #include "level/level_loading_system.h"
 #include "level/level_number_showing_system.h"
+#include "level/level_rules_check.h"
 #include "level/lose_check_system.h"
 #include "level/mobs_showing_screen.h"
 #include "level/navigation_surface_loading_system.h"
@@ -35,6 +36,7 @@ void registerClasses(host::data::Registry& r) {
     addComponent<PulsingScale>(r);
     addComponent<ScreenFadeIn>(r);
     addComponent<DelayedAppearing>(r);
+    r.addCheck<LevelComponent>(checkLevelRules);
     addSystem<LevelLoadingSystem>(r);
     addSystem<NavigationSurfaceLoadingSystem>(r);
     addSystem<VirtualCameraLoadingSystem>(r);

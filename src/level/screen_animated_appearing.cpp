@@ -21,6 +21,7 @@ void ScreenAnimatedAppearing::reflect(host::data::ClassBuilder<ScreenAnimatedApp
         .field("_appearingDuration", &ScreenAnimatedAppearing::_appearingDuration)
         .field("_appearingPunch", &ScreenAnimatedAppearing::_appearingPunch)
         .field("_appearingVibrato", &ScreenAnimatedAppearing::_appearingVibrato)
+        .range(0, 100)
         .field("_unscaledTime", &ScreenAnimatedAppearing::_unscaledTime);
 }
 

@@ -22,7 +22,9 @@ class MobsVisionSystem : public GameSystem, public IFixedUpdating {
     host::Vec3 GetRunDestinationPosition(const PeacefulMobComponent& mob);
 
     static void reflect(host::data::ClassBuilder<MobsVisionSystem>& b) {
+        // Each pass a query of the navigation mesh, all in one frame.
         b.field("_randomPointPassesNumber", &MobsVisionSystem::_randomPointPassesNumber)
+            .range(0, 1000)
             .field("_spottedCue", &MobsVisionSystem::_spottedCue);
     }
 

@@ -73,6 +73,7 @@ VisionDrawComponent& VisabilityComponent::draw(const host::Ref<VisionDrawCompone
 void VisabilityComponent::reflect(host::data::ClassBuilder<VisabilityComponent>& b) {
     b.field("_visionDistance", &VisabilityComponent::_visionDistance)
         .field("_visionAngle", &VisabilityComponent::_visionAngle)
+        .range(0, 360)
         .field("_feelDistance", &VisabilityComponent::_feelDistance)
         .field("_visionDrawComponent", &VisabilityComponent::_visionDrawComponent)
         .field("_feelDrawComponent", &VisabilityComponent::_feelDrawComponent);

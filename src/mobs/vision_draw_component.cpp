@@ -1,6 +1,7 @@
 #include "mobs/vision_draw_component.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <span>
@@ -290,12 +291,18 @@ host::physics::PhysicsWorld& VisionDrawComponent::physics() const {
 }
 
 void VisionDrawComponent::reflect(host::data::ClassBuilder<VisionDrawComponent>& b) {
+    // A rebuild casts _meshResolution rays a degree of the angle, and bisects each edge it
+    // finds _edgeResolveIterations times.
     b.field("_visionAngle", &VisionDrawComponent::_visionAngle)
+        .range(0, 360)
         .field("_visionDistance", &VisionDrawComponent::_visionDistance)
         .field("_meshResolution", &VisionDrawComponent::_meshResolution)
+        .range(0, 10)
         .field("_edgeResolveIterations", &VisionDrawComponent::_edgeResolveIterations)
+        .range(0, 50)
         .field("_edgeDistanceThreshold", &VisionDrawComponent::_edgeDistanceThreshold)
-        .field("_obstacleLayer", &VisionDrawComponent::_obstacleLayer);
+        .field("_obstacleLayer", &VisionDrawComponent::_obstacleLayer)
+        .range(INT_MIN, INT_MAX);  // a mask: every bit a layer
 }
 
 }  // namespace Orvane

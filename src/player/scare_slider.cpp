@@ -87,6 +87,7 @@ void ScareSlider::reflect(host::data::ClassBuilder<ScareSlider>& b) {
         .field("_appearDuration", &ScareSlider::_appearDuration)
         .field("_appearScale", &ScareSlider::_appearScale)
         .field("_appearVibrations", &ScareSlider::_appearVibrations)
+        .range(0, 100)
         .field("_greenZoneAudioClip", &ScareSlider::_greenZoneAudioClip);
 }
 

@@ -9,7 +9,7 @@
 namespace Orvane {
 
 void ArrowPointerComponent::StartArrowMoving() {
-    _arrow->color = host::Color::white();
+    if (_arrow) _arrow->color = host::Color::white();
     _isArrowMoving = true;
 }
 

@@ -91,14 +91,20 @@ bool TutorialComponent::IsGameFrozen() const {
 }
 
 void TutorialComponent::reflect(host::data::ClassBuilder<TutorialComponent>& b) {
+    // A prompt is laid out every frame it shows: a few short lines.
+    constexpr std::size_t kPromptBytes = 1024, kPromptLines = 20;
     b.field("_movingTutorMessage", &TutorialComponent::_movingTutorMessage)
+        .text(kPromptBytes, kPromptLines)
         .field("_movingTutorTime", &TutorialComponent::_movingTutorTime)
         .field("_movingTutorSprite", &TutorialComponent::_movingTutorSprite)
         .field("_hidingTutorMessage", &TutorialComponent::_hidingTutorMessage)
+        .text(kPromptBytes, kPromptLines)
         .field("_hidingTutorTime", &TutorialComponent::_hidingTutorTime)
         .field("_scareTutorMessage", &TutorialComponent::_scareTutorMessage)
+        .text(kPromptBytes, kPromptLines)
         .field("_scareTutorTime", &TutorialComponent::_scareTutorTime)
         .field("_mobsAngryTutorMessage", &TutorialComponent::_mobsAngryTutorMessage)
+        .text(kPromptBytes, kPromptLines)
         .field("_mobsAngryTutorTime", &TutorialComponent::_mobsAngryTutorTime)
         .field("_spottedTutorMessage", &TutorialComponent::_spottedTutorMessage)
         .field("_restartDelay", &TutorialComponent::_restartDelay)

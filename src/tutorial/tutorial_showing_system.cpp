@@ -35,7 +35,8 @@ void TutorialShowingSystem::TutorialImageButtonClicked() {
 void TutorialShowingSystem::reflect(host::data::ClassBuilder<TutorialShowingSystem>& b) {
     b.field("_tutorialImageButton", &TutorialShowingSystem::_tutorialImageButton)
         .field("_tutorialSpriteSequence", &TutorialShowingSystem::_tutorialSpriteSequence)
-        .field("_currentSpriteIndex", &TutorialShowingSystem::_currentSpriteIndex);
+        .field("_currentSpriteIndex", &TutorialShowingSystem::_currentSpriteIndex)
+        .range(0, host::data::kDefaultMaxCount);  // into _tutorialSpriteSequence
 }
 
 }  // namespace Orvane

@@ -199,7 +199,11 @@ small_screen)
     "$check" "$out/fullscreen.png" 1366 768 || fail "the fullscreen screenshot is not the scene"
     ;;
 no_display)
-    # A display that cannot be reached, and none at all: a clear line and exit code 1, quickly.
+    # A display that cannot be reached, and none at all: a clear line and exit code 1, quickly,
+    # and the player's folders as they were (the game takes its data folder only to play).
+    fresh_folders
+    # (The sound library's own files in the runtime folder are not the game's.)
+    before=$(for d in xdg/data xdg/config xdg/state home; do listing "$out/$d"; done)
     msg=$(DISPLAY=:97531 timeout 20 "$bin" 2>&1); code=$?
     [ "$code" -eq 1 ] || fail "unreachable display: exit code $code: $msg"
     echo "$msg" | grep -q "cannot open the display (DISPLAY=:97531)" || fail "unclear message: $msg"
@@ -207,6 +211,8 @@ no_display)
     [ "$code" -eq 1 ] || fail "no display: exit code $code: $msg"
     echo "$msg" | grep -q "no display to open the window on" || fail "unclear message: $msg"
     echo "$msg" | grep -q -- "--headless or --demo" || fail "no way out named: $msg"
+    after=$(for d in xdg/data xdg/config xdg/state home; do listing "$out/$d"; done)
+    [ "$before" = "$after" ] || fail "a run without a window left files: $(diff <(echo "$before") <(echo "$after"))"
     ;;
 readme_examples)
     # Every command of the README that runs without a window works as written, from the

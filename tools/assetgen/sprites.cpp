@@ -231,7 +231,9 @@ void writeSprites(const std::string& dir, int& count) {
         bubble(r, rgb(0xff8a80));
         float s = icon;
         Rgba red = rgb(0xc62828);
-        for (auto [dx, dy] : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {-1.f, 1.f}, {1.f, 1.f}}) {
+        for (auto corner : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {-1.f, 1.f}, {1.f, 1.f}}) {
+            // Plain copies: clang 14 cannot capture a structured binding in a lambda.
+            const float dx = corner.first, dy = corner.second;
             float cx = s * 0.5f + dx * s * 0.1f, cy = s * 0.45f + dy * s * 0.1f;
             r.fill(
                 [&](float x, float y) {

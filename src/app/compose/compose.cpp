@@ -66,7 +66,8 @@ bool playsFromACopy(const RunOptions& options) {
     return options.dataDir.empty() && (options.level.has_value() || options.autoplayed());
 }
 
-void composeServices(host::Engine& engine, const RunOptions& options, PlatformBackends backends) {
+void composeServices(host::Engine& engine, const RunOptions& options, PlatformBackends backends,
+                     PlayerFiles playerFiles) {
     auto& registry = host::data::Registry::global();
     registerGameClasses(registry);
     auto& services = engine.services();
@@ -93,6 +94,24 @@ void composeServices(host::Engine& engine, const RunOptions& options, PlatformBa
                                : loadSettings(folders.config / "settings.json").settings);
     ui.input().setBindings(settings.keys);
     audio.setPlayerVolume(settings.volume);
+    if (playerFiles == PlayerFiles::Now) openPlayerData(engine, options);
+    host::sdk::SocialSdk::install(engine);
+    services.emplace<Orvane::DebugKeys>(Orvane::DebugKeys{options.debugKeys});
+    // Pool assets come from their resources folder through the data store.
+    services.emplace<Orvane::Pooling::PoolAssetSource>(
+        Orvane::Pooling::PoolAssetSource{[](host::Engine& e, const std::string& folder) {
+            std::vector<std::shared_ptr<Orvane::Pooling::Pool>> pools;
+            for (auto& a : e.services().get<host::data::DataStore>().loadAllOfClass(folder, "Pool"))
+                if (auto p = std::dynamic_pointer_cast<Orvane::Pooling::Pool>(a))
+                    pools.push_back(p);
+            return pools;
+        }});
+}
+
+void openPlayerData(host::Engine& engine, const RunOptions& options) {
+    auto& services = engine.services();
+    if (services.find<host::prefs::Preferences>()) return;  // opened already
+    PlayerFolders folders = playerFolders(options.dataDir, std::getenv);
     if (folders.data.empty())
         host::log::error("no home folder ($HOME is unset or not absolute): progress is not kept");
     // A chosen level or the autoplayer plays from the player's record but never saves over it.
@@ -112,17 +131,6 @@ void composeServices(host::Engine& engine, const RunOptions& options, PlatformBa
     Preferences& prefs = *prefsFound;
     if (options.level) applyStartLevel(prefs, *options.level);
     host::sdk::Analytics::install(engine, folders.state);
-    host::sdk::SocialSdk::install(engine);
-    services.emplace<Orvane::DebugKeys>(Orvane::DebugKeys{options.debugKeys});
-    // Pool assets come from their resources folder through the data store.
-    services.emplace<Orvane::Pooling::PoolAssetSource>(
-        Orvane::Pooling::PoolAssetSource{[](host::Engine& e, const std::string& folder) {
-            std::vector<std::shared_ptr<Orvane::Pooling::Pool>> pools;
-            for (auto& a : e.services().get<host::data::DataStore>().loadAllOfClass(folder, "Pool"))
-                if (auto p = std::dynamic_pointer_cast<Orvane::Pooling::Pool>(a))
-                    pools.push_back(p);
-            return pools;
-        }});
 }
 
 host::data::SceneIndex sceneIndex(host::Engine& engine, const RunOptions& options) {

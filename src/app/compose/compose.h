@@ -30,10 +30,19 @@ struct PlatformBackends {
 bool playsFromACopy(const RunOptions& options);
 
 // Provides every engine service to engine.services(); takes the backends. The player's files
-// are in playerFolders(options.dataDir): the record, the settings (a PlayerSettings service,
-// its keys already bound) and the analytics log; the record is
-// only read when playsFromACopy.
-void composeServices(host::Engine& engine, const RunOptions& options, PlatformBackends backends);
+// are in playerFolders(options.dataDir): the settings (a PlayerSettings service, its keys
+// already bound) are read here; the record and the analytics log are opened by
+// openPlayerData, here unless told Later: the program opens them itself once it knows the run
+// will play (after the data check, and once a window is up). The record is only read when
+// playsFromACopy.
+enum class PlayerFiles { Now, Later };
+void composeServices(host::Engine& engine, const RunOptions& options, PlatformBackends backends,
+                     PlayerFiles playerFiles = PlayerFiles::Now);
+
+// Opens the player's record (prefs.json, its folder locked while the game runs), writes
+// --level into it and opens the analytics log, when the run is known to play; once (a second
+// call does nothing).
+void openPlayerData(host::Engine& engine, const RunOptions& options);
 
 // The scene list of assets/scenes/index.json, with --scene replacing index 0. Throws
 // host::data::DataLoadError.

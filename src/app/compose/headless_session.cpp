@@ -8,13 +8,13 @@
 #include <optional>
 
 #include "app/compose/autoplay_run.h"
+#include "app/compose/final_save.h"
 #include "app/compose/headless_runner.h"
 #include "app/headless/input_script.h"
 #include "app/headless/run_summary.h"
 #include "app/headless/scripted_input.h"
 #include "app/headless/state_dump.h"
 #include "app/headless/trace_writer.h"
-#include "framework/bootstrap.h"
 #include "host/data/registry.h"
 
 #ifndef SPOOK_VERSION
@@ -113,7 +113,7 @@ HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& option
     if (autoplay && result.exitCode == 0) result.exitCode = autoplay->exitCode();
     // Quitting keeps what the player changed since the last restart (the switches above all,
     // and a win: the record then holds the next level).
-    Orvane::Bootstrap::GameQuit();
+    if (!saveAsTheRunEnds(engine)) outputFailed = true;
     if (trace) {
         trace->summary(summary.figures());
         if (std::string error = trace->finish(); !error.empty()) {

@@ -77,10 +77,13 @@ int main(int argc, char** argv) {
     engineOptions.headless = !windowed;
     host::Engine engine(engineOptions);
     try {
+        // The player's files wait until the run is known to play.
         app::composeServices(engine, options,
-                             windowed ? app::desktopBackends(devices) : app::PlatformBackends{});
+                             windowed ? app::desktopBackends(devices) : app::PlatformBackends{},
+                             app::PlayerFiles::Later);
         if (options.mode == app::RunMode::CheckData) return checkData(engine, options);
         app::loadSceneList(engine, app::sceneIndex(engine, options));
+        if (!windowed) app::openPlayerData(engine, options);  // the window's runner opens it
     } catch (const host::data::DataLoadError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "app/compose/autoplay_run.h"
+#include "app/compose/compose.h"
 #include "app/compose/debug_overlay.h"
+#include "app/compose/final_save.h"
 #include "app/compose/player_folders.h"
 #include "app/compose/player_settings.h"
 #include "app/compose/window_input.h"
@@ -29,7 +31,6 @@
 #include "app/headless/run_summary.h"
 #include "app/headless/scripted_input.h"
 #include "app/headless/trace_writer.h"
-#include "framework/bootstrap.h"
 #include "host/core/log.h"
 #include "host/render/render_model.h"
 #include "host/render/texture.h"
@@ -123,6 +124,8 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
         return 1;
     }
     engine.setScreenSize(window.drawableWidth(), window.drawableHeight());
+    // Only now is it sure the game plays: the data folder is taken from here on.
+    openPlayerData(engine, options);
 
     std::unique_ptr<TraceWriter> trace;
     if (!options.traceFile.empty())
@@ -215,7 +218,7 @@ int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices&
         autoplay->close(engine.time().frameCount);
     }
     // Closing the window keeps what the player changed since the last restart, a win too.
-    Orvane::Bootstrap::GameQuit();
+    if (!saveAsTheRunEnds(engine) && exitCode == 0) exitCode = 1;
     if (trace) {
         trace->summary(summary.figures());
         if (std::string error = trace->finish(); !error.empty()) {

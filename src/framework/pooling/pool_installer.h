@@ -31,7 +31,7 @@ class PoolInstaller : public host::Component {
 
     static void reflect(host::data::ClassBuilder<PoolInstaller>& b) {
         b.field("usePooling", &PoolInstaller::usePooling);
-        b.field("baseCapacity", &PoolInstaller::baseCapacity);
+        b.field("baseCapacity", &PoolInstaller::baseCapacity).range(0, Pool::kMaxCapacity);
         b.field("loadingPath", &PoolInstaller::loadingPath);
     }
 

@@ -1,5 +1,6 @@
 #include "host/audio/audio_clip.h"
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -22,6 +23,9 @@ std::int16_t sampleAt(const std::uint8_t* p, int format, int bits) {
     if (format == 3) {  // IEEE float
         float f;
         std::memcpy(&f, p, 4);
+        // NaN would pass the clamp and its conversion is undefined; neither it nor an
+        // infinity is a sound.
+        if (!std::isfinite(f)) return 0;
         f = f > 1 ? 1 : (f < -1 ? -1 : f);
         return std::int16_t(f * 32767);
     }

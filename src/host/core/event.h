@@ -50,7 +50,14 @@ public:
         return false;
     }
     void raise(Args... args) {
-        ++raising_;
+        // Counted down however the raise ends, a handler's exception included.
+        struct Raising {
+            Event& e;
+            explicit Raising(Event& event) : e(event) { ++e.raising_; }
+            ~Raising() {
+                if (--e.raising_ == 0) e.compact();
+            }
+        } raising(*this);
         // By index and only those present when raised: a handler may subscribe more.
         const std::size_t n = handlers_.size();
         for (std::size_t i = 0; i < n; ++i) {
@@ -59,7 +66,6 @@ public:
             std::shared_ptr<Handler> h = handlers_[i].handler;
             (*h)(args...);
         }
-        if (--raising_ == 0) compact();
     }
 
 private:

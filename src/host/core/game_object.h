@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/core/object.h"
+#include "host/core/type_name.h"
 
 namespace host {
 
@@ -19,13 +20,13 @@ class Transform;
 template <class T>
 T* componentCast(Component* c);  // component_cast.h
 
-// The registered class name of T where it has one, else the compiler's name.
+// The registered class name of T where it has one, else its C++ name without namespaces.
 template <class T>
 std::string classNameOf() {
     if constexpr (requires { T::kClassName; }) {
         return T::kClassName;
     } else {
-        return typeid(T).name();
+        return readableTypeName(typeid(T));
     }
 }
 

@@ -8,6 +8,8 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "host/core/type_name.h"
+
 namespace host {
 
 class Services {
@@ -30,7 +32,7 @@ public:
     template <class S>
     S& get() const {
         if (S* s = find<S>()) return *s;
-        throw std::runtime_error(std::string("engine service not provided: ") + typeid(S).name());
+        throw std::runtime_error("engine service not provided: " + readableTypeName(typeid(S)));
     }
 
 private:

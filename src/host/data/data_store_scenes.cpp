@@ -1,5 +1,6 @@
 // The scene and prefab half of DataStore.
 #include "host/core/json_text.h"
+#include "host/data/component_check.h"
 #include "host/data/data_store.h"
 #include "host/data/object_tree.h"
 
@@ -45,6 +46,12 @@ GameObject* DataStore::buildPrefab(const std::string& path, const json& doc, Dat
     tree.resolve();
     if (!errors.empty()) return nullptr;
     GameObject* root = tree.build(engine_.templates()).front();
+    // What only the built objects show: sizes through their scale, a level's rules.
+    checkBuiltObjects(registry_, *root, display(path), errors);
+    if (!errors.empty()) {
+        engine_.templates().destroy(*root);  // at once: the template store runs no frames
+        return nullptr;
+    }
     prefabs_[path] = root;
     return root;
 }

@@ -112,6 +112,18 @@ enum class FieldRole {
     State,     // run-time state: shown in dumps, refused in level data, not copied
 };
 
+// The longest text a string field takes from level data: bytes and lines (a text without a
+// line break is one line). For arrays of strings it holds for each string.
+struct TextLimit {
+    std::size_t maxBytes = 0;
+    std::size_t maxLines = 0;
+};
+
+// What a field without limits of its own takes: texts are names and short messages, arrays
+// short lists. Fields that hold more declare it (ClassBuilder::text, ClassBuilder::count).
+inline constexpr TextLimit kDefaultTextLimit{1024, 16};
+inline constexpr std::size_t kDefaultMaxCount = 1024;
+
 struct FieldDesc {
     std::string name;
     Access access = Access::Public;
@@ -120,7 +132,14 @@ struct FieldDesc {
     // self must point at the class that declared the field (see ClassDesc::self).
     std::function<void*(void* self)> address;
     std::optional<NumberRange> range;
+    // The range holds for the value times the object's scale too: a size in the object's own
+    // units, which a transform enlarges (checked once the file's objects are built).
+    bool scaledByTransform = false;
+    std::optional<std::size_t> maxCount;  // arrays: the most elements
+    std::optional<TextLimit> text;        // strings
 };
+
+class ComponentCheck;
 
 struct ClassDesc {
     std::string name;
@@ -137,6 +156,10 @@ struct ClassDesc {
     // Checks a freshly loaded asset of this class as a whole; throws with what is wrong, and
     // the loader reports it as an error of the file.
     std::function<void(Shared&)> validate;
+    // Checks a component of this class once the objects of its prefab file are built, with
+    // what fields alone cannot say (the rules of a level against what the level holds);
+    // reports through the check, so --check-data names the file and the object.
+    std::function<void(const Component&, ComponentCheck&)> check;
 
     // Own fields then inherited ones are found by walking base.
     const FieldDesc* findField(std::string_view field) const;
@@ -170,8 +193,22 @@ public:
     ClassBuilder& required() { return role(FieldRole::Required); }
     // Limits the field declared last to [min, max] (orZero: or exactly 0).
     ClassBuilder& range(double min, double max, bool orZero = false) {
-        if (desc_.fields.empty()) throw std::logic_error("range before any field");
-        desc_.fields.back().range = NumberRange{min, max, orZero};
+        last("range").range = NumberRange{min, max, orZero};
+        return *this;
+    }
+    // The range of the field declared last holds for it times the object's scale too.
+    ClassBuilder& scaled() {
+        last("scaled").scaledByTransform = true;
+        return *this;
+    }
+    // The array field declared last takes at most this many elements.
+    ClassBuilder& count(std::size_t max) {
+        last("count").maxCount = max;
+        return *this;
+    }
+    // The string field declared last takes texts of at most this many bytes and lines.
+    ClassBuilder& text(std::size_t maxBytes, std::size_t maxLines) {
+        last("text").text = TextLimit{maxBytes, maxLines};
         return *this;
     }
     ClassDesc& desc() { return desc_; }
@@ -182,6 +219,11 @@ private:
         desc_.fields.back().role = r;
         return *this;
     }
+    FieldDesc& last(const char* what) {
+        if (desc_.fields.empty()) throw std::logic_error(std::string(what) + " before any field");
+        return desc_.fields.back();
+    }
+
     ClassDesc& desc_;
 };
 
@@ -201,6 +243,10 @@ public:
     ClassDesc& addShared(std::string name);
     template <class E>
     EnumDesc& addEnum(std::string name, std::vector<std::pair<std::string, int>> values);
+
+    // Adds a check of built components of class T (registered already; see ClassDesc::check).
+    template <class T>
+    void addCheck(std::function<void(const T&, ComponentCheck&)> check);
 
     const ClassDesc* find(std::string_view name) const;
     const ClassDesc* find(std::type_index type) const;
@@ -291,6 +337,19 @@ ClassDesc& Registry::addShared(std::string name) {
         d.createShared = [] { return std::make_shared<T>(); };
     d.selfOfShared = [](Shared* s) -> void* { return dynamic_cast<T*>(s); };
     return d;
+}
+
+template <class T>
+void Registry::addCheck(std::function<void(const T&, ComponentCheck&)> check) {
+    auto it = byType_.find(std::type_index(typeid(T)));
+    if (it == byType_.end()) throw std::logic_error("a check for an unregistered class");
+    ClassDesc& d = *it->second;
+    // Checks add up: another folder may check the same class for what it owns.
+    d.check = [earlier = std::move(d.check), check = std::move(check)](const Component& c,
+                                                                       ComponentCheck& to) {
+        if (earlier) earlier(c, to);
+        check(static_cast<const T&>(c), to);
+    };
 }
 
 template <class E>

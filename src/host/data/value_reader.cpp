@@ -288,6 +288,43 @@ bool ValueReader::inRange(const json& value, const NumberRange& range, const Loc
     return ok;
 }
 
+bool ValueReader::withinLimits(const json& value, const FieldDesc& field, const Location& at,
+                               const std::string& where) {
+    const TypeDesc& type = *field.type;
+    if (type.kind == FieldKind::Array && value.is_array()) {
+        const std::size_t most = field.maxCount.value_or(kDefaultMaxCount);
+        if (value.size() > most) {
+            errors_.add(at, where,
+                        fmt::format("expected at most {} values, got {}", most, value.size()));
+            return false;
+        }
+    }
+    const bool texts = type.kind == FieldKind::String ||
+                       (type.kind == FieldKind::Array && type.element->kind == FieldKind::String);
+    if (!texts) return true;
+    const TextLimit limit = field.text.value_or(kDefaultTextLimit);
+    auto fits = [&](const json& v) {
+        if (!v.is_string()) return true;  // the type check says what is wrong
+        const auto& s = v.get_ref<const std::string&>();
+        if (s.size() > limit.maxBytes) {
+            errors_.add(at, where,
+                        fmt::format("expected a text of at most {} bytes, got {} bytes",
+                                    limit.maxBytes, s.size()));
+            return false;
+        }
+        const std::size_t lines = 1 + std::size_t(std::count(s.begin(), s.end(), '\n'));
+        if (lines > limit.maxLines) {
+            errors_.add(at, where,
+                        fmt::format("expected a text of at most {} lines, got {} lines",
+                                    limit.maxLines, lines));
+            return false;
+        }
+        return true;
+    };
+    if (!value.is_array()) return fits(value);
+    return std::all_of(value.begin(), value.end(), fits);
+}
+
 void ValueReader::readFields(const json& fields, const ClassDesc& cls, const SelfOf& selfOf,
                              const Location& at, const std::string& prefix,
                              std::vector<const FieldDesc*>* given) {
@@ -313,6 +350,7 @@ void ValueReader::readFields(const json& fields, const ClassDesc& cls, const Sel
             continue;
         }
         if (f->range && !inRange(v, *f->range, at, where)) continue;
+        if (!withinLimits(v, *f, at, where)) continue;
         // A field is reached through the part of the object of the class that declared it.
         read(v, *f->type, f->address(selfOf(*cls.declaringClassOf(*f))), at, where);
         if (given) given->push_back(f);

@@ -65,6 +65,10 @@ private:
     // Whether every number in value is within range; reports the value when not.
     bool inRange(const nlohmann::json& value, const NumberRange& range, const Location& at,
                  const std::string& where);
+    // Whether an array has no more values, and a text no more bytes and lines, than the
+    // field takes; reports what is over when not.
+    bool withinLimits(const nlohmann::json& value, const FieldDesc& field, const Location& at,
+                      const std::string& where);
     bool readNumbers(const nlohmann::json& value, float* out, std::size_t minCount,
                      std::size_t maxCount);
     void readRef(const nlohmann::json& value, const TypeDesc& type, void* address,

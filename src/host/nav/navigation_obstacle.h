@@ -41,10 +41,13 @@ class NavigationObstacle final : public Component {
             .range(-1000, 1000)
             .field("size", &NavigationObstacle::size)
             .range(0, 1000)
+            .scaled()
             .field("radius", &NavigationObstacle::radius)
             .range(0, 1000)
+            .scaled()
             .field("height", &NavigationObstacle::height)
             .range(0, 1000)
+            .scaled()
             .field("carving", &NavigationObstacle::carving_);
     }
 

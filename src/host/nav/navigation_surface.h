@@ -4,6 +4,7 @@
 // not walkable (walls, furniture). Agents' own colliders are left out.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 #include "host/core/component.h"
@@ -45,7 +46,8 @@ class NavigationSurface final : public Component {
             .range(0, 89)
             .field("cellSize", &NavigationSurface::cellSize)
             .range(0.01, 10, true)
-            .field("layerMask", &NavigationSurface::layerMask);
+            .field("layerMask", &NavigationSurface::layerMask)
+            .range(INT_MIN, INT_MAX);  // a mask: every bit a layer
     }
 };
 

@@ -70,7 +70,8 @@ class CapsuleCollider final : public Collider {
     static void reflect(data::ClassBuilder<CapsuleCollider>& b) {
         b.field("radius", &CapsuleCollider::radius)
             .field("height", &CapsuleCollider::height)
-            .field("direction", &CapsuleCollider::direction);
+            .field("direction", &CapsuleCollider::direction)
+            .range(0, 2);
     }
 };
 

@@ -34,7 +34,8 @@ class RigidBody final : public Component {
     static void reflect(data::ClassBuilder<RigidBody>& b) {
         b.field("isKinematic", &RigidBody::isKinematic)
             .field("useGravity", &RigidBody::useGravity)
-            .field("constraints", &RigidBody::constraints);
+            .field("constraints", &RigidBody::constraints)
+            .range(0, RigidbodyConstraints::FreezeAll);
     }
 };
 

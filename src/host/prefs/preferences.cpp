@@ -282,7 +282,9 @@ void Preferences::write() const {
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, v] : values_) j[k] = v;
     for (auto& [k, v] : others_) j[k] = nlohmann::json::parse(v);
+    lastWriteFailed_ = true;  // until the write is through
     writeFileAtomically(file(), j.dump(1, '\t'), mode_);
+    lastWriteFailed_ = false;
 }
 
 }  // namespace host::prefs

@@ -46,6 +46,8 @@ public:
     // Whether changes reach the file: persistent, this instance holds the folder and the
     // record it found could be read.
     bool saving() const { return saving_; }
+    // Whether the last write of the store failed: the newest values are in memory only.
+    bool lastWriteFailed() const { return lastWriteFailed_; }
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path file() const;
 
@@ -76,6 +78,7 @@ private:
     std::filesystem::path folder_;
     int lockFd_ = -1;
     bool saving_ = false;
+    mutable bool lastWriteFailed_ = false;
     std::optional<mode_t> mode_;  // the record's permission bits, kept on rewrites and copies
     std::map<std::string, std::string, std::less<>> values_;
     std::map<std::string, std::string, std::less<>> others_;  // not texts: JSON, kept as read

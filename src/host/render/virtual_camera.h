@@ -53,6 +53,7 @@ class VirtualCamera final : public Component {
             .field("lookAtOffset", &VirtualCamera::lookAtOffset)
             .field("damping", &VirtualCamera::damping)
             .field("priority", &VirtualCamera::priority)
+            .range(-10000, 10000)
             .field("confineTopInset", &VirtualCamera::confineTopInset)
             .range(0, 0.5f);
     }

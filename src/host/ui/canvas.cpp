@@ -17,7 +17,8 @@ void Canvas::reflect(data::ClassBuilder<Canvas>& b) {
     b.field("renderMode", &Canvas::renderMode)
         .field("referenceResolution", &Canvas::referenceResolution)
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .field("sortingOrder", &Canvas::sortingOrder);
+        .field("sortingOrder", &Canvas::sortingOrder)
+        .range(-32768, 32767);
 }
 
 bool Canvas::isRoot() const {

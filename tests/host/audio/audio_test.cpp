@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <ostream>
 
@@ -55,14 +56,25 @@ TEST(Wav, DecodesPcmEncodingsToSixteenBit) {
         std::vector<std::int16_t> samples;
         int channels;
     };
-    float half = 0.5f;
-    std::vector<std::uint8_t> floatBytes(4);
-    std::memcpy(floatBytes.data(), &half, 4);
+    auto floats = [](std::vector<float> values) {
+        std::vector<std::uint8_t> bytes(values.size() * 4);
+        std::memcpy(bytes.data(), values.data(), bytes.size());
+        return bytes;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
     const std::vector<Case> cases{
         {"16-bit stereo", wav(1, 2, 8000, 16, {0x01, 0x00, 0xff, 0xff}), {1, -1}, 2},
         {"8-bit unsigned", wav(1, 1, 8000, 8, {128, 255}), {0, 127 << 8}, 1},
         {"24-bit keeps the top bytes", wav(1, 1, 8000, 24, {0x00, 0x34, 0x12}), {0x1234}, 1},
-        {"32-bit float", wav(3, 1, 8000, 32, floatBytes), {16383}, 1},
+        {"32-bit float", wav(3, 1, 8000, 32, floats({0.5f})), {16383}, 1},
+        {"float past full scale is clipped",
+         wav(3, 1, 8000, 32, floats({3.f, -1e30f})),
+         {32767, -32767},
+         1},
+        {"NaN and infinities are silence",
+         wav(3, 1, 8000, 32, floats({std::numeric_limits<float>::quiet_NaN(), inf, -inf})),
+         {0, 0, 0},
+         1},
     };
     for (const auto& c : cases) {
         auto clip = decodeWav(c.file, "scare");

@@ -168,6 +168,27 @@ TEST(Find, FindAllAndFindFirstGoInCreationOrderAndSkipInactiveObjects) {
     EXPECT_THROW(b->gameObject().requireComponent<Absent>(), std::runtime_error);
 }
 
+namespace shapes {
+struct Capsule final : host::Component {
+    HOST_COMPONENT(Capsule)
+};
+template <class T>
+struct Holder {};
+}  // namespace shapes
+
+TEST(Find, AMissingComponentIsNamedAsTheCodeNamesItNeverMangled) {
+    Running r;
+    GameObject* o = r.scene().createObject("Person");
+    try {
+        o->requireComponent<shapes::Capsule>();
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "missing component Capsule on /Person");
+    }
+    EXPECT_EQ(host::readableTypeName(typeid(shapes::Holder<shapes::Capsule>)),
+              "Holder<(anonymous namespace)::shapes::Capsule>");
+}
+
 TEST(GameObjectBasics, LayerOutsideZeroToThirtyOneIsAnErrorNamingTheObject) {
     Running r;
     GameObject* o = r.scene().createObject("Wardrobe");
