@@ -8,7 +8,9 @@
 
 #include <fmt/format.h>
 #include <stb/stb_image.h>
+
 #include "host/core/log.h"
+#include "host/render/png_chunks.h"
 
 namespace host::render {
 
@@ -29,6 +31,8 @@ void checkHeader(std::span<const std::uint8_t> bytes, const std::string& name, i
     if (read && (w > kMaxImageSide || h > kMaxImageSide || w <= 0 || h <= 0))
         throw std::runtime_error(fmt::format("image {}: {} x {} pixels; at most {} on a side", name,
                                              w, h, kMaxImageSide));
+    if (std::string why = pngChunkProblem(bytes); !why.empty())
+        throw std::runtime_error(fmt::format("image {}: {}", name, why));
 }
 
 void decodeLater(const Image& image, const std::vector<std::uint8_t>& encoded,
