@@ -4,20 +4,23 @@
 #include <string>
 
 #include "framework/ui_manager.h"
+#include "host/core/engine.h"
 #include "host/core/log.h"
 #include "host/core/scene.h"
 
 namespace Orvane {
 
 template <class Fn>
-void GameState::guarded(const IGameSystem& system, std::string_view call, Fn&& fn) {
+bool GameState::guarded(const IGameSystem& system, std::string_view call, Fn&& fn) {
     try {
         fn();
+        return true;
     } catch (const std::exception& e) {
         reportFailure(system, call, e.what());
     } catch (...) {
         reportFailure(system, call, nullptr);
     }
+    return false;
 }
 
 void GameState::reportFailure(const IGameSystem& system, std::string_view call, const char* what) {
@@ -135,7 +138,15 @@ void GameState::HandleInit(GameState& state) {
     if (!state.isRestarting && state.isInited) return;
     for (std::size_t i = 0; i < state.InitingSystem.size(); ++i) {
         IIniting* init = state.InitingSystem[i];
-        state.guarded(*init, "OnInit", [init] { init->OnInit(); });
+        if (state.guarded(*init, "OnInit", [init] { init->OnInit(); }) ||
+            state.Type != EGamestate::Loading)
+            continue;
+        // Loading that failed would sit in Loading, or play a level without its parts: quit.
+        if (const auto* c = dynamic_cast<const host::Component*>(init)) {
+            host::log::error("The level cannot start: {} on {} failed; quitting", c->className(),
+                             c->gameObject().path());
+            c->engine().requestQuit(3);
+        }
     }
     state.isInited = true;
 }

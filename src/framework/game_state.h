@@ -56,9 +56,10 @@ public:
     bool isInited = false;
 
 private:
-    // Runs one system's call, catching what it throws (call: the role's operation name).
+    // Runs one system's call, catching what it throws (call: the role's operation name);
+    // false when it threw.
     template <class Fn>
-    void guarded(const IGameSystem& system, std::string_view call, Fn&& fn);
+    bool guarded(const IGameSystem& system, std::string_view call, Fn&& fn);
     void reportFailure(const IGameSystem& system, std::string_view call, const char* what);
 
     host::DeferredQueue* deferred_;

@@ -53,9 +53,11 @@ level_cannot_start)
     [ "$code" -eq 3 ] || fail "headless: exit code $code"
     grep -q "The level cannot start: " "$out/game.log" || fail "headless: no reason given"
     if command -v xvfb-run >/dev/null; then
-        timeout 60 xvfb-run -a -s "-screen 0 800x600x24" "$bin" --assets "$assets" \
-            --data-dir "$out/data" --window 270x480 >"$out/game.log" 2>&1; code=$?
-        [ "$code" -eq 3 ] || fail "windowed: exit code $code"
+        # The game's own exit code, whatever xvfb-run's clean-up says.
+        timeout 60 xvfb-run -a -s "-screen 0 800x600x24" sh -c '"$0" "$@"; echo $? >"'"$out"'/code"' \
+            "$bin" --assets "$assets" --data-dir "$out/data" --window 270x480 >"$out/game.log" 2>&1
+        code=$(cat "$out/code" 2>/dev/null)
+        [ "$code" = 3 ] || fail "windowed: exit code ${code:-none}"
         grep -q "The level cannot start: " "$out/game.log" || fail "windowed: no reason given"
     fi
     ;;
