@@ -24,8 +24,10 @@ using nlohmann::ordered_json;
 
 struct Mutation {
     const char* name;
-    const char* file;     // under assets/
-    const char* pointer;  // the JSON pointer of the value changed
+    const char* file;  // under assets/
+    // The JSON pointer of the value changed; "@Class/rest" starts at the first component of
+    // that class in the file, wherever the file's objects have moved.
+    const char* pointer;
     // The new value; null: the value is taken out. With each, the value is an array whose
     // elements go into the elements of the array at pointer, at the pointer each names.
     std::function<ordered_json()> value;
@@ -41,6 +43,26 @@ ordered_json is(const char* json) {
     return ordered_json::parse(json);
 }
 
+// Where a pointer lies in doc: as it is, or from the first component of a class ("@Class").
+std::string resolved(const ordered_json& doc, const std::string& pointer) {
+    if (pointer.empty() || pointer[0] != '@') return pointer;
+    const std::size_t slash = pointer.find('/');
+    const std::string cls = pointer.substr(1, slash - 1);
+    std::function<std::string(const ordered_json&, const std::string&)> find =
+        [&](const ordered_json& v, const std::string& at) -> std::string {
+        if (v.is_object() && v.value("class", "") == cls) return at;
+        if (v.is_structured())
+            for (auto it = v.begin(); it != v.end(); ++it) {
+                const std::string key = v.is_array() ? std::to_string(it - v.begin()) : it.key();
+                if (std::string found = find(*it, at + "/" + key); !found.empty()) return found;
+            }
+        return "";
+    };
+    const std::string found = find(doc, "");
+    if (found.empty()) throw std::runtime_error("no component of class " + cls);
+    return found + (slash == std::string::npos ? "" : pointer.substr(slash));
+}
+
 // The shipped assets copied, with the one change made.
 std::filesystem::path mutatedAssets(const testing_support::TempFolder& folder, const Mutation& m) {
     const char* source = std::getenv("SPOOK_SOURCE_DIR");
@@ -50,7 +72,7 @@ std::filesystem::path mutatedAssets(const testing_support::TempFolder& folder, c
                           std::filesystem::copy_options::recursive);
     const auto file = assets / m.file;
     ordered_json doc = ordered_json::parse(std::ifstream(file));
-    const ordered_json::json_pointer at(m.pointer);
+    const ordered_json::json_pointer at(resolved(doc, m.pointer));
     if (m.each) {
         const ordered_json values = m.value();
         for (std::size_t i = 0; i < values.size(); ++i)
@@ -110,8 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "assets/prefabs/monster.json: /Monster/RadiusDraw "
                  "VisionDrawComponent._meshResolution: expected a number from 0 to 10, got "
                  "10000.0"},
-        Mutation{"TwoBillionRunPoints", "scenes/game.json",
-                 "/objects/2/children/2/children/7/components/0/fields",
+        Mutation{"TwoBillionRunPoints", "scenes/game.json", "@MobsVisionSystem/fields",
                  [] { return is(R"({"_randomPointPassesNumber": 2e9})"); },
                  "assets/scenes/game.json: /GameStates/Play/MobsVision "
                  "MobsVisionSystem._randomPointPassesNumber: expected a number from 0 to 1000, "
