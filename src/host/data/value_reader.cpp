@@ -349,11 +349,12 @@ void ValueReader::readFields(const json& fields, const ClassDesc& cls, const Sel
             if (given) given->push_back(f);
             continue;
         }
+        // Given, even when its value is refused: one line says what is wrong with it.
+        if (given) given->push_back(f);
         if (f->range && !inRange(v, *f->range, at, where)) continue;
         if (!withinLimits(v, *f, at, where)) continue;
         // A field is reached through the part of the object of the class that declared it.
         read(v, *f->type, f->address(selfOf(*cls.declaringClassOf(*f))), at, where);
-        if (given) given->push_back(f);
     }
 }
 

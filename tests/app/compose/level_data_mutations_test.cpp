@@ -173,15 +173,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "assets/levels/level_01.json: /Level_01 LevelComponent.TimeToLose: expected a "
                  "number from 1 to 3600, got 1e-30"},
         Mutation{"TimeToLoseLeftOut", kLevel, "/root/components/0/fields/TimeToLose", nullptr,
-                 "assets/levels/level_01.json: /Level_01 LevelComponent.TimeToLose: expected a "
-                 "time limit of at least 1 second, got 0"},
+                 "assets/levels/level_01.json: /Level_01 LevelComponent.TimeToLose: is required: "
+                 "give it in \"fields\""},
         Mutation{"NoScareNeeded", kLevel, "/root/components/0/fields/MobsToScareForWin",
                  [] { return is("0"); },
                  "assets/levels/level_01.json: /Level_01 LevelComponent.MobsToScareForWin: "
                  "expected at least 1 scare to win, got 0"},
         Mutation{"ScaresLeftOut", kLevel, "/root/components/0/fields/MobsToScareForWin", nullptr,
-                 "assets/levels/level_01.json: /Level_01 LevelComponent.MobsToScareForWin: "
-                 "expected at least 1 scare to win, got 0"},
+                 "assets/levels/level_01.json: /Level_01 LevelComponent.MobsToScareForWin: is "
+                 "required: give it in \"fields\""},
         Mutation{"NegativeScares", kLevel, "/root/components/0/fields/MobsToScareForWin",
                  [] { return is("-1"); },
                  "assets/levels/level_01.json: /Level_01 LevelComponent.MobsToScareForWin: "
