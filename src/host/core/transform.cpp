@@ -47,6 +47,7 @@ const Mat4& Transform::localToWorldMatrix() const {
 
 void Transform::markSubtreeDirty() {
     worldDirty_ = true;
+    ++worldChanges_;
     for (Transform* c : children_) c->markWorldDirty();
 }
 

@@ -3,6 +3,7 @@
 // world matrix is kept until the local pose of the transform or an ancestor changes.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,17 @@ class Transform final : public Component {
     Vec3 up() const { return rotation() * Vec3::up(); }
     const Mat4& localToWorldMatrix() const;
     Mat4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    // For a reader that keeps something worked out from the world pose (a collider's world
+    // shape): seeWorldPose() gives a mark, and worldPoseChangedSince(mark) is false only if
+    // neither this transform nor an ancestor has had its local pose set or its parent changed
+    // since. Seeing costs the world matrix, once after each change.
+    std::uint64_t seeWorldPose() const {
+        localToWorldMatrix();
+        return worldChanges_;
+    }
+    bool worldPoseChangedSince(std::uint64_t mark) const {
+        return worldDirty_ || worldChanges_ != mark;
+    }
     // World point to this transform's local space, and back.
     Vec3 inverseTransformPoint(Vec3 world) const;
     Vec3 transformPoint(Vec3 local) const;
@@ -93,6 +105,9 @@ private:
     std::vector<Transform*> children_;
     mutable Mat4 world_;
     mutable bool worldDirty_ = true;
+    // Times the world matrix was marked stale: a transform seen clean is marked again by any
+    // later change of its own or an ancestor's, since a clean one has clean ancestors.
+    std::uint64_t worldChanges_ = 0;
 };
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "host/core/engine.h"
@@ -22,6 +23,22 @@ void Collider::onEnable() {
 
 void Collider::onDisable() {
     if (world_) world_->remove(*this);
+}
+
+bool Collider::Settings::operator==(const Settings& o) const {
+    return std::memcmp(values, o.values, sizeof values) == 0;
+}
+
+Collider::Settings BoxCollider::settings() const {
+    return {{center.x, center.y, center.z, size.x, size.y, size.z}};
+}
+
+Collider::Settings SphereCollider::settings() const {
+    return {{center.x, center.y, center.z, radius}};
+}
+
+Collider::Settings CapsuleCollider::settings() const {
+    return {{center.x, center.y, center.z, radius, height, static_cast<float>(direction)}};
 }
 
 void Collider::placeInWorld(WorldShape& s, Vec3& worldScale) const {

@@ -24,6 +24,13 @@ public:
 
     // The shape in world space from the object's current transform.
     virtual WorldShape worldShape() const = 0;
+    // The collider's own settings that its shape follows besides the transform, as numbers,
+    // so the world can tell cheaply that they stayed the same (equal bit for bit).
+    struct Settings {
+        float values[8] = {};
+        bool operator==(const Settings& o) const;
+    };
+    virtual Settings settings() const = 0;
     // Registration order in the world; orders contact callbacks deterministically.
     std::uint64_t sequence() const { return sequence_; }
 
@@ -49,6 +56,7 @@ class BoxCollider final : public Collider {
     HOST_COMPONENT(BoxCollider)
     Vec3 size{1, 1, 1};  // local space, metres (full edge lengths)
     WorldShape worldShape() const override;
+    Settings settings() const override;
     static void reflect(data::ClassBuilder<BoxCollider>& b) { b.field("size", &BoxCollider::size); }
 };
 
@@ -56,6 +64,7 @@ class SphereCollider final : public Collider {
     HOST_COMPONENT(SphereCollider)
     float radius = 0.5f;  // metres, scaled by the largest axis of the world scale
     WorldShape worldShape() const override;
+    Settings settings() const override;
     static void reflect(data::ClassBuilder<SphereCollider>& b) {
         b.field("radius", &SphereCollider::radius);
     }
@@ -67,6 +76,7 @@ class CapsuleCollider final : public Collider {
     float height = 2;     // metres, end to end including the caps
     int direction = 1;    // axis the capsule runs along: 0 x, 1 y, 2 z (local)
     WorldShape worldShape() const override;
+    Settings settings() const override;
     static void reflect(data::ClassBuilder<CapsuleCollider>& b) {
         b.field("radius", &CapsuleCollider::radius)
             .field("height", &CapsuleCollider::height)

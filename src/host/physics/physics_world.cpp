@@ -9,6 +9,7 @@
 
 #include "host/core/engine.h"
 #include "host/core/log.h"
+#include "host/core/transform.h"
 #include "host/physics/collider.h"
 #include "host/physics/ray_fan.h"
 #include "host/physics/rigid_body.h"
@@ -31,6 +32,10 @@ struct PhysicsWorld::Body {
     std::uint64_t changedStep = 0;  // the step that first sees its last change of pose or shape
     bool wantsContacts = false;     // a trigger, or a RigidBody on its object
     int bvhId = -1;                 // its item in the ray tree
+    // What its shape was last worked out from: the transform's mark and the settings.
+    bool poseSeen = false;
+    std::uint64_t poseMark = 0;
+    Collider::Settings settings;
 };
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
@@ -55,6 +60,9 @@ void PhysicsWorld::add(Collider& c) {
     auto body = std::make_unique<Body>();
     body->collider = &c;
     body->shape = c.worldShape();  // throws on bad sizes, before anything is registered
+    body->poseMark = c.transform().seeWorldPose();
+    body->settings = c.settings();
+    body->poseSeen = true;
     body->layerBit = layerBit(c.gameObject().layer());
     body->changedStep = step_;
     c.sequence_ = nextSequence_++;
@@ -79,9 +87,18 @@ void PhysicsWorld::remove(Collider& c) {
 }
 
 void PhysicsWorld::syncBody(Body& b) {
-    WorldShape s = b.collider->worldShape();
-    const LayerMask bit = layerBit(b.collider->gameObject().layer());
+    const Collider& c = *b.collider;
+    const LayerMask bit = layerBit(c.gameObject().layer());
     if (bit != b.layerBit) b.layerBit = bit, bvhDirty_ = true;  // the ray tree keeps a copy
+    // A collider whose transform and settings stayed as they were when its shape was last
+    // worked out would get the same shape again: most of a room stands still.
+    const Transform& t = c.transform();
+    const Collider::Settings settings = c.settings();
+    if (b.poseSeen && !t.worldPoseChangedSince(b.poseMark) && settings == b.settings) return;
+    WorldShape s = c.worldShape();
+    b.poseMark = t.seeWorldPose();
+    b.settings = settings;
+    b.poseSeen = true;
     if (s.aabbMin == b.shape.aabbMin && s.aabbMax == b.shape.aabbMax &&
         s.center == b.shape.center && sameShape(s, b.shape))
         return;

@@ -2,6 +2,10 @@
 // world-to-local points, sibling order and paths.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <iterator>
+
 #include "host/core/engine.h"
 
 namespace {
@@ -81,6 +85,54 @@ TEST(Transform, KeptWorldMatrixFollowsEveryChangeUpTheChain) {
     copy.setLocalPosition({5, 0, 0});
     check(*copy.find("Bulb"));
     check(bulb);
+}
+
+// A reader that saw the world pose (a collider's shape) learns of every change up the chain,
+// however others read the pose meanwhile, and of nothing else.
+TEST(Transform, ASeenWorldPoseReadsChangedAfterEveryChangeUpTheChain) {
+    Fixture f;
+    Transform& lamp = f.s.createObject("Lamp", &f.room)->transform();
+    Transform& bulb = f.s.createObject("Bulb", &lamp)->transform();
+    std::uint64_t mark = bulb.seeWorldPose();
+    (void)bulb.position();
+    (void)f.room.localToWorldMatrix();
+    (void)f.bed.seeWorldPose();
+    EXPECT_FALSE(bulb.worldPoseChangedSince(mark)) << "reads change nothing";
+    const std::function<void()> changes[] = {
+        [&] {
+            f.room.setLocalPosition({0, 3, 0});
+        },  // the grandparent moves
+        [&] {
+            lamp.setLocalEulerAngles({0, 0, 90});
+        },
+        [&] {
+            f.room.setLocalScale({1, 3, 1});
+        },
+        [&] {
+            bulb.setLocalPosition({0, 1, 0});
+        },
+        [&] {
+            bulb.setLocalPosition({0, 1, 0});
+        },  // set to what it was: still a change
+        [&] { lamp.setParent(&f.bed); },
+        [&] { f.bed.setRotation(Quat::euler(0, 45, 0)); },  // the new grandparent turns
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        mark = bulb.seeWorldPose();
+        (void)lamp.position();  // the parent read, not cleaned
+        changes[i]();
+        EXPECT_TRUE(bulb.worldPoseChangedSince(mark)) << "change " << i;
+        (void)bulb.localToWorldMatrix();  // another reader takes the new matrix
+        f.room.setLocalPosition(f.room.localPosition());
+        EXPECT_TRUE(bulb.worldPoseChangedSince(mark)) << "change " << i << ", read elsewhere";
+    }
+    mark = bulb.seeWorldPose();
+    f.room.setLocalPosition({1, 1, 1});
+    f.bed.setLocalPosition({2, 2, 2});  // the chain's top, now that the lamp hangs on the bed
+    EXPECT_TRUE(bulb.worldPoseChangedSince(mark));
+    mark = bulb.seeWorldPose();
+    f.room.setLocalPosition({4, 4, 4});  // no longer up the chain
+    EXPECT_FALSE(bulb.worldPoseChangedSince(mark));
 }
 
 struct ParentCase {

@@ -154,4 +154,24 @@ TEST(TriggerContacts, ChangesInPlaceStartAndEndContacts) {
                                                "place exit monster", "monster exit place"}));
 }
 
+// A collider on a child object follows its parent's moves, though its own transform is never
+// set.
+TEST(TriggerContacts, AColliderFollowsItsParentsMoves) {
+    TriggerScene s;
+    host::GameObject* carrier = s.object("carrier", {5, 0, 0});
+    s.monster->transform().setParent(&carrier->transform(), false);
+    s.monster->transform().setLocalPosition({0, 0, 0});
+    s.engine.step(0.02f);
+    EXPECT_TRUE(s.log.empty());
+    carrier->transform().setPosition({0.5f, 0, 0});
+    s.engine.step(0.02f);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"place enter monster", "monster enter place"}));
+    // Shrunk with its carrier, at 1.5 m it no longer reaches the place's face at 1 m, which
+    // the whole sphere would just touch.
+    carrier->transform().setLocalScale({0.2f, 0.2f, 0.2f});
+    carrier->transform().setPosition({1.5f, 0, 0});
+    s.engine.step(0.02f);
+    EXPECT_EQ(s.log.size(), 4u);
+}
+
 }  // namespace
