@@ -2,6 +2,7 @@
 
 #include "framework/system_registration.h"
 #include "level/debug_state_keys.h"
+#include "level/delayed_appearing.h"
 #include "level/end_screen_showing_system.h"
 #include "level/level_end_texts.h"
 #include "level/level_loading_system.h"
@@ -15,7 +16,6 @@
 #include "level/pulsing_scale.h"
 #include "level/scared_mobs_showing_system.h"
 #include "level/screen_animated_appearing.h"
-#include "level/delayed_appearing.h"
 #include "level/screen_fade_in.h"
 #include "level/show_timer_system.h"
 #include "level/tap_to_start_system.h"

@@ -132,7 +132,9 @@ struct ThrowingStepCase {
     std::string call;  // the role's operation the error line names
 };
 
-void PrintTo(const ThrowingStepCase& c, std::ostream* os) { *os << c.call; }
+void PrintTo(const ThrowingStepCase& c, std::ostream* os) {
+    *os << c.call;
+}
 
 class ThrowingSystemTest : public BootstrapTest,
                            public ::testing::WithParamInterface<ThrowingStepCase> {};
@@ -153,7 +155,7 @@ TEST_P(ThrowingSystemTest, StopsOnlyItselfAndIsNamedOnce) {
         addState(s, EGamestate::Win, {EGamestate::Game});
     });
     for (int i = 0; i < 6; ++i) frame();  // updates, and fixed steps at 0.02 s
-    for (int i = 0; i < 2; ++i) {  // left and entered again: dispose and init once more
+    for (int i = 0; i < 2; ++i) {         // left and entered again: dispose and init once more
         Bootstrap::ChangeGameState(EGamestate::Win);
         Bootstrap::ChangeGameState(EGamestate::Game);
     }

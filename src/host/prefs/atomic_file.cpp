@@ -96,7 +96,7 @@ bool writeNewFile(const fs::path& path, std::string_view text, std::optional<mod
     // between the look and the rename (and there is neither renameat2 nor link there).
     struct stat existing;
     int rc = ::lstat(path.c_str(), &existing) == 0 ? (errno = EEXIST, -1)
-                                                    : ::rename(tmp.c_str(), path.c_str());
+                                                   : ::rename(tmp.c_str(), path.c_str());
 #else
     int rc = ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
 #endif
