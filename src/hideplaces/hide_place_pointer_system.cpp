@@ -4,6 +4,7 @@
 
 #include "framework/game_data.h"
 #include "hideplaces/hide_place_component.h"
+#include "mobs/peaceful_mob_component.h"
 #include "player/hideable_component.h"
 #include "player/player_component.h"
 
@@ -13,7 +14,11 @@ void HidePlacePointerSystem::OnUpdate() {
     PlayerComponent* monster = game->Player.get();
     if (!monster || !monster->HideableComponent)
         throw std::logic_error("HidePlacePointerSystem: no player loaded before the first frame");
-    const bool hiding = monster->HideableComponent->IsHiding;
+    // Nobody can hide while someone is angry: the markers would promise what is refused.
+    bool angry = false;
+    for (const auto& mob : game->PeacefulMobList)
+        if (mob && mob->IsAngry) angry = true;
+    const bool hiding = monster->HideableComponent->IsHiding || angry;
     const host::Vec3 monsterAt = monster->transform().position();
     for (auto& place : game->HidePlaceList) {
         if (!place || !place->Pointer()) continue;

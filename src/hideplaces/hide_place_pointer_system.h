@@ -1,5 +1,6 @@
 // HidePlacePointerSystem: each frame, every intact hide place within _appearDistance of the
-// monster shows its pointer while the monster is outside; the others hide theirs.
+// monster shows its pointer while the monster is outside and nobody is angry (no one can hide
+// then); the others hide theirs.
 #pragma once
 
 #include "framework/game_system.h"

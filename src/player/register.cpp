@@ -2,6 +2,7 @@
 
 #include "framework/system_registration.h"
 #include "host/anim/state_behaviour.h"
+#include "player/calm_hide_system.h"
 #include "player/footstep_sounds.h"
 #include "player/hideable_component.h"
 #include "player/hideable_loading_system.h"
@@ -44,6 +45,7 @@ void registerClasses(host::data::Registry& r) {
     addSystem<HideableLoadingSystem>(r);
     addSystem<TapToHideButtonLoading>(r);
     addSystem<PlayerHideSystem>(r);
+    addSystem<CalmHideSystem>(r);
     addSystem<MonsterAppearSystem>(r);
     addSystem<PlayerScareSystem>(r);
     addSystem<ScareScreenLoadingSystem>(r);

@@ -4,6 +4,7 @@
 #include "hideplaces/hide_place_highlighting_system.h"
 #include "hideplaces/hide_place_loading_system.h"
 #include "hideplaces/hide_place_pointer_system.h"
+#include "mobs/peaceful_mob_component.h"
 #include "player/hideable_component.h"
 #include "player/player_component.h"
 #include "support/gameplay_scene.h"
@@ -70,11 +71,13 @@ struct PointerCase {
     bool hiding;
     bool wrecked;
     bool shown;
+    bool someoneAngry = false;  // nobody can hide then
 };
 
 void PrintTo(const PointerCase& c, std::ostream* os) {
     *os << c.name << ": monster at " << c.monsterAt << (c.hiding ? ", hiding" : "")
-        << (c.wrecked ? ", wrecked" : "") << " -> " << (c.shown ? "shown" : "hidden");
+        << (c.wrecked ? ", wrecked" : "") << (c.someoneAngry ? ", someone angry" : "") << " -> "
+        << (c.shown ? "shown" : "hidden");
 }
 
 class Pointer : public HidePlaceSystems, public ::testing::WithParamInterface<PointerCase> {};
@@ -84,6 +87,9 @@ TEST_P(Pointer, ShowsForAnIntactPlaceWithinReachWhileTheMonsterIsOutside) {
     monsterAt(c.monsterAt);
     hideable->IsHiding = c.hiding;
     if (c.wrecked) wardrobe.place->DestroyPlace();
+    auto* mob = scene().createObject("Person")->addComponent<PeacefulMobComponent>();
+    mob->IsAngry = c.someoneAngry;
+    game->PeacefulMobList.emplace_back(mob);
     pointers->OnUpdate();
     EXPECT_EQ(wardrobe.pointer->IsPointing(), c.shown);
     EXPECT_TRUE(c.shown ? partsShown() : partsHidden());
@@ -96,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PointerCase{"HeightCountsToo", {0, 4, 5.8f}, false, false, false},
                       PointerCase{"JustBeyond", {0, 0, 7.01f}, false, false, false},
                       PointerCase{"WhileHiding", {1, 0, 0}, true, false, false},
-                      PointerCase{"Wrecked", {1, 0, 0}, false, true, false}),
+                      PointerCase{"Wrecked", {1, 0, 0}, false, true, false},
+                      PointerCase{"WhileSomeoneIsAngry", {1, 0, 0}, false, false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HidePlaceSystems, PointersFollowTheMonsterHidingAndAWreck) {

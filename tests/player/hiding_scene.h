@@ -20,6 +20,7 @@
 #include "mobs/random_movement_component.h"
 #include "mobs/visability_component.h"
 #include "mobs/vision_draw_component.h"
+#include "player/calm_hide_system.h"
 #include "player/hideable_component.h"
 #include "player/hideable_loading_system.h"
 #include "player/joystick_loading_system.h"

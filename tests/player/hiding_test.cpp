@@ -106,6 +106,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, HidingRefused,
                                            RefusalCase{"WhileAMobIsAngry", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct CalmCase {
+    const char* name;
+    bool walksOut;  // leaves the place before the anger ends
+    bool wrecked;   // the place is wrecked before the anger ends
+    bool hides;
+};
+
+void PrintTo(const CalmCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HidingWhenCalm : public Hiding, public ::testing::WithParamInterface<CalmCase> {};
+
+// Nobody hides while someone is angry; a monster still standing in the place when the anger
+// ends hides then, and is told why it waits meanwhile.
+TEST_P(HidingWhenCalm, ARefusedTouchHidesOnceNobodyIsAngryIfTheMonsterStillStandsThere) {
+    const CalmCase& c = GetParam();
+    auto* hint = scene().createObject("AngryHint");
+    hint->setActive(false);
+    auto* calm = addSystem<CalmHideSystem>();
+    calm->_angryHint = hint;
+    calm->OnInit();
+    PeacefulMobComponent* grumpy = addMob("Grumpy", {-8, 0, 0});
+    grumpy->IsAngry = true;
+    touchWardrobe();
+    calm->OnUpdate();
+    ASSERT_FALSE(hideable->IsHiding);
+    EXPECT_TRUE(hint->activeSelf()) << "the hint says why nothing happens";
+
+    if (c.walksOut) {
+        monster->transform().setPosition({0, 0, 0});
+        frames(2);
+    }
+    if (c.wrecked) wardrobe.place->DestroyPlace();
+    calm->OnUpdate();
+    EXPECT_FALSE(hideable->IsHiding) << "still angry";
+
+    grumpy->IsAngry = false;
+    calm->OnUpdate();
+    EXPECT_EQ(hideable->IsHiding, c.hides);
+    EXPECT_EQ(hideTrace.events.size(), c.hides ? 1u : 0u);
+    EXPECT_FALSE(hint->activeSelf());
+    if (c.hides) {
+        EXPECT_EQ(hideable->HidingPlace.get(), wardrobe.place);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HidingWhenCalm,
+                         ::testing::Values(CalmCase{"StillInside", false, false, true},
+                                           CalmCase{"WalkedOut", true, false, false},
+                                           CalmCase{"PlaceWrecked", false, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Hiding, LeavingAPlaceOutsideClearsItsHighlightAndHidesTheTapButton) {
     addMob("Grumpy", {-8, 0, 0})->IsAngry = true;
     touchWardrobe();
