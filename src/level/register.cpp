@@ -8,6 +8,7 @@
 #include "level/level_loading_system.h"
 #include "level/level_number_showing_system.h"
 #include "level/level_rules_check.h"
+#include "level/level_star_rule.h"
 #include "level/lose_check_system.h"
 #include "level/mobs_showing_screen.h"
 #include "level/navigation_surface_loading_system.h"
@@ -18,6 +19,7 @@
 #include "level/screen_animated_appearing.h"
 #include "level/screen_fade_in.h"
 #include "level/show_timer_system.h"
+#include "level/stars_earning_system.h"
 #include "level/tap_to_start_system.h"
 #include "level/try_again_button.h"
 #include "level/try_again_system.h"
@@ -33,6 +35,7 @@ void registerClasses(host::data::Registry& r) {
     addComponent<DebugStateKeys>(r);
     addComponent<MobsShowingScreen>(r);
     addComponent<LevelEndTexts>(r);
+    addComponent<LevelStarRule>(r);
     addComponent<PulsingScale>(r);
     addComponent<ScreenFadeIn>(r);
     addComponent<DelayedAppearing>(r);
@@ -51,6 +54,7 @@ void registerClasses(host::data::Registry& r) {
     addSystem<EndScreenShowingSystem>(r);
     addSystem<WinScreenShowingSystem, EndScreenShowingSystem>(r);
     addSystem<LoseScreenShowingSystem, EndScreenShowingSystem>(r);
+    addSystem<StarsEarningSystem>(r);
 }
 
 }  // namespace Orvane::level

@@ -22,14 +22,17 @@ public:
 
     // Game (with the systems add places) and the two end states, entered at once, from the
     // player record `saved`. The monster is in the level, out in the open.
+    // addWin, if given, adds systems to the win state.
     void play(const std::string& saved,
-              std::function<void(host::Scene&, Orvane::GameStateSetuper*)> add) {
+              std::function<void(host::Scene&, Orvane::GameStateSetuper*)> add,
+              std::function<void(host::Scene&, Orvane::GameStateSetuper*)> addWin = {}) {
         prefs->set("saveKey", saved);
-        run([this, add](host::Scene& s) {
+        run([this, add, addWin](host::Scene& s) {
             auto* game = addState(s, Orvane::EGamestate::Game,
                                   {Orvane::EGamestate::Win, Orvane::EGamestate::Lose});
             add(s, game);
-            addState(s, Orvane::EGamestate::Win, {});
+            auto* win = addState(s, Orvane::EGamestate::Win, {});
+            if (addWin) addWin(s, win);
             addState(s, Orvane::EGamestate::Lose, {});
             auto* monster = s.createObject("Monster");
             hideable = monster->addComponent<Orvane::HideableComponent>();

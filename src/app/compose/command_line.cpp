@@ -134,6 +134,7 @@ Playing keys, the gamepad and the key bindings: docs/controls.md.
 
 The player's files, by the XDG Base Directory rules (--data-dir puts all in DIR):
   $XDG_DATA_HOME/spookhide/prefs.json          the player record (~/.local/share)
+  $XDG_DATA_HOME/spookhide/stars.json          the best stars won on each level
   $XDG_CONFIG_HOME/spookhide/settings.json     volume, rumble strength, keys (~/.config)
   $XDG_CONFIG_HOME/spookhide/gamecontrollerdb.txt   extra gamepad mappings
   $XDG_STATE_HOME/spookhide/analytics.jsonl    the analytics log (~/.local/state)

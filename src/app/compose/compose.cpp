@@ -30,6 +30,7 @@
 #include "host/tween/tween_service.h"
 #include "host/ui/register.h"
 #include "host/ui/ui_system.h"
+#include "level/best_stars.h"
 #include "level/debug_state_keys.h"
 #include "level/register.h"
 #include "mobs/register.h"
@@ -116,17 +117,24 @@ void openPlayerData(host::Engine& engine, const RunOptions& options) {
         host::log::error("no home folder ($HOME is unset or not absolute): progress is not kept");
     // A chosen level or the autoplayer plays from the player's record but never saves over it.
     using host::prefs::Preferences;
+    // The best stars live beside the record, in a store of their own opened the same way.
+    using Orvane::BestStars;
     Preferences* prefsFound = nullptr;
     if (folders.data.empty()) {
         prefsFound = &services.emplace<Preferences>();
+        services.emplace<BestStars>();
     } else if (playsFromACopy(options)) {
         prefsFound = &services.emplace<Preferences>(folders.data, Preferences::ReadOnly{});
+        services.emplace<BestStars>(std::make_unique<Preferences>(
+            folders.data, Preferences::ReadOnly{}, BestStars::kFileName));
         host::log::info(
             "Playing from a copy of the record in {}: this run saves no progress there "
             "(--data-dir DIR plays from and saves to DIR)",
             folders.data.string());
     } else {
         prefsFound = &services.emplace<Preferences>(folders.data);
+        services.emplace<BestStars>(
+            std::make_unique<Preferences>(folders.data, BestStars::kFileName));
     }
     Preferences& prefs = *prefsFound;
     if (options.level) applyStartLevel(prefs, *options.level);

@@ -105,12 +105,14 @@ std::vector<fs::path> copiesOf(const fs::path& folder, const std::string& stem,
 
 }  // namespace
 
-Preferences::Preferences(fs::path folder) : folder_(std::move(folder)) {
+Preferences::Preferences(fs::path folder, std::string fileName)
+    : folder_(std::move(folder)), fileName_(std::move(fileName)) {
     open();
     read();
 }
 
-Preferences::Preferences(fs::path folder, ReadOnly) : folder_(std::move(folder)) {
+Preferences::Preferences(fs::path folder, ReadOnly, std::string fileName)
+    : folder_(std::move(folder)), fileName_(std::move(fileName)) {
     read();
 }
 
@@ -126,7 +128,7 @@ void Preferences::open() {
                    folder_.string(), ec.message());
         return;
     }
-    fs::path lock = folder_ / "prefs.lock";
+    fs::path lock = folder_ / (fs::path(fileName_).stem().string() + ".lock");
     lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (lockFd_ < 0) {
         log::error("Cannot lock the data folder {} ({}); playing on without saving",
@@ -148,12 +150,12 @@ void Preferences::open() {
         return;
     }
     saving_ = true;
-    // Temporary files of writers that died mid-write; no one else writes here now.
+    // Temporary files of writers of this store that died mid-write; no one else writes it now.
+    const std::string temporary = temporaryPrefix(file());
     for (auto& entry : fs::directory_iterator(folder_, ec)) {
         std::string name = entry.path().filename().string();
-        auto at = name.rfind(".tmp-");
-        if (at != std::string::npos &&
-            name.find_first_not_of("0123456789-", at + 5) == std::string::npos)
+        if (name.rfind(temporary, 0) == 0 &&
+            name.find_first_not_of("0123456789-", temporary.size()) == std::string::npos)
             fs::remove(entry.path(), ec);
     }
 }
@@ -213,7 +215,7 @@ fs::path Preferences::defaultFolder() {
 }
 
 fs::path Preferences::file() const {
-    return folder_.empty() ? fs::path() : folder_ / "prefs.json";
+    return folder_.empty() ? fs::path() : folder_ / fileName_;
 }
 
 bool Preferences::has(std::string_view key) const {

@@ -4,7 +4,8 @@
 // file whole. One instance at a time writes a data folder: it holds a lock on the folder
 // (prefs.lock); a second instance, or one that could not read an existing record, plays on
 // without saving rather than risk the player's progress. An in-memory store (no folder)
-// serves tests and runs that must not persist.
+// serves tests and runs that must not persist. Another store of the same kind may live in the
+// same folder under a file name of its own (its lock named after it: stars.json, stars.lock).
 #pragma once
 
 #include <sys/types.h>
@@ -21,6 +22,7 @@ class Preferences {
 public:
     // Kept copies of unreadable text: a few, the oldest go first.
     static constexpr int kKeptCopies = 5;
+    static constexpr const char* kFileName = "prefs.json";
 
     // In memory only: nothing is read or written.
     Preferences() = default;
@@ -29,12 +31,12 @@ public:
     // be read (nothing is saved, nothing overwritten); the text is not a JSON object (a copy
     // is kept as prefs.json.unreadable-TIME with the original's permissions and the store
     // starts empty); some values are not texts (they are kept in the file as they are).
-    explicit Preferences(std::filesystem::path folder);
+    explicit Preferences(std::filesystem::path folder, std::string fileName = kFileName);
     // Reads folder/prefs.json as the constructor above does, but neither locks the folder nor
     // ever writes there: changes stay in memory. For runs that play from the player's record
     // without being theirs to change (a chosen level, the autoplayer).
     struct ReadOnly {};
-    Preferences(std::filesystem::path folder, ReadOnly);
+    Preferences(std::filesystem::path folder, ReadOnly, std::string fileName = kFileName);
     ~Preferences();
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
@@ -76,6 +78,7 @@ private:
                                    const std::string& text) const;
 
     std::filesystem::path folder_;
+    std::string fileName_;
     int lockFd_ = -1;
     bool saving_ = false;
     mutable bool lastWriteFailed_ = false;

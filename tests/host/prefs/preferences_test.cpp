@@ -230,3 +230,22 @@ TEST(PreferencesFolder, FollowsXdgDataHome) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PreferencesTest, AStoreOfItsOwnNameSharesTheFolderButNeitherItsFileNorItsLock) {
+    Preferences record(folder);
+    Preferences other(folder, "stars.json");
+    EXPECT_TRUE(record.saving());
+    EXPECT_TRUE(other.saving()) << "its own lock, not the record's";
+    record.set("saveKey", "a");
+    other.set("saveKey", "b");
+    EXPECT_EQ(Preferences(folder, Preferences::ReadOnly{}).get("saveKey").value_or(""), "a");
+    EXPECT_EQ(
+        Preferences(folder, Preferences::ReadOnly{}, "stars.json").get("saveKey").value_or(""),
+        "b");
+    EXPECT_TRUE(fs::exists(folder / "stars.lock"));
+    EXPECT_FALSE(Preferences(folder, "stars.json").saving()) << "one writer a store at a time";
+}
+
+}  // namespace
