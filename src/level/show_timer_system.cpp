@@ -9,6 +9,8 @@
 #include <stdexcept>
 
 #include "framework/game_data.h"
+#include "framework/player_data.h"
+#include "host/audio/audio_service.h"
 #include "host/core/engine.h"
 #include "host/core/transform.h"
 
@@ -61,6 +63,8 @@ void ShowTimerSystem::ShowHurry(float remaining) {
     const float intoSecond = 1 - (remaining - std::floor(remaining));
     const float swell = hurry ? 0.25f * std::max(0.0f, 1 - 4 * intoSecond) : 0;
     if (hurry || hurried_) TimerText->transform().setLocalScale({1 + swell, 1 + swell, 1});
+    if (hurry && !hurried_ && player && player->IsSoundOn)
+        host::audio::playOneShot(*this, _hurryAudioClip, 0.9f);
     hurried_ = hurry;
 }
 

@@ -1,14 +1,16 @@
 // ShowTimerSystem: each frame of play, writes the time left on the level clock as
 // minutes:seconds and drains the timer fill from 1 at the start of play to 0 at the limit.
 // In the last _hurryTime seconds the text and the fill take the hurry colour and the text
-// swells at every second, so 0:02 never looks like 0:31.
+// swells at every second, so 0:02 never looks like 0:31; a sting marks the moment it starts.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <span>
 
 #include "framework/game_system.h"
 #include "framework/system_roles.h"
+#include "host/audio/audio_clip.h"
 #include "host/ui/image.h"
 #include "host/ui/text.h"
 
@@ -28,13 +30,16 @@ class ShowTimerSystem : public GameSystem, public IUpdating {
         b.field("TimerText", &ShowTimerSystem::TimerText)
             .field("TimerImage", &ShowTimerSystem::TimerImage)
             .field("_hurryTime", &ShowTimerSystem::_hurryTime)
-            .field("_hurryColor", &ShowTimerSystem::_hurryColor);
+            .field("_hurryColor", &ShowTimerSystem::_hurryColor)
+            .field("_hurryAudioClip", &ShowTimerSystem::_hurryAudioClip);
     }
 
     host::Ref<host::ui::Text> TimerText;         // level data
     host::Ref<host::ui::Image> TimerImage;       // level data; filled mode
     float _hurryTime = 0;                        // level data, seconds left; 0: no hurry cue
     host::Color _hurryColor{1, 0.3f, 0.25f, 1};  // level data
+    // Played once as the hurry starts, when sound is on (level data, may be unset).
+    std::shared_ptr<host::audio::AudioClip> _hurryAudioClip;
 
 private:
     void ShowHurry(float remaining);

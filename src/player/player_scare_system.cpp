@@ -11,6 +11,7 @@
 #include "mobs/peaceful_mob_component.h"
 #include "player/hideable_component.h"
 #include "player/player_component.h"
+#include "player/scare_feedback.h"
 #include "player/scare_screen.h"
 
 namespace Orvane {
@@ -34,6 +35,7 @@ void PlayerScareSystem::PlayerScare() {
     const float value = slider.Value();
     // Read once: every mob within reach shares one outcome.
     const bool green = slider.IsInGreenZone();
+    const ScareGrade grade = slider.Grade();
     slider.StopSliderMove();
 
     int inReach = 0;
@@ -61,10 +63,18 @@ void PlayerScareSystem::PlayerScare() {
     } else {
         m.IsAppearing = true;
     }
+    const int scared = green ? inReach : 0;
+    if (inReach > 0 && _feedback)
+        _feedback->Show(grade, scared, p.transform().position(), player->IsSoundOn);
 
     engine().trace().emit("scare", {}, [&] {
-        return nlohmann::json{
+        nlohmann::json e{
             {"value", value}, {"green", green}, {"inReach", inReach}, {"scared", game->ScaredMobs}};
+        if (inReach > 0) {
+            e["grade"] = GradeName(grade);
+            e["bonus"] = scared >= 2;
+        }
+        return e;
     });
 }
 

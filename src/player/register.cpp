@@ -7,6 +7,7 @@
 #include "player/hideable_component.h"
 #include "player/hideable_loading_system.h"
 #include "player/joystick_loading_system.h"
+#include "player/level_slider.h"
 #include "player/monster_appear_system.h"
 #include "player/people_pointer_system.h"
 #include "player/player_anim_component.h"
@@ -19,6 +20,7 @@
 #include "player/player_vision_changing_system.h"
 #include "player/scare_anim_component.h"
 #include "player/scare_animation_end.h"
+#include "player/scare_feedback.h"
 #include "player/scare_screen.h"
 #include "player/scare_screen_loading_system.h"
 #include "player/scare_slider.h"
@@ -37,6 +39,8 @@ void registerClasses(host::data::Registry& r) {
     addComponent<ScareSlider>(r);
     addComponent<TapToHideButton>(r);
     addComponent<FootstepSounds>(r);
+    addComponent<LevelSlider>(r);
+    addComponent<ScareFeedback>(r);
     addSystem<PlayerLoadingSystem>(r);
     addSystem<PlayerAnimationLoadingSystem>(r);
     addSystem<JoystickLoadingSystem>(r);

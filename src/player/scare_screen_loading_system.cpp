@@ -4,6 +4,7 @@
 
 #include "framework/game_data.h"
 #include "host/core/game_object.h"
+#include "player/level_slider.h"
 
 namespace Orvane {
 
@@ -15,6 +16,9 @@ void ScareScreenLoadingSystem::OnInit() {
         throw std::runtime_error("ScareScreen on " + ScareScreen->gameObject().path() +
                                  ": ScareSlider and ScareButton must be set");
     game->ScareScreen = ScareScreen.get();
+    // The level's own swing, before the track is laid out for its green zone.
+    if (const LevelSlider* tuning = CurrentLevelSlider(config.get(), *player))
+        tuning->ApplyTo(*ScareScreen->ScareSlider);
     ScareScreen->ScareSlider->InitializeValues();
     ScareScreen->gameObject().setActive(false);
 }

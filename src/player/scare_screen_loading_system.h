@@ -1,5 +1,6 @@
-// ScareScreenLoadingSystem: hands the scare screen to the shared record, rests its slider at
-// 0 with the track laid out, and hides the screen until the monster hides.
+// ScareScreenLoadingSystem: hands the scare screen to the shared record, gives its slider the
+// level's own speed and green zone (LevelSlider), rests it at 0 with the track laid out, and
+// hides the screen until the monster hides.
 #pragma once
 
 #include "framework/game_system.h"

@@ -68,6 +68,18 @@ float ScareSlider::Value() const {
     return _slider ? _slider->value() : 0;
 }
 
+bool ScareSlider::IsRising() const {
+    if (!_isMoving || !(_sliderSpeed > 0)) return true;
+    // Up through the first half of each period, down through the second.
+    constexpr double kTwoPi = 6.283185307179586;
+    const double phase = (static_cast<double>(levelClock(*this)) - _startTime) * _sliderSpeed;
+    return std::fmod(phase, kTwoPi) < kTwoPi / 2;
+}
+
+ScareGrade ScareSlider::Grade() const {
+    return GradeScare(Value(), _greenRedSlider, IsRising(), _perfectShare);
+}
+
 void ScareSlider::update() {
     if (!_isMoving || !_slider) return;
     // 0 at the start, 1 after pi / speed seconds, easing in and out at both ends.
@@ -88,7 +100,9 @@ void ScareSlider::reflect(host::data::ClassBuilder<ScareSlider>& b) {
         .field("_appearScale", &ScareSlider::_appearScale)
         .field("_appearVibrations", &ScareSlider::_appearVibrations)
         .range(0, 100)
-        .field("_greenZoneAudioClip", &ScareSlider::_greenZoneAudioClip);
+        .field("_greenZoneAudioClip", &ScareSlider::_greenZoneAudioClip)
+        .field("_perfectShare", &ScareSlider::_perfectShare)
+        .range(0, 1);
 }
 
 }  // namespace Orvane

@@ -11,6 +11,7 @@
 #include "host/data/registry.h"
 #include "host/ui/rect_transform.h"
 #include "host/ui/slider.h"
+#include "player/scare_grade.h"
 
 namespace Orvane {
 
@@ -25,6 +26,11 @@ class ScareSlider : public host::Component {
     void StopSliderMove();
     bool IsInGreenZone() const;
     float Value() const;
+    // The value is on its way up (from 0 toward 1) at this moment of the swing; a slider at
+    // rest counts as rising, as its swing starts upward.
+    bool IsRising() const;
+    // How well a tap now is timed (scare_grade.h); in the green exactly when IsInGreenZone().
+    ScareGrade Grade() const;
     bool IsMoving() const { return _isMoving; }
 
     void update() override;  // the swing
@@ -45,6 +51,7 @@ class ScareSlider : public host::Component {
     float _appearDuration = 0;  // level data, seconds
     host::Vec3 _appearScale{};  // level data
     int _appearVibrations = 0;  // level data
+    float _perfectShare = 0.5f;  // level data: the middle of the green zone that is perfect
     std::shared_ptr<host::audio::AudioClip> _greenZoneAudioClip;  // level data
 
 private:

@@ -24,6 +24,7 @@
 #include "mobs/random_movement_destination_component.h"
 #include "mobs/visability_component.h"
 #include "player/hideable_component.h"
+#include "player/level_slider.h"
 #include "player/player_component.h"
 #include "support/temp_folder.h"
 
@@ -54,6 +55,7 @@ struct Figures {
     std::size_t people = 0, hidePlaces = 0;
     int toScare = 0;
     float timeToLose = 0, walk = 0, run = 0, sight = 0, angle = 0, feel = 0;
+    float swing = 0, greenZone = 0;  // the scare slider's speed and green part
 };
 
 Figures figuresOf(int index) {
@@ -65,6 +67,10 @@ Figures figuresOf(int index) {
     f.timeToLose = level.requireComponent<Orvane::LevelComponent>().TimeToLose;
     f.toScare = level.requireComponent<Orvane::LevelComponent>().MobsToScareForWin;
     f.hidePlaces = scene.findAll<Orvane::HidePlaceComponent>().size();
+    if (const auto* slider = level.getComponent<Orvane::LevelSlider>()) {
+        f.swing = slider->SliderSpeed;
+        f.greenZone = slider->GreenZoneSize;
+    }
     for (auto* mob : scene.findAll<Orvane::PeacefulMobComponent>()) {
         ++f.people;
         const auto& sense = mob->gameObject().requireComponent<Orvane::VisabilityComponent>();
@@ -84,10 +90,15 @@ TEST(ShippedLevelList, TheTutorialRoomHasTwoHidePlacesAndTwoSlowPeople) {
     EXPECT_EQ(tutorial.people, 2u);
     EXPECT_LT(tutorial.walk, first.walk);
     EXPECT_GT(tutorial.timeToLose, first.timeToLose);
+    EXPECT_LT(tutorial.swing, first.swing);
+    EXPECT_GT(tutorial.greenZone, first.greenZone);
 }
 
 TEST(ShippedLevelList, EachLevelAfterTheTutorialIsHarderThanTheOneBefore) {
     Figures before = figuresOf(1);
+    // Every level sets its own swing, so the order below does not hang on the scene's.
+    EXPECT_GT(before.swing, 0);
+    EXPECT_GT(before.greenZone, 0);
     for (int i = 2; i < kLevels; ++i) {
         SCOPED_TRACE("level " + std::to_string(i));
         const Figures f = figuresOf(i);
@@ -100,6 +111,8 @@ TEST(ShippedLevelList, EachLevelAfterTheTutorialIsHarderThanTheOneBefore) {
         EXPECT_GT(f.sight, before.sight);
         EXPECT_GT(f.angle, before.angle);
         EXPECT_GE(f.feel, before.feel);
+        EXPECT_GT(f.swing, before.swing);
+        EXPECT_LT(f.greenZone, before.greenZone);
         before = f;
     }
 }

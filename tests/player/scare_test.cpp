@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "player/hiding_scene.h"
+#include "player/level_slider.h"
 
 namespace {
 
@@ -383,5 +384,59 @@ TEST_F(Scaring, TheTrackIsRedUpToTheThresholdAndGreenFromIt) {
     EXPECT_FLOAT_EQ(red->rect().size().x, 560);
     EXPECT_FLOAT_EQ(green->rect().size().x, 240);
 }
+
+// A level's own swing reaches the slider when the scare screen loads: a field left at 0 keeps
+// the scene's value (speed pi, green from 0.7 in this scene), and the track is laid out for
+// the level's green zone.
+struct LevelSliderCase {
+    const char* name;
+    bool component;
+    float speed, size;
+    float expectSpeed, expectThreshold;
+};
+
+void PrintTo(const LevelSliderCase& c, std::ostream* os) {
+    *os << c.name << ": speed " << c.speed << ", green " << c.size << " -> speed "
+        << c.expectSpeed << ", green from " << c.expectThreshold;
+}
+
+class LevelSliderValues : public hiding_test::HidingScene,
+                          public ::testing::WithParamInterface<LevelSliderCase> {};
+
+TEST_P(LevelSliderValues, ReachTheSliderAsTheScareScreenLoads) {
+    const LevelSliderCase& c = GetParam();
+    config->LevelContainer = std::make_shared<LevelContainer>();
+    for (int i = 0; i < 2; ++i) {
+        auto* root = engine.templates().createObject("Level" + std::to_string(i));
+        config->LevelContainer->Levels.push_back(root->addComponent<LevelComponent>());
+        if (i == 1 && c.component) {
+            auto* tuning = root->addComponent<LevelSlider>();
+            tuning->SliderSpeed = c.speed;
+            tuning->GreenZoneSize = c.size;
+        }
+    }
+    player->CurrentLevelIndex = 1;
+    load();
+    EXPECT_FLOAT_EQ(slider->_sliderSpeed, c.expectSpeed);
+    EXPECT_NEAR(slider->_greenRedSlider, c.expectThreshold, 1e-6f);
+    EXPECT_NEAR(green->rect().size().x, 800 * (1 - c.expectThreshold), 1e-3f);
+
+    // The swing follows the level's speed: at the top after pi / speed seconds.
+    scareScreen->gameObject().setActive(true);
+    slider->gameObject().setActive(true);
+    slider->StartSliderMove();
+    const double start = engine.time().levelTime;
+    while (engine.time().levelTime - start < 3.1415927 / c.expectSpeed - 1e-4) frames();
+    EXPECT_GT(slider->Value(), 0.99f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelSliderValues,
+    ::testing::Values(LevelSliderCase{"NoComponentKeepsTheScenes", false, 0, 0, 3.1415927f, 0.7f},
+                      LevelSliderCase{"BothSet", true, 4, 0.2f, 4, 0.8f},
+                      LevelSliderCase{"SpeedOnly", true, 4, 0, 4, 0.7f},
+                      LevelSliderCase{"GreenZoneOnly", true, 0, 0.5f, 3.1415927f, 0.5f},
+                      LevelSliderCase{"WholeTrackGreen", true, 0, 1, 3.1415927f, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,7 @@ struct Noise {
 };
 
 // Seconds per beat of the music loop, and its notes (MIDI numbers, 0 a rest).
-constexpr float kBeat = 60.f / 140;
+constexpr float kBeat = 60.f / 120;
 
 float midiHz(int note) {
     return 440.f * std::pow(2.f, float(note - 69) / 12);
@@ -73,25 +74,92 @@ void addNote(std::vector<float>& loop, float at, float hz, float gain, float dec
     }
 }
 
-// A light, creeping tune in A minor: a music-box melody in eighths over a plucked bass, four
-// bars that loop seamlessly.
+// One bar of the loop: its chord (root, third and fifth as MIDI numbers for the bass and the
+// pad) and its melody in eighths (0 a rest).
+struct Bar {
+    int root, third, fifth;
+    int melody[8];
+};
+
+// A light, creeping tune in A minor, 32 bars at 120 beats a minute (64 s) that loop
+// seamlessly: a music-box theme, a brighter answer over F and G, the theme again an octave up
+// over a counter-line, and a sneaking tiptoe section that leads back to the start.
 std::vector<float> musicLoop() {
-    const int melody[32] = {69, 72, 76, 72, 75, 76, 72, 0,  71, 74, 77, 74, 76, 74, 71, 0,
-                            69, 72, 76, 81, 80, 76, 72, 76, 75, 76, 74, 71, 68, 71, 69, 0};
-    const int bass[16] = {45, 52, 45, 52, 40, 47, 40, 47, 45, 52, 45, 52, 40, 47, 40, 44};
-    std::vector<float> loop(static_cast<std::size_t>(16 * kBeat * kRate), 0.f);
+    constexpr int Am[3] = {45, 48, 52}, E[3] = {40, 44, 47}, F[3] = {41, 45, 48},
+                  G[3] = {43, 47, 50}, Dm[3] = {38, 41, 45};
+    auto bar = [](const int (&c)[3], std::initializer_list<int> m) {
+        Bar b{c[0], c[1], c[2], {}};
+        int i = 0;
+        for (int n : m) b.melody[i++] = n;
+        return b;
+    };
+    const std::vector<Bar> bars = {
+        // The theme.
+        bar(Am, {69, 72, 76, 72, 75, 76, 72, 0}), bar(E, {71, 74, 77, 74, 76, 74, 71, 0}),
+        bar(Am, {69, 72, 76, 81, 80, 76, 72, 76}), bar(E, {75, 76, 74, 71, 68, 71, 69, 0}),
+        bar(Am, {69, 72, 76, 72, 75, 76, 72, 0}), bar(E, {71, 74, 77, 74, 76, 74, 71, 0}),
+        bar(Am, {69, 72, 76, 81, 80, 76, 72, 76}), bar(E, {75, 76, 74, 71, 68, 0, 69, 0}),
+        // The answer.
+        bar(F, {72, 0, 77, 0, 76, 74, 72, 0}), bar(G, {71, 0, 74, 0, 79, 77, 76, 74}),
+        bar(Am, {76, 0, 72, 0, 69, 71, 72, 0}), bar(Am, {76, 77, 76, 74, 72, 0, 0, 0}),
+        bar(F, {72, 0, 77, 0, 81, 79, 77, 0}), bar(G, {79, 0, 74, 0, 71, 74, 79, 77}),
+        bar(E, {76, 0, 80, 0, 83, 0, 80, 76}), bar(E, {74, 0, 71, 0, 68, 0, 64, 0}),
+        // The theme an octave up.
+        bar(Am, {81, 84, 88, 84, 87, 88, 84, 0}), bar(E, {83, 86, 89, 86, 88, 86, 83, 0}),
+        bar(Am, {81, 84, 88, 93, 92, 88, 84, 88}), bar(E, {87, 88, 86, 83, 80, 83, 81, 0}),
+        bar(F, {84, 0, 81, 0, 77, 0, 81, 84}), bar(G, {86, 0, 83, 0, 79, 0, 83, 86}),
+        bar(Am, {88, 0, 84, 0, 81, 0, 76, 0}), bar(E, {80, 0, 76, 0, 71, 0, 68, 0}),
+        // Tiptoeing back.
+        bar(Dm, {62, 0, 65, 0, 69, 0, 65, 0}), bar(Am, {64, 0, 69, 0, 72, 0, 69, 0}),
+        bar(Dm, {62, 0, 65, 0, 69, 0, 74, 0}), bar(E, {71, 0, 68, 0, 64, 0, 68, 0}),
+        bar(Dm, {65, 0, 69, 0, 74, 0, 77, 0}), bar(Am, {76, 0, 72, 0, 69, 0, 72, 0}),
+        bar(F, {72, 0, 69, 0, 65, 0, 69, 72}), bar(E, {71, 0, 68, 0, 64, 0, 0, 0}),
+    };
+    std::vector<float> loop(static_cast<std::size_t>(bars.size() * 4 * kBeat * kRate), 0.f);
     auto box = [](float p) {
         return std::sin(p) + 0.3f * std::sin(2 * p) + 0.1f * std::sin(3 * p);
     };
     auto pluck = [](float p) { return std::sin(p) + 0.25f * std::sin(3 * p); };
-    for (int i = 0; i < 32; ++i)
-        if (melody[i]) addNote(loop, float(i) * kBeat / 2, midiHz(melody[i]), 0.22f, 7, box);
-    for (int i = 0; i < 16; ++i) addNote(loop, float(i) * kBeat, midiHz(bass[i]), 0.3f, 9, pluck);
-    // A faint tick on the off-beats keeps it moving.
+    auto pad = [](float p) { return std::sin(p) + 0.15f * std::sin(2 * p); };
     Noise n;
-    for (int i = 0; i < 16; ++i)
-        addNote(loop, (float(i) + 0.5f) * kBeat, 1, 0.05f, 60, [&](float) { return n.next(); });
+    for (std::size_t b = 0; b < bars.size(); ++b) {
+        const Bar& bar = bars[b];
+        const float at = float(b) * 4 * kBeat;
+        const bool tiptoe = b >= 24;
+        for (int i = 0; i < 8; ++i)
+            if (bar.melody[i])
+                addNote(loop, at + float(i) * kBeat / 2, midiHz(bar.melody[i]),
+                        tiptoe ? 0.18f : 0.2f, tiptoe ? 10.f : 7.f, box);
+        // Bass on the beats, root and fifth; the tiptoe section plucks it shorter.
+        for (int beat = 0; beat < 4; ++beat)
+            addNote(loop, at + float(beat) * kBeat, midiHz(beat % 2 ? bar.fifth : bar.root),
+                    0.28f, tiptoe ? 14.f : 8.f, pluck);
+        // A soft chord under the answer and the high theme, a little after the bar line.
+        if (b >= 8 && b < 24)
+            for (int note : {bar.root + 12, bar.third + 12, bar.fifth + 12})
+                addNote(loop, at + 0.02f, midiHz(note), 0.05f, 1.6f, pad);
+        // A faint tick on the off-beats keeps it moving.
+        for (int beat = 0; beat < 4; ++beat)
+            addNote(loop, at + (float(beat) + 0.5f) * kBeat, 1, 0.05f, 60,
+                    [&](float) { return n.next(); });
+    }
     return loop;
+}
+
+// A short chime: the notes (Hz) one after the other, step seconds apart, each ringing on.
+std::function<float(float)> chime(std::vector<float> notes, float step, float gain, float decay) {
+    return [notes = std::move(notes), step, gain, decay](float t) {
+        float v = 0;
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            float local = t - float(i) * step;
+            if (local < 0) break;
+            float env = std::fmin(1.f, local / 0.004f) * std::exp(-local * decay);
+            float f = notes[i];
+            v += env * (std::sin(kTau * f * local) + 0.35f * std::sin(kTau * 2 * f * local) +
+                        0.12f * std::sin(kTau * 3 * f * local));
+        }
+        return gain * v;
+    };
 }
 
 }  // namespace
@@ -251,6 +319,53 @@ void writeSounds(const std::string& dir, int& count) {
              return 0.3f * env * (std::sin(kTau * 2093 * t) + 0.4f * std::sin(kTau * 3136 * t));
          }));
     save("music_loop", musicLoop());
+    // How a scare was timed: a sparkling run up for a perfect one, two chimes for a good one.
+    save("perfect", render(0.6f, chime({1046.5f, 1318.5f, 1568.0f, 2093.0f}, 0.055f, 0.16f, 7)));
+    save("good", render(0.45f, chime({784.0f, 1046.5f}, 0.09f, 0.2f, 8)));
+    {
+        // Too early: two quick, low blips that rise like a question.
+        float phase = 0;
+        save("too_early", render(0.3f, [&](float t) {
+                 const bool second = t >= 0.12f;
+                 float local = second ? t - 0.12f : t;
+                 float f = (second ? 330.f : 262.f) * (1 + 0.25f * local / 0.12f);
+                 phase += kTau * f / kRate;
+                 float env = std::fmin(1.f, local / 0.008f) * std::exp(-local * 22);
+                 return 0.35f * env * (std::sin(phase) + 0.3f * std::sin(3 * phase));
+             }));
+    }
+    {
+        // Too late: one slow note that sinks away.
+        float phase = 0;
+        save("too_late", render(0.45f, [&](float t) {
+                 phase += kTau * (392.f * std::exp(-t * 1.6f)) / kRate;
+                 float env = std::fmin(1.f, t / 0.01f) * std::exp(-t * 6);
+                 return 0.35f * env * (std::sin(phase) + 0.3f * std::sin(3 * phase));
+             }));
+    }
+    // Several people at once: a fast glittering run, two octaves up.
+    save("bonus", render(0.8f, chime({1046.5f, 1318.5f, 1568.0f, 2093.0f, 2637.0f, 3136.0f},
+                                     0.045f, 0.12f, 5)));
+    {
+        // Ten seconds left: two tense stabs (a tritone), the second higher, over a rising hiss.
+        Noise n;
+        float lp = 0;
+        save("hurry", render(0.9f, [&](float t) {
+                 float v = 0;
+                 for (float at : {0.f, 0.22f}) {
+                     float local = t - at;
+                     if (local < 0) continue;
+                     float up = at > 0 ? 2.f : 1.f;
+                     float env = std::fmin(1.f, local / 0.005f) * std::exp(-local * 7);
+                     v += env * (std::sin(kTau * 220 * up * local) +
+                                 0.8f * std::sin(kTau * 311.1f * up * local) +
+                                 0.3f * std::sin(kTau * 440 * up * local));
+                 }
+                 lp += (n.next() - lp) * (0.02f + 0.2f * t);
+                 float hiss = lp * std::fmin(1.f, t / 0.5f) * std::exp(-std::fmax(0.f, t - 0.5f) * 8);
+                 return 0.22f * v + 0.25f * hiss;
+             }));
+    }
     {
         // A soft puff of smoke: a breath of noise that opens and closes, with a low pop.
         Noise n;
