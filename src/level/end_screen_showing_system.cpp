@@ -6,6 +6,7 @@
 #include "host/core/game_object.h"
 #include "level/current_level.h"
 #include "level/level_end_texts.h"
+#include "level/text_slots.h"
 
 namespace Orvane {
 
@@ -15,7 +16,9 @@ void EndScreenShowingSystem::reflect(host::data::ClassBuilder<EndScreenShowingSy
         .field("_face", &EndScreenShowingSystem::_face)
         .field("_wonFace", &EndScreenShowingSystem::_wonFace)
         .field("_timeUpFace", &EndScreenShowingSystem::_timeUpFace)
-        .field("_wreckedFace", &EndScreenShowingSystem::_wreckedFace);
+        .field("_wreckedFace", &EndScreenShowingSystem::_wreckedFace)
+        .field("_summary", &EndScreenShowingSystem::_summary)
+        .field("_summaryFormat", &EndScreenShowingSystem::_summaryFormat);
 }
 
 void EndScreenShowingSystem::OnInit() {
@@ -29,6 +32,14 @@ void EndScreenShowingSystem::OnInit() {
                        : shown_ == LevelOutcome::TimeUp ? _timeUpFace
                                                         : _wreckedFace;
     if (_face && face) _face->sprite = face;
+    if (_summary)
+        _summary->text =
+            FormatScaredSummary(_summaryFormat, game->ScaredMobs, level.MobsToScareForWin);
+}
+
+std::string FormatScaredSummary(const std::string& format, int scared, int target) {
+    return FillSlot(FillSlot(format, "{0}", std::to_string(scared)), "{1}",
+                    std::to_string(target));
 }
 
 }  // namespace Orvane

@@ -1,9 +1,11 @@
 // EndScreenShowingSystem: on entering the win or the lose state, says on that screen how the
 // level ended (won; lost as the time ran out; lost as every hide place was wrecked): the title,
-// the message and a face that fits, the texts from the level's LevelEndTexts or the defaults.
+// the message and a face that fits, the texts from the level's LevelEndTexts or the defaults;
+// and, where the screen has a summary text, how close the player came ("2 of 3 scared").
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/game_system.h"
 #include "framework/system_roles.h"
@@ -28,6 +30,8 @@ class EndScreenShowingSystem : public GameSystem, public IIniting {
     std::shared_ptr<host::ui::Sprite> _wonFace;
     std::shared_ptr<host::ui::Sprite> _timeUpFace;
     std::shared_ptr<host::ui::Sprite> _wreckedFace;
+    host::Ref<host::ui::Text> _summary;            // may be empty
+    std::string _summaryFormat = "{0} of {1} scared";  // {0}: scared, {1}: the level's target
 
     // The outcome of the last OnInit, for whoever checks it.
     LevelOutcome Shown() const { return shown_; }
@@ -39,6 +43,9 @@ protected:
 private:
     LevelOutcome shown_ = LevelOutcome::Won;
 };
+
+// The summary line: format with {0} the people scared and {1} the level's target.
+std::string FormatScaredSummary(const std::string& format, int scared, int target);
 
 // The same on the win screen and on the lose screen: each state holds a system of a class
 // of its own.

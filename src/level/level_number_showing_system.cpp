@@ -4,6 +4,7 @@
 
 #include "level/current_level.h"
 #include "level/show_timer_system.h"
+#include "level/text_slots.h"
 
 namespace Orvane {
 
@@ -11,32 +12,14 @@ int DisplayedLevelNumber(const PlayerData& player) {
     return player.CurrentLevelIndex + 1;
 }
 
-namespace {
-
-// format with every slot replaced by value.
-std::string Fill(const std::string& format, std::string_view slot, const std::string& value) {
-    std::string out;
-    std::size_t from = 0;
-    for (std::size_t at = format.find(slot); at != std::string::npos;
-         at = format.find(slot, from)) {
-        out.append(format, from, at - from);
-        out += value;
-        from = at + slot.size();
-    }
-    out.append(format, from);
-    return out;
-}
-
-}  // namespace
-
 std::string FormatLevelNumber(const std::string& format, int number) {
-    return Fill(format, "{0}", std::to_string(number));
+    return FillSlot(format, "{0}", std::to_string(number));
 }
 
 std::string FormatLevelGoal(const std::string& format, int mobsToScare, float timeToLose) {
     std::array<char, 24> time{};
     const std::string limit(time.data(), FormatTimerText(timeToLose, time));
-    return Fill(Fill(format, "{0}", std::to_string(mobsToScare)), "{1}", limit);
+    return FillSlot(FillSlot(format, "{0}", std::to_string(mobsToScare)), "{1}", limit);
 }
 
 void LevelNumberShowingSystem::OnInit() {

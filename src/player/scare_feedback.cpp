@@ -7,6 +7,7 @@
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
 #include "host/render/camera.h"
+#include "level/text_slots.h"
 
 namespace Orvane {
 
@@ -66,11 +67,7 @@ std::string ScareFeedback::BonusText(int scared) const {
     if (scared < 2) return {};
     if (scared == 2) return _doubleText;
     if (scared == 3) return _tripleText;
-    // The number goes where the text has {}; a text without it is shown as written.
-    std::string text = _manyText;
-    if (const auto at = text.find("{}"); at != std::string::npos)
-        text.replace(at, 2, std::to_string(scared));
-    return text;
+    return FillSlot(_manyText, "{0}", std::to_string(scared));
 }
 
 void ScareFeedback::Show(ScareGrade grade, int scared, host::Vec3 at, bool soundOn) {

@@ -2,11 +2,15 @@
 // texts from the level's data with the defaults behind them.
 #include <gtest/gtest.h>
 
+#include "hideplaces/hide_place_component.h"
 #include "host/core/engine.h"
+#include "host/core/game_object.h"
+#include "level/end_screen_showing_system.h"
 #include "level/level_end_texts.h"
 #include "level/level_number_showing_system.h"
 #include "level/level_outcome.h"
 #include "level/pulsing_scale.h"
+#include "support/gameplay_scene.h"
 
 namespace {
 
@@ -55,6 +59,43 @@ TEST(PulsingScale, SwellsFromRestToItsTopAndBackEachPeriod) {
     EXPECT_NEAR(PulsingScale::FactorAt(2, 0.1f, 2), 1, 1e-6f);
     EXPECT_NEAR(PulsingScale::FactorAt(101, 0.1f, 2), 1.1f, 1e-5f);
     EXPECT_FLOAT_EQ(PulsingScale::FactorAt(1, 0.1f, 0), 1) << "no period: no pulse";
+}
+
+TEST(ScaredSummary, SaysHowManyOfTheTargetWereScared) {
+    EXPECT_EQ(FormatScaredSummary("{0} of {1} scared", 2, 3), "2 of 3 scared");
+    EXPECT_EQ(FormatScaredSummary("{1}/{0}", 0, 5), "5/0");
+    EXPECT_EQ(FormatScaredSummary("so close", 2, 3), "so close");
+}
+
+// The lose screen says the cause and, beside it, how close the player came.
+class LoseScreen : public gameplay_test::GameplayScene {
+public:
+    LoseScreen() {
+        config->LevelContainer = std::make_shared<LevelContainer>();
+        auto* root = engine.templates().createObject("Level");
+        auto* level = root->addComponent<LevelComponent>();
+        level->MobsToScareForWin = 3;
+        config->LevelContainer->Levels.push_back(level);
+        system = addSystem<LoseScreenShowingSystem>();
+        system->_message = scene().createObject("Message")->addComponent<host::ui::Text>();
+        system->_summary = scene().createObject("Summary")->addComponent<host::ui::Text>();
+    }
+    LoseScreenShowingSystem* system = nullptr;
+};
+
+TEST_F(LoseScreen, NamesTheCauseAndHowManyOfTheTargetWereScared) {
+    auto* place = scene().createObject("Wardrobe")->addComponent<HidePlaceComponent>();
+    game->HidePlaceList.emplace_back(place);
+    game->ScaredMobs = 2;
+    system->OnInit();
+    EXPECT_EQ(system->_message->text, end_text_defaults::kTimeUpMessage);
+    EXPECT_EQ(system->_summary->text, "2 of 3 scared");
+
+    place->IsDestroyed = true;
+    game->ScaredMobs = 0;
+    system->OnInit();
+    EXPECT_EQ(system->_message->text, end_text_defaults::kWreckedMessage);
+    EXPECT_EQ(system->_summary->text, "0 of 3 scared");
 }
 
 }  // namespace

@@ -214,7 +214,7 @@ TEST(ScareBonusText, NamesHowManyWereScaredAtOnce) {
     EXPECT_EQ(f.BonusText(3), "Triple scare!");
     EXPECT_EQ(f.BonusText(5), "5 at once!");
     f._manyText = "wow";
-    EXPECT_EQ(f.BonusText(4), "wow") << "a text without {} is shown as written";
+    EXPECT_EQ(f.BonusText(4), "wow") << "a text without {0} is shown as written";
 }
 
 }  // namespace
