@@ -38,8 +38,7 @@ void EndScreenShowingSystem::OnInit() {
 }
 
 std::string FormatScaredSummary(const std::string& format, int scared, int target) {
-    return FillSlot(FillSlot(format, "{0}", std::to_string(scared)), "{1}",
-                    std::to_string(target));
+    return FillSlot(FillSlot(format, "{0}", std::to_string(scared)), "{1}", std::to_string(target));
 }
 
 }  // namespace Orvane

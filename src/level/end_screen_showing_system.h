@@ -30,7 +30,7 @@ class EndScreenShowingSystem : public GameSystem, public IIniting {
     std::shared_ptr<host::ui::Sprite> _wonFace;
     std::shared_ptr<host::ui::Sprite> _timeUpFace;
     std::shared_ptr<host::ui::Sprite> _wreckedFace;
-    host::Ref<host::ui::Text> _summary;            // may be empty
+    host::Ref<host::ui::Text> _summary;                // may be empty
     std::string _summaryFormat = "{0} of {1} scared";  // {0}: scared, {1}: the level's target
 
     // The outcome of the last OnInit, for whoever checks it.

@@ -86,8 +86,10 @@ void ScareFeedback::Show(ScareGrade grade, int scared, host::Vec3 at, bool sound
                                                : _missColor;
     const std::string bonus = BonusText(scared);
     if (_bonusText) _bonusText->text = bonus;
-    if (_bonusPlate) _bonusPlate->gameObject().setActive(!bonus.empty());
-    else if (_bonusText) _bonusText->gameObject().setActive(!bonus.empty());
+    if (_bonusPlate)
+        _bonusPlate->gameObject().setActive(!bonus.empty());
+    else if (_bonusText)
+        _bonusText->gameObject().setActive(!bonus.empty());
 
     // Above the hide place on the screen, kept far enough in from the edges to be read whole.
     host::Vec2 spot{0.5f, 0.6f};
@@ -108,8 +110,8 @@ void ScareFeedback::Show(ScareGrade grade, int scared, host::Vec3 at, bool sound
     _panel->transform().setLocalScale({kPopScale, kPopScale, 1});
 
     if (soundOn) {
-        const auto& clip = grade == ScareGrade::Perfect ? _perfectClip
-                           : grade == ScareGrade::Good  ? _goodClip
+        const auto& clip = grade == ScareGrade::Perfect    ? _perfectClip
+                           : grade == ScareGrade::Good     ? _goodClip
                            : grade == ScareGrade::TooEarly ? _earlyClip
                                                            : _lateClip;
         if (clip) host::audio::playOneShot(*this, clip, 0.8f);

@@ -37,9 +37,9 @@ class ScareFeedback : public host::Component {
 
     host::Ref<host::ui::RectTransform> _panel;  // level data: what moves, a child
     host::Ref<host::ui::Text> _gradeText;       // level data, in the panel
-    host::Ref<host::ui::Image> _gradePlate;  // level data, may be unset
-    host::Ref<host::ui::Text> _bonusText;    // level data, may be unset
-    host::Ref<host::ui::Image> _bonusPlate;  // level data, may be unset
+    host::Ref<host::ui::Image> _gradePlate;     // level data, may be unset
+    host::Ref<host::ui::Text> _bonusText;       // level data, may be unset
+    host::Ref<host::ui::Image> _bonusPlate;     // level data, may be unset
     std::string _perfectText = "Perfect!";
     std::string _goodText = "Good";
     std::string _earlyText = "Too early!";
@@ -50,9 +50,9 @@ class ScareFeedback : public host::Component {
     host::Color _perfectColor{1, 0.85f, 0.3f, 1};
     host::Color _goodColor{0.55f, 0.95f, 0.6f, 1};
     host::Color _missColor{1, 0.55f, 0.5f, 1};
-    float _heightAbove = 3.0f;   // metres above the hide place's foot, clear of heads
-    float _duration = 1.3f;      // seconds on screen
-    float _rise = 140;           // canvas units it floats up meanwhile
+    float _heightAbove = 3.0f;         // metres above the hide place's foot, clear of heads
+    float _duration = 1.3f;            // seconds on screen
+    float _rise = 140;                 // canvas units it floats up meanwhile
     host::Vec2 _margin{0.25f, 0.12f};  // viewport fractions kept clear of the screen's edges
     float _bonusDelay = 0.25f;         // seconds after the grade's sound
     std::shared_ptr<host::audio::AudioClip> _perfectClip, _goodClip, _earlyClip, _lateClip,

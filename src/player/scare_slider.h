@@ -46,11 +46,11 @@ class ScareSlider : public host::Component {
     float _sliderSpeed = 0;                               // level data, radians per second
     bool _isMoving = false;
     host::Ref<host::ui::Slider> _slider;
-    float _startTime = 0;       // level clock
-    float _greenRedSlider = 0;  // level data: where the green zone begins
-    float _appearDuration = 0;  // level data, seconds
-    host::Vec3 _appearScale{};  // level data
-    int _appearVibrations = 0;  // level data
+    float _startTime = 0;        // level clock
+    float _greenRedSlider = 0;   // level data: where the green zone begins
+    float _appearDuration = 0;   // level data, seconds
+    host::Vec3 _appearScale{};   // level data
+    int _appearVibrations = 0;   // level data
     float _perfectShare = 0.5f;  // level data: the middle of the green zone that is perfect
     std::shared_ptr<host::audio::AudioClip> _greenZoneAudioClip;  // level data
 

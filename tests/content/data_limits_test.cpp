@@ -141,7 +141,7 @@ bool wholeDomain(const std::string& name) {
         "VisabilityComponent._visionAngle", "VisionDrawComponent._visionAngle",
         "NavigationSurface.agentSlope",     "VirtualCamera.confineTopInset",
         "CapsuleCollider.direction",  // an axis: 0, 1 or 2
-        "LevelSlider.GreenZoneSize",  "ScareSlider._perfectShare",
+        "LevelSlider.GreenZoneSize",        "ScareSlider._perfectShare",
     };
     return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }

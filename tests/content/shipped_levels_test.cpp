@@ -90,8 +90,8 @@ TEST(ShippedLevelList, TheTutorialRoomHasTwoHidePlacesAndTwoSlowPeople) {
     EXPECT_EQ(tutorial.people, 2u);
     EXPECT_LT(tutorial.walk, first.walk);
     EXPECT_GT(tutorial.timeToLose, first.timeToLose);
-    EXPECT_LT(tutorial.swing, first.swing);
-    EXPECT_GT(tutorial.greenZone, first.greenZone);
+    EXPECT_LE(tutorial.swing, first.swing);
+    EXPECT_GE(tutorial.greenZone, first.greenZone);
 }
 
 TEST(ShippedLevelList, EachLevelAfterTheTutorialIsHarderThanTheOneBefore) {

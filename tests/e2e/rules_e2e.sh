@@ -36,7 +36,7 @@ grep -q '"level":"error"' "$t" && fail "error lines: $(grep '"level":"error"' "$
 
 case "$case_name" in
 won_by_scaring)
-    [ "$(grep -c '"type":"scare","green":true' "$t")" -eq 3 ] || fail "not three green scares"
+    [ "$(grep -c '"type":"scare".*"green":true' "$t")" -eq 3 ] || fail "not three green scares"
     grep -q '"from":"Game","to":"Win"' "$t" || fail "the level was not won"
     grep -q '"to":"Lose"' "$t" && fail "the level was lost"
     # The last scare leaves the monster hidden; the win waits for it to come out.

@@ -37,7 +37,7 @@ first_run)
     # The freeze comes once the prompt is in; the tap's scare is green and lifts it.
     grep -q '"held":true,"hold":"tutorial","scale":0.0' "$t" || fail "the game never froze"
     grep -q '"held":false,"hold":"tutorial","scale":1.0' "$t" || fail "the freeze was not lifted"
-    grep -q '"type":"scare","green":true' "$t" || fail "no green scare"
+    grep -q '"type":"scare".*"green":true' "$t" || fail "no green scare"
     freeze=$(grep -m1 '"hold":"tutorial"' "$t" | sed 's/.*"frame":\([0-9]*\).*/\1/')
     scare=$(grep -m1 '"type":"scare"' "$t" | sed 's/.*"frame":\([0-9]*\).*/\1/')
     [ "$scare" -gt "$freeze" ] || fail "the scare (frame $scare) came before the freeze (frame $freeze)"

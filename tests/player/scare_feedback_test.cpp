@@ -60,7 +60,8 @@ public:
     ScareFeedbackShown() {
         load();
         player->IsSoundOn = true;
-        auto* root = scene().createObject("ScareFeedback", &scareScreen->transform().parent()->gameObject().transform());
+        auto* root = scene().createObject(
+            "ScareFeedback", &scareScreen->transform().parent()->gameObject().transform());
         root->addComponent<host::ui::RectTransform>();
         feedback = root->addComponent<ScareFeedback>();
         auto* panel = scene().createObject("Panel", &root->transform());
@@ -116,8 +117,7 @@ void PrintTo(const MomentCase& c, std::ostream* os) {
     *os << c.name << ": " << c.seconds << " s into the swing -> " << c.line;
 }
 
-class ScareMoment : public ScareFeedbackShown,
-                    public ::testing::WithParamInterface<MomentCase> {};
+class ScareMoment : public ScareFeedbackShown, public ::testing::WithParamInterface<MomentCase> {};
 
 TEST_P(ScareMoment, ShowsItsLineAboveTheHidePlaceWithItsSound) {
     const MomentCase& c = GetParam();

@@ -396,8 +396,8 @@ struct LevelSliderCase {
 };
 
 void PrintTo(const LevelSliderCase& c, std::ostream* os) {
-    *os << c.name << ": speed " << c.speed << ", green " << c.size << " -> speed "
-        << c.expectSpeed << ", green from " << c.expectThreshold;
+    *os << c.name << ": speed " << c.speed << ", green " << c.size << " -> speed " << c.expectSpeed
+        << ", green from " << c.expectThreshold;
 }
 
 class LevelSliderValues : public hiding_test::HidingScene,

@@ -87,7 +87,7 @@ struct Bar {
 std::vector<float> musicLoop() {
     constexpr int Am[3] = {45, 48, 52}, E[3] = {40, 44, 47}, F[3] = {41, 45, 48},
                   G[3] = {43, 47, 50}, Dm[3] = {38, 41, 45};
-    auto bar = [](const int (&c)[3], std::initializer_list<int> m) {
+    auto bar = [](const int(&c)[3], std::initializer_list<int> m) {
         Bar b{c[0], c[1], c[2], {}};
         int i = 0;
         for (int n : m) b.melody[i++] = n;
@@ -95,25 +95,41 @@ std::vector<float> musicLoop() {
     };
     const std::vector<Bar> bars = {
         // The theme.
-        bar(Am, {69, 72, 76, 72, 75, 76, 72, 0}), bar(E, {71, 74, 77, 74, 76, 74, 71, 0}),
-        bar(Am, {69, 72, 76, 81, 80, 76, 72, 76}), bar(E, {75, 76, 74, 71, 68, 71, 69, 0}),
-        bar(Am, {69, 72, 76, 72, 75, 76, 72, 0}), bar(E, {71, 74, 77, 74, 76, 74, 71, 0}),
-        bar(Am, {69, 72, 76, 81, 80, 76, 72, 76}), bar(E, {75, 76, 74, 71, 68, 0, 69, 0}),
+        bar(Am, {69, 72, 76, 72, 75, 76, 72, 0}),
+        bar(E, {71, 74, 77, 74, 76, 74, 71, 0}),
+        bar(Am, {69, 72, 76, 81, 80, 76, 72, 76}),
+        bar(E, {75, 76, 74, 71, 68, 71, 69, 0}),
+        bar(Am, {69, 72, 76, 72, 75, 76, 72, 0}),
+        bar(E, {71, 74, 77, 74, 76, 74, 71, 0}),
+        bar(Am, {69, 72, 76, 81, 80, 76, 72, 76}),
+        bar(E, {75, 76, 74, 71, 68, 0, 69, 0}),
         // The answer.
-        bar(F, {72, 0, 77, 0, 76, 74, 72, 0}), bar(G, {71, 0, 74, 0, 79, 77, 76, 74}),
-        bar(Am, {76, 0, 72, 0, 69, 71, 72, 0}), bar(Am, {76, 77, 76, 74, 72, 0, 0, 0}),
-        bar(F, {72, 0, 77, 0, 81, 79, 77, 0}), bar(G, {79, 0, 74, 0, 71, 74, 79, 77}),
-        bar(E, {76, 0, 80, 0, 83, 0, 80, 76}), bar(E, {74, 0, 71, 0, 68, 0, 64, 0}),
+        bar(F, {72, 0, 77, 0, 76, 74, 72, 0}),
+        bar(G, {71, 0, 74, 0, 79, 77, 76, 74}),
+        bar(Am, {76, 0, 72, 0, 69, 71, 72, 0}),
+        bar(Am, {76, 77, 76, 74, 72, 0, 0, 0}),
+        bar(F, {72, 0, 77, 0, 81, 79, 77, 0}),
+        bar(G, {79, 0, 74, 0, 71, 74, 79, 77}),
+        bar(E, {76, 0, 80, 0, 83, 0, 80, 76}),
+        bar(E, {74, 0, 71, 0, 68, 0, 64, 0}),
         // The theme an octave up.
-        bar(Am, {81, 84, 88, 84, 87, 88, 84, 0}), bar(E, {83, 86, 89, 86, 88, 86, 83, 0}),
-        bar(Am, {81, 84, 88, 93, 92, 88, 84, 88}), bar(E, {87, 88, 86, 83, 80, 83, 81, 0}),
-        bar(F, {84, 0, 81, 0, 77, 0, 81, 84}), bar(G, {86, 0, 83, 0, 79, 0, 83, 86}),
-        bar(Am, {88, 0, 84, 0, 81, 0, 76, 0}), bar(E, {80, 0, 76, 0, 71, 0, 68, 0}),
+        bar(Am, {81, 84, 88, 84, 87, 88, 84, 0}),
+        bar(E, {83, 86, 89, 86, 88, 86, 83, 0}),
+        bar(Am, {81, 84, 88, 93, 92, 88, 84, 88}),
+        bar(E, {87, 88, 86, 83, 80, 83, 81, 0}),
+        bar(F, {84, 0, 81, 0, 77, 0, 81, 84}),
+        bar(G, {86, 0, 83, 0, 79, 0, 83, 86}),
+        bar(Am, {88, 0, 84, 0, 81, 0, 76, 0}),
+        bar(E, {80, 0, 76, 0, 71, 0, 68, 0}),
         // Tiptoeing back.
-        bar(Dm, {62, 0, 65, 0, 69, 0, 65, 0}), bar(Am, {64, 0, 69, 0, 72, 0, 69, 0}),
-        bar(Dm, {62, 0, 65, 0, 69, 0, 74, 0}), bar(E, {71, 0, 68, 0, 64, 0, 68, 0}),
-        bar(Dm, {65, 0, 69, 0, 74, 0, 77, 0}), bar(Am, {76, 0, 72, 0, 69, 0, 72, 0}),
-        bar(F, {72, 0, 69, 0, 65, 0, 69, 72}), bar(E, {71, 0, 68, 0, 64, 0, 0, 0}),
+        bar(Dm, {62, 0, 65, 0, 69, 0, 65, 0}),
+        bar(Am, {64, 0, 69, 0, 72, 0, 69, 0}),
+        bar(Dm, {62, 0, 65, 0, 69, 0, 74, 0}),
+        bar(E, {71, 0, 68, 0, 64, 0, 68, 0}),
+        bar(Dm, {65, 0, 69, 0, 74, 0, 77, 0}),
+        bar(Am, {76, 0, 72, 0, 69, 0, 72, 0}),
+        bar(F, {72, 0, 69, 0, 65, 0, 69, 72}),
+        bar(E, {71, 0, 68, 0, 64, 0, 0, 0}),
     };
     std::vector<float> loop(static_cast<std::size_t>(bars.size() * 4 * kBeat * kRate), 0.f);
     auto box = [](float p) {
@@ -132,8 +148,8 @@ std::vector<float> musicLoop() {
                         tiptoe ? 0.18f : 0.2f, tiptoe ? 10.f : 7.f, box);
         // Bass on the beats, root and fifth; the tiptoe section plucks it shorter.
         for (int beat = 0; beat < 4; ++beat)
-            addNote(loop, at + float(beat) * kBeat, midiHz(beat % 2 ? bar.fifth : bar.root),
-                    0.28f, tiptoe ? 14.f : 8.f, pluck);
+            addNote(loop, at + float(beat) * kBeat, midiHz(beat % 2 ? bar.fifth : bar.root), 0.28f,
+                    tiptoe ? 14.f : 8.f, pluck);
         // A soft chord under the answer and the high theme, a little after the bar line.
         if (b >= 8 && b < 24)
             for (int note : {bar.root + 12, bar.third + 12, bar.fifth + 12})
@@ -344,8 +360,8 @@ void writeSounds(const std::string& dir, int& count) {
              }));
     }
     // Several people at once: a fast glittering run, two octaves up.
-    save("bonus", render(0.8f, chime({1046.5f, 1318.5f, 1568.0f, 2093.0f, 2637.0f, 3136.0f},
-                                     0.045f, 0.12f, 5)));
+    save("bonus", render(0.8f, chime({1046.5f, 1318.5f, 1568.0f, 2093.0f, 2637.0f, 3136.0f}, 0.045f,
+                                     0.12f, 5)));
     {
         // Ten seconds left: two tense stabs (a tritone), the second higher, over a rising hiss.
         Noise n;
@@ -362,7 +378,8 @@ void writeSounds(const std::string& dir, int& count) {
                                  0.3f * std::sin(kTau * 440 * up * local));
                  }
                  lp += (n.next() - lp) * (0.02f + 0.2f * t);
-                 float hiss = lp * std::fmin(1.f, t / 0.5f) * std::exp(-std::fmax(0.f, t - 0.5f) * 8);
+                 float hiss =
+                     lp * std::fmin(1.f, t / 0.5f) * std::exp(-std::fmax(0.f, t - 0.5f) * 8);
                  return 0.22f * v + 0.25f * hiss;
              }));
     }
