@@ -128,6 +128,33 @@ TEST_F(Hud, TheLastSecondsTakeTheHurryColourAndTheTextSwellsEachSecond) {
     EXPECT_EQ(fill->color, calm);
 }
 
+// The hurry starts with a sting, once (not every frame of it), and only with the sound on.
+TEST_F(Hud, TheHurryStartsWithOneStingUnderTheSoundSwitch) {
+    testing_support::TraceRecorder sounds{engine, "sound"};
+    auto sting = std::make_shared<host::audio::AudioClip>();
+    sting->assetName = "hurry";
+    sting->sampleRate = 1000;
+    sting->samples.assign(300, 0);
+    timer->_hurryAudioClip = sting;
+    timer->_hurryTime = 5;
+    for (bool soundOn : {true, false}) {
+        SCOPED_TRACE(soundOn ? "sound on" : "sound off");
+        sounds.events.clear();
+        player->IsSoundOn = soundOn;
+        game->TimeToLose = 6;
+        game->StartGameTime = static_cast<float>(engine.time().levelTime);
+        timer->OnUpdate();
+        EXPECT_TRUE(sounds.events.empty()) << "not before the hurry";
+        for (int i = 0; i < 120; ++i) {  // into the hurry and on through it
+            frames();
+            timer->OnUpdate();
+        }
+        EXPECT_EQ(sounds.events.size(), soundOn ? 1u : 0u);
+        game->TimeToLose = 60;  // calm again before the next round
+        timer->OnUpdate();
+    }
+}
+
 TEST_F(Hud, TheTimerStandsStillWhileTheTimeScaleIsZero) {
     game->TimeToLose = 30;
     game->StartGameTime = static_cast<float>(engine.time().levelTime);
