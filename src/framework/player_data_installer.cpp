@@ -27,14 +27,39 @@ void PlayerDataInstaller::start() {
     SaveExtension::Override(store(), saveKey, *record);
     data = record;
     bringLevelIntoRange();
+    playOutOfTurn();
     Bootstrap::itemsToInject.push_back(data);
     saveSubscription_ = Bootstrap::OnSaveEvent.subscribe([this] { Save(); });
 }
 
-void PlayerDataInstaller::bringLevelIntoRange() {
+int PlayerDataInstaller::levelCount() const {
     Bootstrap* boot = scene().findFirst<Bootstrap>();
-    if (!boot || !boot->config || !boot->config->LevelContainer) return;
-    int count = static_cast<int>(boot->config->LevelContainer->Levels.size());
+    if (!boot || !boot->config || !boot->config->LevelContainer) return 0;
+    return static_cast<int>(boot->config->LevelContainer->Levels.size());
+}
+
+void PlayerDataInstaller::playOutOfTurn() {
+    playing_.reset();
+    if (!asked_) return;
+    const int level = *asked_;
+    if (level == data->CurrentLevelIndex) {
+        asked_.reset();
+        return;
+    }
+    if (level < 0 || level >= levelCount()) {
+        host::log::error(
+            "Level {} asked for out of turn is outside the {} levels; playing level {}", level,
+            levelCount(), data->CurrentLevelIndex);
+        asked_.reset();
+        return;
+    }
+    progress_ = data->CurrentLevelIndex;
+    data->CurrentLevelIndex = level;
+    playing_ = level;
+}
+
+void PlayerDataInstaller::bringLevelIntoRange() {
+    int count = levelCount();
     if (count == 0) return;
     int index = data->CurrentLevelIndex;
     if (index >= 0 && index < count) return;
@@ -48,7 +73,16 @@ void PlayerDataInstaller::Save() {
     if (!data) return;
     try {
         auto& s = store();
-        SaveExtension::Save(s, *data, saveKey);
+        // A record that moved on from the level played out of turn (the next-level button)
+        // ends it; until then the progress is what is saved.
+        if (playing_ && data->CurrentLevelIndex != *playing_) ResetOutOfTurn();
+        if (playing_) {
+            PlayerData progress = *data;
+            progress.CurrentLevelIndex = progress_;
+            SaveExtension::Save(s, progress, saveKey);
+        } else {
+            SaveExtension::Save(s, *data, saveKey);
+        }
         engine().trace().emit("save", {{"key", saveKey}, {"value", *s.get(saveKey)}});
     } catch (const std::exception& e) {
         host::log::error("Saving the player record failed: {}", e.what());

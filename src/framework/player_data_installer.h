@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "framework/player_data.h"
 #include "host/core/component.h"
@@ -28,6 +29,21 @@ class PlayerDataInstaller : public host::Component {
     // Writes data under saveKey; a store that refuses the write is logged, not fatal.
     void Save();
 
+    // A level played out of turn (a won level again, chosen on the level map): from the next
+    // scene start the record in memory names it, so every system plays it, while the record
+    // saved keeps the player's progress, the level to play next. It lasts across restarts
+    // (a retry plays it again) until PlayOutOfTurn(nullopt), or until the record moves on to
+    // another level (the next-level button). Asking for the progress itself ends it too.
+    static void PlayOutOfTurn(std::optional<int> level) { asked_ = level; }
+    // The level played out of turn in this scene, if any.
+    static std::optional<int> OutOfTurn() { return playing_; }
+    // The level to play next as the record is saved: the record's CurrentLevelIndex, or the
+    // progress kept while a level is played out of turn.
+    static int Progress(const PlayerData& data) {
+        return OutOfTurn() ? progress_ : data.CurrentLevelIndex;
+    }
+    static void ResetOutOfTurn() { asked_.reset(), playing_.reset(), progress_ = 0; }
+
     static void reflect(host::data::ClassBuilder<PlayerDataInstaller>& b);
 
     std::shared_ptr<PlayerData> data;
@@ -39,6 +55,12 @@ private:
     host::prefs::Preferences& store();
     // An edited or stale save may name a level that no longer exists.
     void bringLevelIntoRange();
+    int levelCount() const;
+    void playOutOfTurn();
+
+    static inline std::optional<int> asked_;    // for the scene starts to come
+    static inline std::optional<int> playing_;  // asked_ as this scene's start applied it
+    static inline int progress_ = 0;
 
     int saveSubscription_ = 0;
 };

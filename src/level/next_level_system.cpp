@@ -5,6 +5,7 @@
 #include "framework/bootstrap.h"
 #include "framework/game_config.h"
 #include "framework/player_data.h"
+#include "framework/player_data_installer.h"
 #include "host/core/engine.h"
 #include "host/sdk/analytics.h"
 #include "level/progression.h"
@@ -34,7 +35,10 @@ void NextLevelSystem::NextLevelButtonPressed() {
 }
 
 void NextLevelSystem::StoreNextLevel() {
-    if (!nextLevel_) nextLevel_ = GetNextLevel();
+    // After a won level played again out of turn, the player goes on where they had got to.
+    if (!nextLevel_)
+        nextLevel_ = PlayerDataInstaller::OutOfTurn() ? PlayerDataInstaller::Progress(*player)
+                                                      : GetNextLevel();
     player->CurrentLevelIndex = *nextLevel_;
 }
 

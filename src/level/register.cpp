@@ -6,6 +6,8 @@
 #include "level/end_screen_showing_system.h"
 #include "level/level_end_texts.h"
 #include "level/level_loading_system.h"
+#include "level/level_map_system.h"
+#include "level/level_map_tile.h"
 #include "level/level_number_showing_system.h"
 #include "level/level_rules_check.h"
 #include "level/level_star_rule.h"
@@ -36,6 +38,7 @@ void registerClasses(host::data::Registry& r) {
     addComponent<MobsShowingScreen>(r);
     addComponent<LevelEndTexts>(r);
     addComponent<LevelStarRule>(r);
+    addComponent<LevelMapTile>(r);
     addComponent<PulsingScale>(r);
     addComponent<ScreenFadeIn>(r);
     addComponent<DelayedAppearing>(r);
@@ -55,6 +58,7 @@ void registerClasses(host::data::Registry& r) {
     addSystem<WinScreenShowingSystem, EndScreenShowingSystem>(r);
     addSystem<LoseScreenShowingSystem, EndScreenShowingSystem>(r);
     addSystem<StarsEarningSystem>(r);
+    addSystem<LevelMapSystem>(r);
 }
 
 }  // namespace Orvane::level

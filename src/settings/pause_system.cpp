@@ -2,8 +2,17 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "framework/bootstrap.h"
 #include "framework/player_data.h"
+#include "host/audio/audio_service.h"
 #include "host/core/engine.h"
+#include "host/core/game_object.h"
+#include "level/level_map_system.h"
+#include "level/level_number_showing_system.h"
 
 namespace Orvane {
 
@@ -26,6 +35,42 @@ void PauseSystem::OnInit() {
     vibroSub_ = _vibroButton->VibroButtonPressedEvent.subscribe([this] { ChangeVibroState(); });
     _soundButton->InitializeValues(player->IsSoundOn);
     soundSub_ = _soundButton->SoundButtonPressedEvent.subscribe([this] { ChangeSoundState(); });
+    if (_restartButton) restartClick_.bind(*_restartButton, [this] { RestartLevel(); });
+    if (_mapButton) {
+        // The map is on the start screen, which the tutorial does not show.
+        _mapButton->gameObject().setActive(player->WasTutorial);
+        mapClick_.bind(*_mapButton, [this] { BackToMap(); });
+    }
+    if (_volumeDownButton) volumeDownClick_.bind(*_volumeDownButton, [this] { ChangeVolume(-1); });
+    if (_volumeUpButton) volumeUpClick_.bind(*_volumeUpButton, [this] { ChangeVolume(1); });
+    ShowVolume();
+}
+
+void PauseSystem::RestartLevel() {
+    Bootstrap::GameRestart(0);
+}
+
+void PauseSystem::BackToMap() {
+    LevelMapSystem::OpenAtNextStart();
+    Bootstrap::GameRestart(0);
+}
+
+void PauseSystem::ChangeVolume(int steps) {
+    auto* audio = engine().services().find<host::audio::AudioService>();
+    if (!audio || _volumeStep <= 0) return;
+    // Whole steps, so ten presses down from 1 land on 0 exactly.
+    const float at = std::round(audio->playerVolume() / _volumeStep) + steps;
+    audio->setPlayerVolume(at * _volumeStep);
+    ShowVolume();
+}
+
+void PauseSystem::ShowVolume() {
+    auto* audio = engine().services().find<host::audio::AudioService>();
+    const float volume = audio ? audio->playerVolume() : 1;
+    if (_volumeBar) _volumeBar->setValue(volume);
+    if (_volumeText)
+        _volumeText->text =
+            FormatLevelNumber(_volumeFormat, static_cast<int>(std::round(volume * 100)));
 }
 
 void PauseSystem::Unsubscribe() {
@@ -62,7 +107,16 @@ void PauseSystem::reflect(host::data::ClassBuilder<PauseSystem>& b) {
         .field("_pauseButton", &PauseSystem::_pauseButton)
         .field("_vibroButton", &PauseSystem::_vibroButton)
         .field("_soundButton", &PauseSystem::_soundButton)
-        .field("_closePauseButton", &PauseSystem::_closePauseButton);
+        .field("_closePauseButton", &PauseSystem::_closePauseButton)
+        .field("_restartButton", &PauseSystem::_restartButton)
+        .field("_mapButton", &PauseSystem::_mapButton)
+        .field("_volumeDownButton", &PauseSystem::_volumeDownButton)
+        .field("_volumeUpButton", &PauseSystem::_volumeUpButton)
+        .field("_volumeBar", &PauseSystem::_volumeBar)
+        .field("_volumeText", &PauseSystem::_volumeText)
+        .field("_volumeFormat", &PauseSystem::_volumeFormat)
+        .field("_volumeStep", &PauseSystem::_volumeStep)
+        .range(0.01, 1);
 }
 
 }  // namespace Orvane

@@ -142,6 +142,7 @@ bool wholeDomain(const std::string& name) {
         "NavigationSurface.agentSlope",     "VirtualCamera.confineTopInset",
         "CapsuleCollider.direction",  // an axis: 0, 1 or 2
         "LevelSlider.GreenZoneSize",        "ScareSlider._perfectShare",
+        "PauseSystem._volumeStep",  // a share of the whole volume
     };
     return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }

@@ -4,11 +4,13 @@
 #include "host/sdk/social_sdk.h"
 #include "host/ui/button.h"
 #include "host/ui/image.h"
+#include "level/level_map_system.h"
 #include "settings/pause_buttons.h"
 #include "settings/pause_system.h"
 #include "settings/setting_buttons.h"
 #include "settings/sound_systems.h"
 #include "support/flow_scene.h"
+#include "support/trace_recorder.h"
 
 namespace {
 
@@ -44,6 +46,13 @@ public:
                 toggle->_onSprite = on;
                 toggle->_offSprite = off;
             }
+            pause->_restartButton = button("Restart")->getComponent<host::ui::Button>();
+            pause->_mapButton = button("Map")->getComponent<host::ui::Button>();
+            pause->_volumeDownButton = button("Quieter")->getComponent<host::ui::Button>();
+            pause->_volumeUpButton = button("Louder")->getComponent<host::ui::Button>();
+            pause->_volumeBar = s.createObject("VolumeBar")->addComponent<host::ui::Slider>();
+            pause->_volumeText = s.createObject("Volume")->addComponent<host::ui::Text>();
+            pause->_volumeFormat = "VOLUME {0}%";
             s.createObject("Social")->addComponent<SocialSdkSingleton>();
             addFramework(s, {EGamestate::Game});
         });
@@ -160,6 +169,45 @@ TEST_F(Pause, RestoringAMinimisedWindowKeepsAnOpenPauseScreenPaused) {
     EXPECT_FLOAT_EQ(engine.time().timeScale, 0) << "closing the pause does not show the window";
     social.setGameShown(true);
     EXPECT_FLOAT_EQ(engine.time().timeScale, 1);
+}
+
+TEST_F(Pause, TheVolumeStepsByTenthsBetweenSilenceAndFullShownOnItsBarAndText) {
+    audio.setPlayerVolume(0.8f);
+    play();
+    EXPECT_EQ(engine.scene().find("Volume")->getComponent<host::ui::Text>()->text, "VOLUME 80%");
+    click("PauseButton");
+    click("Quieter");
+    click("Quieter");
+    EXPECT_FLOAT_EQ(audio.playerVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(engine.scene().find("VolumeBar")->getComponent<host::ui::Slider>()->value(),
+                    0.6f);
+    EXPECT_EQ(engine.scene().find("Volume")->getComponent<host::ui::Text>()->text, "VOLUME 60%");
+    for (int i = 0; i < 6; ++i) click("Louder");
+    EXPECT_FLOAT_EQ(audio.playerVolume(), 1) << "never past full";
+    for (int i = 0; i < 12; ++i) click("Quieter");
+    EXPECT_FLOAT_EQ(audio.playerVolume(), 0) << "ten steps down reach silence exactly";
+    EXPECT_FLOAT_EQ(audio.listenerVolume(), 1) << "the sound switch stays on";
+}
+
+TEST_F(Pause, RestartPlaysTheLevelAgainAndTheMapButtonLeavesForTheLevelMap) {
+    testing_support::TraceRecorder restarts{engine, "restart"};
+    play(R"({"CurrentLevelIndex":1,"WasTutorial":true})");
+    EXPECT_TRUE(shown("Map"));
+    click("PauseButton");
+    click("Restart");
+    EXPECT_EQ(restarts.events.size(), 1u);
+    EXPECT_FALSE(LevelMapSystem::OpensAtNextStart());
+    frame();
+    click("PauseButton");
+    click("Map");
+    EXPECT_EQ(restarts.events.size(), 2u);
+    EXPECT_TRUE(LevelMapSystem::OpensAtNextStart());
+}
+
+TEST_F(Pause, TheTutorialHasNoWayToTheMapItsStartScreenDoesNotShow) {
+    play(R"({"CurrentLevelIndex":0,"WasTutorial":false})");
+    EXPECT_FALSE(shown("Map"));
+    EXPECT_TRUE(shown("Restart"));
 }
 
 }  // namespace

@@ -95,6 +95,14 @@ void composeServices(host::Engine& engine, const RunOptions& options, PlatformBa
                                : loadSettings(folders.config / "settings.json").settings);
     ui.input().setBindings(settings.keys);
     audio.setPlayerVolume(settings.volume);
+    // The pause screen's volume reaches settings.json as a level is left and as the run ends.
+    if (!folders.config.empty() && !playsFromACopy(options))
+        engine.addHook(host::FramePhase::SceneUnloading,
+                       [&audio, &settings, file = folders.config / "settings.json"] {
+                           if (audio.playerVolume() == settings.volume) return;
+                           if (saveVolume(file, audio.playerVolume()))
+                               settings.volume = audio.playerVolume();
+                       });
     if (playerFiles == PlayerFiles::Now) openPlayerData(engine, options);
     host::sdk::SocialSdk::install(engine);
     services.emplace<Orvane::DebugKeys>(Orvane::DebugKeys{options.debugKeys});

@@ -2,12 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "host/core/json_text.h"
 #include "host/core/log.h"
+#include "host/prefs/atomic_file.h"
 
 namespace app {
 
@@ -63,6 +65,31 @@ LoadedSettings parseSettings(std::string_view text) {
         }
     }
     return out;
+}
+
+bool saveVolume(const std::filesystem::path& file, float volume) {
+    nlohmann::ordered_json doc = nlohmann::ordered_json::object();
+    if (std::ifstream in(file); in) {
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        if (!host::json::parseBounded(text.str(), doc, error) || !doc.is_object()) {
+            host::log::error("settings {}: not a JSON object, so the volume is not saved there",
+                             file.string());
+            return false;
+        }
+    }
+    // Two decimals, as a player would write it.
+    doc["volume"] = std::round(static_cast<double>(volume) * 100) / 100;
+    try {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        host::prefs::writeFileAtomically(file, doc.dump(2) + "\n");
+        return true;
+    } catch (const std::exception& e) {
+        host::log::error("settings {}: the volume could not be saved: {}", file.string(), e.what());
+        return false;
+    }
 }
 
 LoadedSettings loadSettings(const std::filesystem::path& file) {

@@ -36,4 +36,9 @@ struct LoadedSettings {
 // Reads the file; each error is logged as "settings FILE: what; using the default ...".
 [[nodiscard]] LoadedSettings loadSettings(const std::filesystem::path& file);
 
+// Writes volume (the pause screen's control) into the file, every other member kept as it
+// is, atomically; a missing file is made. A file that is there but is not a JSON object is
+// the player's to mend: it is left as it is. Each failure is one error line; false then.
+bool saveVolume(const std::filesystem::path& file, float volume);
+
 }  // namespace app

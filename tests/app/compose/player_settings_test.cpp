@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "host/core/log.h"
 #include "support/temp_folder.h"
 
@@ -87,6 +89,27 @@ TEST(PlayerSettings, LoadingNamesTheFileInEachErrorLine) {
               std::string::npos)
         << errors[0];
     EXPECT_FLOAT_EQ(loaded.settings.rumbleStrength, 1.0f);
+}
+
+TEST(PlayerSettings, TheVolumeIsSavedIntoTheFileKeepingEverythingElseAndNeverOverABrokenOne) {
+    testing_support::TempFolder temp{"spook-settings"};
+    host::log::Capture log;
+    const auto file = temp / "config" / "settings.json";
+    ASSERT_TRUE(app::saveVolume(file, 0.6f)) << "a missing file (and folder) is made";
+    EXPECT_FLOAT_EQ(app::loadSettings(file).settings.volume, 0.6f);
+
+    std::ofstream(file) << R"({"keys": {"Action": ["F"]}, "volume": 1, "rumbleStrength": 0.5})";
+    ASSERT_TRUE(app::saveVolume(file, 0.3f));
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(nlohmann::ordered_json::parse(text).dump(),
+              R"({"keys":{"Action":["F"]},"volume":0.3,"rumbleStrength":0.5})");
+
+    std::ofstream(file) << "{broken";
+    EXPECT_FALSE(app::saveVolume(file, 0.9f));
+    std::ifstream again(file);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), "{broken");
+    EXPECT_TRUE(log.contains("not a JSON object, so the volume is not saved there"));
 }
 
 }  // namespace
