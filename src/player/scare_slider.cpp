@@ -40,6 +40,13 @@ void ScareSlider::LayOutTrack() {
         green->setOffsetMin({2 * g * x, green->offsetMin().y});
         green->setOffsetMax({0, green->offsetMax().y});
     }
+    if (host::ui::RectTransform* band = _perfectBackground.get()) {
+        const float share = std::clamp(_perfectShare, 0.0f, 1.0f);
+        band->anchorMin = {(1 - share) * 0.5f, band->anchorMin.y};
+        band->anchorMax = {(1 + share) * 0.5f, band->anchorMax.y};
+        band->setOffsetMin({0, band->offsetMin().y});
+        band->setOffsetMax({0, band->offsetMax().y});
+    }
 }
 
 void ScareSlider::StartSliderMove() {
@@ -102,7 +109,8 @@ void ScareSlider::reflect(host::data::ClassBuilder<ScareSlider>& b) {
         .range(0, 100)
         .field("_greenZoneAudioClip", &ScareSlider::_greenZoneAudioClip)
         .field("_perfectShare", &ScareSlider::_perfectShare)
-        .range(0, 1);
+        .range(0, 1)
+        .field("_perfectBackground", &ScareSlider::_perfectBackground);
 }
 
 }  // namespace Orvane

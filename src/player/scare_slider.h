@@ -37,7 +37,8 @@ class ScareSlider : public host::Component {
 
     static void reflect(host::data::ClassBuilder<ScareSlider>& b);
 
-    // Lays the red and green parts of the track out for _greenRedSlider.
+    // Lays the red and green parts of the track out for _greenRedSlider, and the perfect
+    // band in the middle _perfectShare of the green part.
     void LayOutTrack();
 
     host::Ref<host::ui::RectTransform> _sliderRT;         // level data
@@ -52,6 +53,8 @@ class ScareSlider : public host::Component {
     host::Vec3 _appearScale{};   // level data
     int _appearVibrations = 0;   // level data
     float _perfectShare = 0.5f;  // level data: the middle of the green zone that is perfect
+    // Marks that middle on the track: a child of the green part (level data, may be unset).
+    host::Ref<host::ui::RectTransform> _perfectBackground;
     std::shared_ptr<host::audio::AudioClip> _greenZoneAudioClip;  // level data
 
 private:

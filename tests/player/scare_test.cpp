@@ -385,6 +385,28 @@ TEST_F(Scaring, TheTrackIsRedUpToTheThresholdAndGreenFromIt) {
     EXPECT_FLOAT_EQ(green->rect().size().x, 240);
 }
 
+// The perfect band marks the middle half of the green part, where a tap scores "Perfect!".
+class ScareTrack : public hiding_test::HidingScene {};
+
+TEST_F(ScareTrack, ThePerfectBandIsTheMiddleOfTheGreenWhereATapIsPerfect) {
+    auto* band = scene()
+                     .createObject("Perfect", &green->transform())
+                     ->addComponent<host::ui::RectTransform>();
+    band->anchorMin = {0, 0};
+    band->anchorMax = {1, 1};
+    slider->_perfectBackground = band;
+    slider->_greenRedSlider = 0.6f;
+    load();
+    // 800 wide, green from 480: 320 of green, its middle half from 560 to 720.
+    EXPECT_FLOAT_EQ(band->rect().size().x, 160);
+    for (float value : {0.69f, 0.71f, 0.89f, 0.91f}) {
+        const bool inBand = value * 800 >= 480 + 80 && value * 800 <= 800 - 80;
+        EXPECT_EQ(GradeScare(value, 0.6f, true, slider->_perfectShare) == ScareGrade::Perfect,
+                  inBand)
+            << value;
+    }
+}
+
 // A level's own swing reaches the slider when the scare screen loads: a field left at 0 keeps
 // the scene's value (speed pi, green from 0.7 in this scene), and the track is laid out for
 // the level's green zone.
