@@ -1,6 +1,7 @@
 // The shipped pictures and sounds load through the level-data store as the game asks for them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +42,19 @@ TEST_F(ShippedMedia, APictureIsASpriteAndATextureAndASoundIsAClip) {
     auto clip = store.asset<host::audio::AudioClip>("sounds/scare.wav");
     ASSERT_TRUE(clip);
     EXPECT_NEAR(clip->length(), 0.9f, 0.01f);
+}
+
+// The music plays on for a minute before it repeats, and its end runs into its start with no
+// step larger than the music takes from one sample to the next anywhere inside it.
+TEST_F(ShippedMedia, TheMusicLoopsForAMinuteWithoutASeam) {
+    host::data::DataStore store(engine, registry, assets, "assets");
+    auto music = store.asset<host::audio::AudioClip>("sounds/music_loop.wav");
+    ASSERT_TRUE(music && music->channels == 1 && music->samples.size() > 1);
+    EXPECT_GE(music->length(), 60);
+    int largestStep = 0;
+    for (std::size_t i = 1; i < music->samples.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(music->samples[i] - music->samples[i - 1]));
+    EXPECT_LE(std::abs(music->samples.front() - music->samples.back()), largestStep);
 }
 
 TEST_F(ShippedMedia, ABrokenPictureOrSoundIsAnErrorOfThatFile) {
