@@ -26,6 +26,7 @@ bool OpenAlMixer::init(std::string& error) {
     context_ = context;
     alGenSources(ALsizei(kSources), sources_.data());
     voiceOf_.fill(0);
+    masterVolume_ = -1;
     return true;
 }
 
@@ -59,8 +60,10 @@ int OpenAlMixer::play(const host::audio::AudioClip& clip, float volume, bool loo
         found = buffers_.emplace(key, buffer).first;
     }
     if (found->second == 0) return 0;
-    // The first source not playing, as the desktop mixer takes its first free channel.
-    for (std::size_t i = 0; i < kSources; ++i) {
+    // A source not playing, looked for from the one after the last taken: each look is a
+    // call out to the page, and that one is most likely free.
+    for (std::size_t n = 0; n < kSources; ++n) {
+        const std::size_t i = (lastSource_ + 1 + n) % kSources;
         ALint state = 0;
         alGetSourcei(sources_[i], AL_SOURCE_STATE, &state);
         if (state == AL_PLAYING) continue;
@@ -69,6 +72,7 @@ int OpenAlMixer::play(const host::audio::AudioClip& clip, float volume, bool loo
         alSourcef(sources_[i], AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
         alSourcePlay(sources_[i]);
         voiceOf_[i] = nextVoice_++;
+        lastSource_ = i;
         return voiceOf_[i];
     }
     return 0;  // every source busy: the sound is dropped, as on the desktop
@@ -99,7 +103,11 @@ void OpenAlMixer::setVolume(int voice, float volume) {
 }
 
 void OpenAlMixer::setMasterVolume(float volume) {
-    if (context_) alListenerf(AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
+    // The game sets it every frame; the page's audio graph is touched only when it changes.
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    if (!context_ || volume == masterVolume_) return;
+    alListenerf(AL_GAIN, volume);
+    masterVolume_ = volume;
 }
 
 }  // namespace app::web

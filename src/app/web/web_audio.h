@@ -1,5 +1,6 @@
 // The browser's sound device behind the audio service: emscripten's OpenAL over Web Audio,
-// 32 sources as the desktop mixer has channels, one buffer per clip made at its first play.
+// 32 sources as the desktop mixer has channels (taken in turn), one buffer per clip made at its
+// first play.
 // The page resumes the audio context at the first touch, click or key (browsers start sound
 // only then); until that the voices play silently. Does not support: clips of more than two
 // channels (not played, said once in the log), streaming.
@@ -41,6 +42,8 @@ private:
     std::array<int, kSources> voiceOf_{};                // the voice that last used each source
     std::unordered_map<std::string, unsigned> buffers_;  // by the clip's asset path
     int nextVoice_ = 1;
+    std::size_t lastSource_ = kSources - 1;  // the source the last sound took
+    float masterVolume_ = -1;                // the listener's gain as last set; -1 none yet
 };
 
 }  // namespace app::web

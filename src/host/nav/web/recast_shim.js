@@ -30,8 +30,74 @@ mergeInto(LibraryManager.library, {
                 var rc = new R.Recast();
                 SpookNav.nullArea = rc.get_NULL_AREA();
                 R.destroy(rc);
+                SpookNav.direct(R);
             }
             return SpookNav.R;
+        },
+        // The queries an agent makes every frame call the bindings' exported entry points
+        // themselves, with pointers into that module's memory: no wrapper objects, no arrays
+        // made per call, values read and written in place. That takes the layouts of its small
+        // value types (Vec3 as three floats, the Refs as one value), checked here once.
+        direct: function (R) {
+            var need = function (name) {
+                var f = R['_emscripten_bind_' + name];
+                if (typeof f !== 'function') throw new Error('the navigation module has no ' + name);
+                return f;
+            };
+            SpookNav.fn = {
+                nearest: need('NavMeshQuery_findNearestPoly_6'),
+                path: need('NavMeshQuery_findPath_7'),
+                closest: need('NavMeshQuery_closestPointOnPoly_4'),
+                straight: need('NavMeshQuery_findStraightPath_9'),
+                move: need('NavMeshQuery_moveAlongSurface_7'),
+                height: need('NavMeshQuery_getPolyHeight_3'),
+                include: need('dtQueryFilter_setIncludeFlags_1'),
+                sizeOf: {
+                    UnsignedIntArray: need('UnsignedIntArray_get_size_0'),
+                    FloatArray: need('FloatArray_get_size_0'),
+                    UnsignedCharArray: need('UnsignedCharArray_get_size_0')
+                },
+                dataOf: {
+                    UnsignedIntArray: need('UnsignedIntArray_getDataPointer_0'),
+                    FloatArray: need('FloatArray_getDataPointer_0'),
+                    UnsignedCharArray: need('UnsignedCharArray_getDataPointer_0')
+                },
+                setSize: need('UnsignedIntArray_set_size_1')
+            };
+            var v = new R.Vec3(1.5, -2.25, 3.125), u = new R.UnsignedIntRef();
+            var f = new R.FloatRef(), n = new R.IntRef();
+            u.set_value(0x89abcdef);
+            f.set_value(-7.5);
+            n.set_value(-12345);
+            var at = v.ptr >> 2;
+            var laidOut = R.HEAPF32[at] === 1.5 && R.HEAPF32[at + 1] === -2.25 &&
+                          R.HEAPF32[at + 2] === 3.125 && R.HEAPU32[u.ptr >> 2] === 0x89abcdef &&
+                          R.HEAPF32[f.ptr >> 2] === -7.5 && R.HEAP32[n.ptr >> 2] === -12345;
+            [v, u, f, n].forEach(function (o) { R.destroy(o); });
+            if (!laidOut) throw new Error('the navigation module\'s values are not laid out as expected');
+            // Room for two input points, kept for the module's life.
+            SpookNav.scratch = R._malloc(32);
+        },
+        // Our point at ptr into the scratch block's slot (0 or 1); returns its address there.
+        putIn: function (slot, ptr) {
+            var F = SpookNav.R.HEAPF32, to = (SpookNav.scratch >> 2) + slot * 3, i = ptr >> 2;
+            F[to] = HEAPF32[i];
+            F[to + 1] = HEAPF32[i + 1];
+            F[to + 2] = HEAPF32[i + 2];
+            return SpookNav.scratch + slot * 12;
+        },
+        // The Vec3 at that module's address into ours at ptr.
+        getOut: function (theirs, ptr) {
+            var F = SpookNav.R.HEAPF32, from = theirs >> 2, i = ptr >> 2;
+            HEAPF32[i] = F[from];
+            HEAPF32[i + 1] = F[from + 1];
+            HEAPF32[i + 2] = F[from + 2];
+        },
+        // The filter's include flags, set only when they change.
+        include: function (m, flags) {
+            if (m.flags === flags) return;
+            SpookNav.fn.include(m.filter.ptr, flags);
+            m.flags = flags;
         },
         failed: function (status) {
             return ((status >>> 0) & SpookNav.st.failure) !== 0;
@@ -52,34 +118,33 @@ mergeInto(LibraryManager.library, {
             var i = ptr >> 2;
             return [HEAPF32[i], HEAPF32[i + 1], HEAPF32[i + 2]];
         },
-        putVec: function (ptr, x, y, z) {
-            var i = ptr >> 2;
-            HEAPF32[i] = x;
-            HEAPF32[i + 1] = y;
-            HEAPF32[i + 2] = z;
-        },
         mesh: function (handle) {
             var m = SpookNav.meshes[handle];
             if (!m) throw new Error('no navigation mesh ' + handle);
             return m;
         },
-        // A reused output array of at least n elements.
+        // A reused array of that module's with at least n elements.
         sized: function (m, key, Class, n) {
             var a = m[key];
             if (!a) a = m[key] = new SpookNav.R[Class]();
-            if (a.get_size() < n) a.resize(n);
+            if (SpookNav.fn.sizeOf[Class](a.ptr) < n) a.resize(n);
             return a;
         },
-        copyOut: function (heapName, from, ourHeap, toPtr, n) {
-            var p = from.getDataPointer() >> (heapName === 'HEAPU8' ? 0 : 2);
-            ourHeap.set(SpookNav.heap(heapName).subarray(p, p + n), toPtr >> (heapName === 'HEAPU8' ? 0 : 2));
+        // The address of an array's elements (read each time: a call may move them).
+        dataOf: function (Class, a) {
+            return SpookNav.fn.dataOf[Class](a.ptr);
         },
-        // Our polygon refs into a reused array of the other module's.
+        // n 32-bit words from that module's address to ours (a loop: the counts are small).
+        wordsOut: function (theirs, ptr, n) {
+            var U = SpookNav.R.HEAPU32, from = theirs >> 2, to = ptr >> 2;
+            for (var i = 0; i < n; ++i) HEAPU32[to + i] = U[from + i];
+        },
+        // Our polygon refs into a reused array of the other module's, sized to them.
         polys: function (m, key, ptr, n) {
             var a = SpookNav.sized(m, key, 'UnsignedIntArray', n);
-            SpookNav.heap('HEAPU32').set(HEAPU32.subarray(ptr >> 2, (ptr >> 2) + n),
-                                         a.getDataPointer() >> 2);
-            a.set_size(n);
+            var U = SpookNav.R.HEAPU32, to = SpookNav.dataOf('UnsignedIntArray', a) >> 2;
+            for (var i = 0, from = ptr >> 2; i < n; ++i) U[to + i] = HEAPU32[from + i];
+            SpookNav.fn.setSize(a.ptr, n);
             return a;
         },
         free: function (m) {
@@ -296,6 +361,8 @@ mergeInto(LibraryManager.library, {
         }
         temps.forEach(function (o) { R.destroy(o); });
         m.filter = new R.dtQueryFilter();
+        m.filter.setIncludeFlags(0xffff);
+        m.flags = 0xffff;
         m.nearestRef = new R.UnsignedIntRef();
         m.nearestPt = new R.Vec3();
         m.overPoly = new R.BoolRef();
@@ -368,90 +435,96 @@ mergeInto(LibraryManager.library, {
 
     spook_nav_nearest__deps: ['$SpookNav'],
     spook_nav_nearest: function (handle, centerPtr, extentsPtr, flags, outPtr) {
-        SpookNav.module();
-        var m = SpookNav.mesh(handle);
-        m.filter.setIncludeFlags(flags);
-        m.nearestRef.set_value(0);
-        m.query.findNearestPoly(SpookNav.vec(centerPtr), SpookNav.vec(extentsPtr), m.filter,
-                                m.nearestRef, m.nearestPt, m.overPoly);
-        m.filter.setIncludeFlags(0xffff);
-        var ref = m.nearestRef.get_value() >>> 0;
-        if (ref) SpookNav.putVec(outPtr, m.nearestPt.get_x(), m.nearestPt.get_y(), m.nearestPt.get_z());
+        var m = SpookNav.mesh(handle), fn = SpookNav.fn;
+        SpookNav.include(m, flags);
+        var refPtr = m.nearestRef.ptr;
+        SpookNav.R.HEAPU32[refPtr >> 2] = 0;
+        fn.nearest(m.query.ptr, SpookNav.putIn(0, centerPtr), SpookNav.putIn(1, extentsPtr),
+                   m.filter.ptr, refPtr, m.nearestPt.ptr, m.overPoly.ptr);
+        var ref = SpookNav.R.HEAPU32[refPtr >> 2] >>> 0;
+        if (ref) SpookNav.getOut(m.nearestPt.ptr, outPtr);
         return ref;
     },
 
     // Writes at most max polygons to pathPtr; returns the count, -1 on failure; *partial.
     spook_nav_find_path__deps: ['$SpookNav'],
     spook_nav_find_path: function (handle, start, end, startPtr, endPtr, pathPtr, max, partialPtr) {
-        SpookNav.module();
-        var m = SpookNav.mesh(handle);
+        var m = SpookNav.mesh(handle), fn = SpookNav.fn;
+        SpookNav.include(m, 0xffff);
         var path = SpookNav.sized(m, 'pathArray', 'UnsignedIntArray', max);
-        path.set_size(max);
-        var st = m.query.findPath(start >>> 0, end >>> 0, SpookNav.vec(startPtr),
-                                  SpookNav.vec(endPtr), m.filter, path, max) >>> 0;
+        fn.setSize(path.ptr, max);
+        var st = fn.path(m.query.ptr, start >>> 0, end >>> 0, SpookNav.putIn(0, startPtr),
+                         SpookNav.putIn(1, endPtr), m.filter.ptr, path.ptr, max) >>> 0;
         if (SpookNav.failed(st)) return -1;
-        var count = Math.min(path.get_size(), max);
-        SpookNav.copyOut('HEAPU32', path, HEAPU32, pathPtr, count);
+        var count = Math.min(fn.sizeOf.UnsignedIntArray(path.ptr), max);
+        SpookNav.wordsOut(SpookNav.dataOf('UnsignedIntArray', path), pathPtr, count);
         HEAP32[partialPtr >> 2] = (st & SpookNav.st.partial) ? 1 : 0;
         return count;
     },
 
     spook_nav_closest__deps: ['$SpookNav'],
     spook_nav_closest: function (handle, ref, posPtr, outPtr) {
-        SpookNav.module();
         var m = SpookNav.mesh(handle);
-        var pos = SpookNav.vec(posPtr);
-        var st = m.query.closestPointOnPoly(ref >>> 0, pos, m.closest, m.overPoly);
-        if (SpookNav.failed(st)) SpookNav.putVec(outPtr, pos[0], pos[1], pos[2]);
-        else SpookNav.putVec(outPtr, m.closest.get_x(), m.closest.get_y(), m.closest.get_z());
+        var st = SpookNav.fn.closest(m.query.ptr, ref >>> 0, SpookNav.putIn(0, posPtr),
+                                     m.closest.ptr, m.overPoly.ptr) >>> 0;
+        if (SpookNav.failed(st)) {
+            var i = posPtr >> 2, o = outPtr >> 2;
+            HEAPF32[o] = HEAPF32[i];
+            HEAPF32[o + 1] = HEAPF32[i + 1];
+            HEAPF32[o + 2] = HEAPF32[i + 2];
+        } else {
+            SpookNav.getOut(m.closest.ptr, outPtr);
+        }
     },
 
     // Corners to pointsPtr (x, y, z), flagsPtr (bytes), refsPtr; returns their count.
     spook_nav_straight__deps: ['$SpookNav'],
     spook_nav_straight: function (handle, startPtr, endPtr, pathPtr, count, pointsPtr, flagsPtr,
                                   refsPtr, max) {
-        SpookNav.module();
-        var m = SpookNav.mesh(handle);
+        var m = SpookNav.mesh(handle), R = SpookNav.R;
         var path = SpookNav.polys(m, 'corridorArray', pathPtr, count);
         var pts = SpookNav.sized(m, 'straightArray', 'FloatArray', max * 3);
         var flags = SpookNav.sized(m, 'flagArray', 'UnsignedCharArray', max);
         var refs = SpookNav.sized(m, 'refArray', 'UnsignedIntArray', max);
-        m.countRef.set_value(0);
-        var st = m.query.findStraightPath(SpookNav.vec(startPtr), SpookNav.vec(endPtr), path,
-                                          pts, flags, refs, m.countRef, max, 0) >>> 0;
-        var n = m.countRef.get_value();
+        var countPtr = m.countRef.ptr;
+        R.HEAP32[countPtr >> 2] = 0;
+        var st = SpookNav.fn.straight(m.query.ptr, SpookNav.putIn(0, startPtr),
+                                      SpookNav.putIn(1, endPtr), path.ptr, pts.ptr, flags.ptr,
+                                      refs.ptr, countPtr, max, 0) >>> 0;
+        var n = R.HEAP32[countPtr >> 2];
         if (SpookNav.failed(st) || n <= 0) return 0;
         n = Math.min(n, max);
-        SpookNav.copyOut('HEAPF32', pts, HEAPF32, pointsPtr, n * 3);
-        SpookNav.copyOut('HEAPU8', flags, HEAPU8, flagsPtr, n);
-        SpookNav.copyOut('HEAPU32', refs, HEAPU32, refsPtr, n);
+        SpookNav.wordsOut(SpookNav.dataOf('FloatArray', pts), pointsPtr, n * 3);
+        SpookNav.wordsOut(SpookNav.dataOf('UnsignedIntArray', refs), refsPtr, n);
+        var B = R.HEAPU8, from = SpookNav.dataOf('UnsignedCharArray', flags);
+        for (var i = 0; i < n; ++i) HEAPU8[flagsPtr + i] = B[from + i];
         return n;
     },
 
     // Returns the visited count (to visitedPtr, first to last), -1 when the move cannot start.
     spook_nav_move__deps: ['$SpookNav'],
     spook_nav_move: function (handle, start, startPtr, endPtr, outPtr, visitedPtr, max) {
-        SpookNav.module();
-        var m = SpookNav.mesh(handle);
+        var m = SpookNav.mesh(handle), fn = SpookNav.fn;
+        SpookNav.include(m, 0xffff);
         var visited = SpookNav.sized(m, 'visitedArray', 'UnsignedIntArray', max);
-        visited.set_size(max);
-        var st = m.query.moveAlongSurface(start >>> 0, SpookNav.vec(startPtr),
-                                          SpookNav.vec(endPtr), m.filter, m.resultPos, visited,
-                                          max) >>> 0;
+        fn.setSize(visited.ptr, max);
+        var st = fn.move(m.query.ptr, start >>> 0, SpookNav.putIn(0, startPtr),
+                         SpookNav.putIn(1, endPtr), m.filter.ptr, m.resultPos.ptr, visited.ptr,
+                         max) >>> 0;
         if (SpookNav.failed(st)) return -1;
-        var n = Math.min(visited.get_size(), max);
-        SpookNav.copyOut('HEAPU32', visited, HEAPU32, visitedPtr, n);
-        SpookNav.putVec(outPtr, m.resultPos.get_x(), m.resultPos.get_y(), m.resultPos.get_z());
+        var n = Math.min(fn.sizeOf.UnsignedIntArray(visited.ptr), max);
+        SpookNav.wordsOut(SpookNav.dataOf('UnsignedIntArray', visited), visitedPtr, n);
+        SpookNav.getOut(m.resultPos.ptr, outPtr);
         return n;
     },
 
     spook_nav_height__deps: ['$SpookNav'],
     spook_nav_height: function (handle, ref, posPtr, heightPtr) {
-        SpookNav.module();
         var m = SpookNav.mesh(handle);
-        var st = m.query.getPolyHeight(ref >>> 0, SpookNav.vec(posPtr), m.height) >>> 0;
+        var st = SpookNav.fn.height(m.query.ptr, ref >>> 0, SpookNav.putIn(0, posPtr),
+                                    m.height.ptr) >>> 0;
         if (SpookNav.failed(st)) return 0;
-        HEAPF32[heightPtr >> 2] = m.height.get_value();
+        HEAPF32[heightPtr >> 2] = SpookNav.R.HEAPF32[m.height.ptr >> 2];
         return 1;
     },
 
