@@ -17,7 +17,8 @@ const types = {
 };
 
 // Serves the files of the roots (the first that has the path). Resolves to the server.
-export async function serve(roots, { host = '127.0.0.1', port = 0 } = {}) {
+// headers: more headers on every file (a benchmark's cross-origin isolation).
+export async function serve(roots, { host = '127.0.0.1', port = 0, headers = {} } = {}) {
   const server = createServer(async (request, response) => {
     let path;
     try {
@@ -37,7 +38,7 @@ export async function serve(roots, { host = '127.0.0.1', port = 0 } = {}) {
         if (!(await stat(file)).isFile()) continue;
         const body = await readFile(file);
         response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream',
-                                  'Content-Length': body.length, 'Cache-Control': 'no-cache' });
+                                  'Content-Length': body.length, 'Cache-Control': 'no-cache', ...headers });
         response.end(body);
         return;
       } catch { /* the next root */ }

@@ -3,16 +3,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <stdexcept>
+
+#include "node_program.h"
 
 namespace nav_probe {
 namespace {
@@ -60,35 +58,11 @@ float farthestFrom(const std::vector<float>& from, const std::vector<float>& pat
 }  // namespace
 
 Outcome runInBrowserBuild(const Case& c, std::uint32_t seed) {
-    const std::filesystem::path probe = SPOOK_WEB_PROBE;
-    if (!std::filesystem::exists(probe))
-        throw std::runtime_error(probe.string() +
-                                 " is missing: build the web preset first (./test does)");
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() /
         ("nav_probe_case_" + std::to_string(::getpid()) + "_" + std::to_string(seed) + ".bin");
     save(c, file);
-    const std::filesystem::path errors = file.string() + ".err";
-    const std::string command = "node '" + probe.string() + "' '" + file.string() + "' " +
-                                std::to_string(seed) + " 2>'" + errors.string() + "'";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    if (!pipe) throw std::runtime_error("cannot run " + command);
-    std::string text;
-    std::array<char, 65536> buf;
-    for (std::size_t n; (n = std::fread(buf.data(), 1, buf.size(), pipe.get())) > 0;)
-        text.append(buf.data(), n);
-    const int status = ::pclose(pipe.release());
-    if (status != 0) {
-        // The end of what it said (a thrown error comes with a line of the whole script).
-        std::ifstream in(errors);
-        std::string said((std::istreambuf_iterator<char>(in)), {});
-        if (said.size() > 1500) said = "..." + said.substr(said.size() - 1500);
-        throw std::runtime_error(command + " failed (status " + std::to_string(status) +
-                                 "; the case is kept): " + said);
-    }
-    std::filesystem::remove(file);
-    std::filesystem::remove(errors);
-    return fromText(text);
+    return fromText(web_test::runUnderNode(SPOOK_WEB_PROBE, file, std::to_string(seed)));
 }
 
 Comparison compare(const Outcome& desktop, const Outcome& browser) {
