@@ -8,20 +8,27 @@ import { serve } from '../../web/serve.mjs';
 export const repo = new URL('../../', import.meta.url).pathname;
 const puppeteer = createRequire(repo + 'web/package.json')('puppeteer-core');
 
-// The site as ./play --web serves it, on 127.0.0.1 at a free port.
-export async function serveSite(roots) {
-  const server = await serve(roots, { port: 0 });
+// The site as ./play --web serves it, on 127.0.0.1 at a free port. isolated: the page
+// cross-origin isolated, so that its clock reads microseconds (else a tenth of a millisecond).
+export async function serveSite(roots, { isolated = false } = {}) {
+  const headers = isolated ? { 'Cross-Origin-Opener-Policy': 'same-origin',
+                               'Cross-Origin-Embedder-Policy': 'require-corp' } : {};
+  const server = await serve(roots, { port: 0, headers });
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
 }
 
 // Debian's Chromium, headless, WebGL2 on its software rasteriser. As root it needs
-// --no-sandbox, which is given only then.
+// --no-sandbox, which is given only then. Its screen and window are made taller than any page
+// a test emulates: headless, they are 800 x 600, and a finger that moves beyond them is not
+// followed (the page gets its touchstart and touchend but no touchmove), so a drag low on a
+// phone-sized page went nowhere.
 // extra: more switches (to take WebGL or WebAssembly away); userDataDir: a profile that
 // outlives the browser (the page's storage across a restart).
 export async function launch({ extra = [], userDataDir } = {}) {
   const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
                 '--ignore-gpu-blocklist', '--autoplay-policy=user-gesture-required',
-                '--disable-background-timer-throttling', '--disable-renderer-backgrounding'];
+                '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+                '--screen-info={1200x1200}', '--window-size=1200,1200'];
   args.push(...extra);
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return puppeteer.launch({

@@ -17,9 +17,6 @@ if (!existsSync(join(site, 'spookhide.js'))) {
   console.log('the web build has no game module yet; skipped');
   process.exit(77);
 }
-// Out of hiding after a scare, a finger where the scare button stood does not reach the
-// joystick for a while; the thumb goes down to the left of it.
-const beside = { x: 90, y: 560 };
 const returning = { CurrentLevelIndex: 1, IsLevelRandom: false, WasTutorial: true, IsVibroOn: true, IsSoundOn: true };  // a finger on the floating joystick, low in the middle
 
 const record = (page) => page.evaluate(() => {
@@ -34,12 +31,14 @@ async function openGame(browser, server, log) {
 }
 
 // The living room: into the sofa, and each time the slider comes up with someone in reach,
-// a tap at the top of its swing; out again after each scare, so back in with a step down.
+// a tap at the top of its swing; out again after each scare, so back in with a step down,
+// the thumb put down where the scare button stood two frames after the monster came out
+// (the fresh joystick takes it at once: the monster moves).
 async function winLivingRoom(me, onPlay) {
   const start = await me.frames();
   await me.drag(stick, -0.29, 0.96, 58);
   await onPlay();
-  let shownAt = null, appearAt = null, scares = 0;
+  let shownAt = null, appearAt = null, scares = 0, spot = null;
   for (let f = await me.frames(); f < start + 6000 && (await me.state()) !== 'Win'; f = await me.frames()) {
     for (const e of await me.events()) {
       if (e.type === 'slider') shownAt = e.shown ? e.frame : null;
@@ -48,15 +47,25 @@ async function winLivingRoom(me, onPlay) {
       if (e.type === 'scare' && e.green) ++scares;
     }
     if (shownAt !== null && f >= shownAt + 70) {
-      if (await me.point('ScareButton')) await me.tap('ScareButton');
+      const at = await me.point('ScareButton');
+      if (at) {
+        spot = { x: at[0], y: at[1] };
+        await me.tap('ScareButton');
+      }
       shownAt = null;
-    } else if (appearAt !== null && f >= appearAt + 30) {
-      await me.drag(beside, 0, -1, 16);
+    } else if (appearAt !== null && f >= appearAt + 2) {
+      const from = { x: spot?.x ?? stick.x, y: spot?.y ?? stick.y };
+      const before = await me.position('Monster');
+      await me.drag(from, 0, -1, 16);
+      const after = await me.position('Monster');
+      assert.ok(!after || after[2] !== before[2],
+                `a drag from where the scare button stood (${from.x}, ${from.y}) right after ` +
+                `coming out moved nothing: ${before} then ${after}`);
       appearAt = null;
     } else {
       // On to the next thing to do, looking again at least every 20 frames.
       await me.to(Math.min(f + 20, shownAt !== null ? shownAt + 70 : Infinity,
-                           appearAt !== null ? appearAt + 30 : Infinity));
+                           appearAt !== null ? appearAt + 2 : Infinity));
     }
   }
   assert.equal(await me.state(), 'Win', `the living room was not won (${scares} green scares)`);

@@ -38,6 +38,13 @@ export class Player {
       return found ? window.spook.point.map((v) => v / ratio) : null;
     }, name);
   }
+  // An object's world position [x, y, z], or null.
+  position(name) {
+    return this.page.evaluate((n) => {
+      const found = window.spook.module.ccall('spook_world_point', 'number', ['string'], [n]);
+      return found ? window.spook.point : null;
+    }, name);
+  }
   async tap(name) {
     const p = await this.point(name);
     if (!p) throw new Error(`no ${name} to tap at frame ${await this.frames()}`);

@@ -48,6 +48,9 @@ EM_JS(void, tellPageEvent, (const char* json), {
 EM_JS(void, tellPagePoint, (double x, double y), {
     if (window.spook) window.spook.point = [x, y];
 });
+EM_JS(void, tellPagePoint3, (double x, double y, double z), {
+    if (window.spook) window.spook.point = [x, y, z];
+});
 // The page's hooks for its tests (web/page.js): a fixed 1/60 s a frame, and holding the game
 // still from a frame on while touches are sent, so that they land in a known frame.
 EM_JS(int, pageWantsFixedStep, (), {
@@ -209,6 +212,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE int spook_screen_point(const char* name) {
     const host::Vec2 centre = rect->worldRect().center();
     const float s = canvas->scaleFactor();
     tellPagePoint(centre.x * s, pageEngine->screenSize().y - centre.y * s);
+    return 1;
+}
+
+// An object's world position, for the page's tests to see it move: window.spook.point =
+// [x, y, z]; 0 when there is no such object.
+extern "C" EMSCRIPTEN_KEEPALIVE int spook_world_point(const char* name) {
+    if (!pageEngine || !name) return 0;
+    host::GameObject* target = pageEngine->scene().find(name);
+    if (!target) return 0;
+    const host::Vec3 p = target->transform().position();
+    tellPagePoint3(p.x, p.y, p.z);
     return 1;
 }
 
