@@ -58,7 +58,7 @@ void PlayerVisionChangingSystem::OnUpdate() {
     }
     if (!_isFlickerDone) return;
     _isFlickerDone = false;
-    FadeTo(_isFlickerGreen ? RedZoneColor() : GreenZoneColor(), _flickeringDurations, true);
+    FadeTo(_isFlickerGreen ? PulseLow() : PulseHigh(), _flickeringDurations, true);
 }
 
 void PlayerVisionChangingSystem::FadeTo(host::Color color, float duration, bool pulseLeg) {
@@ -94,6 +94,19 @@ host::Color PlayerVisionChangingSystem::RedZoneColor() const {
     return _colorBlindZones ? _colorBlindRedColor : _redZoneColor;
 }
 
+// With a waiting colour the disc breathes in it, between full and a faint copy, so a disc
+// with nobody in reach does not look like a tap's verdict; without one it pulses green-red.
+host::Color PlayerVisionChangingSystem::PulseHigh() const {
+    return _waitingColor.a > 0 ? _waitingColor : GreenZoneColor();
+}
+
+host::Color PlayerVisionChangingSystem::PulseLow() const {
+    if (_waitingColor.a <= 0) return RedZoneColor();
+    host::Color faint = _waitingColor;
+    faint.a *= 0.35f;
+    return faint;
+}
+
 void PlayerVisionChangingSystem::StyleSliderTrack() {
     if (!game->ScareScreen || !game->ScareScreen->ScareSlider) return;
     const ScareSlider& slider = *game->ScareScreen->ScareSlider;
@@ -118,7 +131,8 @@ void PlayerVisionChangingSystem::reflect(host::data::ClassBuilder<PlayerVisionCh
         .field("_colorBlindZones", &PlayerVisionChangingSystem::_colorBlindZones)
         .field("_colorBlindGreenColor", &PlayerVisionChangingSystem::_colorBlindGreenColor)
         .field("_colorBlindRedColor", &PlayerVisionChangingSystem::_colorBlindRedColor)
-        .field("_redZonePattern", &PlayerVisionChangingSystem::_redZonePattern);
+        .field("_redZonePattern", &PlayerVisionChangingSystem::_redZonePattern)
+        .field("_waitingColor", &PlayerVisionChangingSystem::_waitingColor);
 }
 
 }  // namespace Orvane

@@ -1,6 +1,7 @@
 // PlayerVisionChangingSystem: colours the scare-radius disc while the monster hides, so it
-// tells whether a tap would scare: with no mob in reach it pulses between green and red; while
-// the timing slider shows it fades, every frame, to the colour of the slider's zone.
+// tells whether a tap would scare: with no mob in reach it pulses between green and red (or,
+// with a _waitingColor, breathes softly in that colour: nothing to tap for yet); while the
+// timing slider shows it fades, every frame, to the colour of the slider's zone.
 // For players who cannot tell red from green (_colorBlindZones, on by default) the zones also
 // differ in brightness and pattern: the disc and the slider's track use a light green and a
 // dark red, and the track's red part is striped.
@@ -41,9 +42,13 @@ class PlayerVisionChangingSystem : public GameSystem, public IIniting, public IU
     host::Color _colorBlindGreenColor{0.6f, 1, 0.5f, 1};     // light: reads bright in grey
     host::Color _colorBlindRedColor{0.42f, 0.04f, 0.1f, 1};  // dark: reads dark in grey
     std::shared_ptr<host::ui::Sprite> _redZonePattern;       // stripes for the track's red part
+    host::Color _waitingColor{0, 0, 0, 0};  // the disc with nobody in reach; unset at alpha 0
 
 private:
     void FadeTo(host::Color color, float duration, bool pulseLeg);
+    // The two ends of the pulse with nobody in reach.
+    host::Color PulseHigh() const;
+    host::Color PulseLow() const;
     void StyleSliderTrack();
 };
 

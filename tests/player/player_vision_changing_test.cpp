@@ -117,6 +117,26 @@ TEST_F(PlayerVisionChanging, WithNoMobInReachTheDiscPulsesGreenFirstThenRedAndSo
     EXPECT_EQ(arrivals(2.1f), "GRGR");
 }
 
+TEST_F(PlayerVisionChanging, WithAWaitingColourTheDiscBreathesInItAndTheSliderStillGivesTheZone) {
+    const Color waiting{0.86f, 0.82f, 1, 0.4f};
+    system->_waitingColor = waiting;
+    system->OnInit();
+    slider->gameObject().setActive(false);
+    hideable->IsHiding = true;
+    std::string seen;
+    for (int i = 0; i < 2.1f * 60; ++i) {
+        frame();
+        EXPECT_FALSE(disc() == kGreen || disc() == kRed) << "no zone colour with nobody in reach";
+        const char now = disc() == waiting ? 'W' : disc().a < waiting.a * 0.36f ? 'f' : '-';
+        if (now != '-' && (seen.empty() || seen.back() != now)) seen += now;
+    }
+    EXPECT_EQ(seen, "WfWf") << "full, faint, full, faint";
+
+    showSlider(0.9f);
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(disc(), kGreen) << "someone in reach: the zone's colour again";
+}
+
 TEST_F(PlayerVisionChanging, ALegRunningWhenTheMonsterComesOutEndsOnItsOwnAndTheNextHideGoesOn) {
     system->OnInit();
     slider->gameObject().setActive(false);
