@@ -112,6 +112,7 @@ void CameraInstaller::Resize() {
         if (!camera) continue;
         float horizontal = 2.0f * std::atan(std::tan(b * 0.017453292f * 0.5f) * targetAspect);
         float value = 2.0f * std::atan(std::tan(horizontal * 0.5f) / screenAspect) * 57.29578f;
+        if (keepSetUpOnWiderScreens && screenAspect > targetAspect) value = b;
         binding.setValue(*camera, value);
     }
 }
@@ -123,6 +124,7 @@ void CameraInstaller::reflect(host::data::ClassBuilder<CameraInstaller>& b) {
     b.field("cameras", &CameraInstaller::cameras);
     b.field("targetResolution", &CameraInstaller::targetResolution);
     b.field("screenRatioClamp", &CameraInstaller::screenRatioClamp);
+    b.field("keepSetUpOnWiderScreens", &CameraInstaller::keepSetUpOnWiderScreens);
 }
 
 }  // namespace Orvane

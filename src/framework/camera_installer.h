@@ -1,7 +1,8 @@
 // CameraInstaller: keeps the horizontal field of view the cameras had at the target
-// resolution on any screen shape (priority 10). It reaches the cameras through the engine's
-// CameraInstaller::Lens service when one is provided (tests provide a stand-in), else through
-// the renderer's cameras. A window whose shape changes is resized for on the next frame.
+// resolution on any screen shape (priority 10), or on wider screens, if asked, the vertical. It
+// reaches the cameras through the engine's CameraInstaller::Lens service when one is provided
+// (tests provide a stand-in), else through the renderer's cameras. A window whose shape changes is
+// resized for on the next frame.
 #pragma once
 
 #include <functional>
@@ -47,6 +48,9 @@ class CameraInstaller : public host::Component {
     std::vector<host::Ref<host::Component>> cameras;
     host::Vec2 targetResolution{0, 0};  // width, height
     host::Vec2 screenRatioClamp{0, 1};  // minimum, maximum
+    // On a screen wider than the target (a landscape window) keep the set-up value instead of
+    // narrowing the view to the target's width: the view then gains width, not a keyhole.
+    bool keepSetUpOnWiderScreens = false;
     // Set-up value per camera, in recording order; empty until the start step.
     std::optional<std::vector<std::pair<host::Ref<host::Component>, float>>> fovDictionary;
 

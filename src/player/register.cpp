@@ -6,6 +6,7 @@
 #include "player/footstep_sounds.h"
 #include "player/hideable_component.h"
 #include "player/hideable_loading_system.h"
+#include "player/hiding_view_system.h"
 #include "player/joystick_loading_system.h"
 #include "player/level_slider.h"
 #include "player/monster_appear_system.h"
@@ -50,6 +51,7 @@ void registerClasses(host::data::Registry& r) {
     addSystem<TapToHideButtonLoading>(r);
     addSystem<PlayerHideSystem>(r);
     addSystem<CalmHideSystem>(r);
+    addSystem<HidingViewSystem>(r);
     addSystem<MonsterAppearSystem>(r);
     addSystem<PlayerScareSystem>(r);
     addSystem<ScareScreenLoadingSystem>(r);

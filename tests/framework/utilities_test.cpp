@@ -1,4 +1,5 @@
 #include <cmath>
+#include <tuple>
 
 #include "framework/camera_installer.h"
 #include "framework/collection_extensions.h"
@@ -76,6 +77,19 @@ TEST_F(CameraInstallerTest, KeepsTheHorizontalAngleOfTheTargetResolution) {
 TEST_F(CameraInstallerTest, OnTheTargetScreenTheValueStays) {
     start(1920, 1080);
     EXPECT_NEAR(camera->fov, 60, 1e-3);
+}
+
+TEST_F(CameraInstallerTest, KeepingTheSetUpOnWiderScreensLeavesThemTheirHeightNotAKeyhole) {
+    CameraInstaller* installer = start(1920, 1080);
+    installer->keepSetUpOnWiderScreens = true;
+    for (auto [w, h, wider] : {std::tuple{2560, 1080, true}, std::tuple{1024, 768, false}}) {
+        engine.setScreenSize(w, h);
+        installer->Resize();
+        if (wider)
+            EXPECT_NEAR(camera->fov, 60, 1e-3) << w << "x" << h << " keeps the set-up value";
+        else
+            EXPECT_GT(camera->fov, 60) << w << "x" << h << " still keeps the target's width";
+    }
 }
 
 TEST_F(CameraInstallerTest, AddingARecordedCameraOnlyLogs) {

@@ -142,9 +142,11 @@ Vec3 confineShift(const ViewBox& box, Vec3 position, const Quat& rotation, const
 
     // Moving ahead slides the room down the screen; then moving right slides it left. The
     // camera does not roll, so the second move leaves the first axis as it is.
-    // The interface's band at the top hides what is under it, so the room fits below it.
+    // The interface's bands at the top and the bottom hide what is under them, so the room
+    // fits between them (with at least a tenth of the view left to it).
     const float top = 1 - 2 * std::clamp(lens.topInset, 0.0f, 0.5f);
-    const float along = axisFit(box, position, rotation, lens, 1, ahead).fit(-1, top);
+    const float bottom = std::min(-1 + 2 * std::clamp(lens.bottomInset, 0.0f, 0.5f), top - 0.2f);
+    const float along = axisFit(box, position, rotation, lens, 1, ahead).fit(bottom, top);
     const Vec3 fitted = position + ahead * along;
     const float across = axisFit(box, fitted, rotation, lens, 0, right).fit(-1, 1);
     Vec3 shift = ahead * along + right * across;

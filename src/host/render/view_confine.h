@@ -19,7 +19,8 @@ struct ViewLens {
     float fieldOfViewDeg = 60;
     float orthographicSize = 5;
     float aspect = 1;
-    float topInset = 0;  // share of the view's height at the top that the interface covers
+    float topInset = 0;     // share of the view's height at the top that the interface covers
+    float bottomInset = 0;  // the same at the bottom
 };
 
 // The box's outline on screen, -1..1 across the view (x right, y up). Bottom, left and right
@@ -34,8 +35,8 @@ ScreenSpan boxOnScreen(const ViewBox& box, Vec3 position, const Quat& rotation,
 
 // The world-space move (y = 0) that brings a camera at position and rotation to where the box
 // fills its view: zero while it already does; along an axis where the box is smaller than the
-// view, the move that centres it. The box fits below the lens's top inset. Zero for a camera that
-// sees no ground plane axis (one looking straight along y with no right vector).
+// view, the move that centres it. The box fits between the lens's top and bottom insets. Zero for a
+// camera that sees no ground plane axis (one looking straight along y with no right vector).
 Vec3 confineShift(const ViewBox& box, Vec3 position, const Quat& rotation, const ViewLens& lens);
 
 }  // namespace host::render

@@ -40,8 +40,8 @@ Vec3 VirtualCamera::confinementShift(Vec3 goal, Vec3 look) const {
     // Judged at the pose the rig settles in, so damping never lets the clamp drift.
     const Quat rotation =
         dir.sqrMagnitude() > 1e-12f ? Quat::lookRotation(dir) : transform().rotation();
-    const ViewLens lens{cam->orthographic, cam->fieldOfView, cam->orthographicSize, cam->aspect(),
-                        confineTopInset};
+    const ViewLens lens{cam->orthographic, cam->fieldOfView, cam->orthographicSize,
+                        cam->aspect(),     confineTopInset,  confineBottomInset};
     const Vec3 shift = confineShift(*confinement_, goal, rotation, lens);
     const bool finite = std::isfinite(shift.x) && std::isfinite(shift.z);
     return finite ? shift : Vec3{};

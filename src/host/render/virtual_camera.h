@@ -39,6 +39,8 @@ class VirtualCamera final : public Component {
     // Share of the screen's height at the top under the interface (the HUD); a confined view
     // keeps the room below it, so nothing there hides behind the timer.
     float confineTopInset = 0;
+    // The same at the bottom (controls that stand over the room for a while, say).
+    float confineBottomInset = 0;
 
     void onEnable() override;
     void onDisable() override;
@@ -55,6 +57,8 @@ class VirtualCamera final : public Component {
             .field("priority", &VirtualCamera::priority)
             .range(-10000, 10000)
             .field("confineTopInset", &VirtualCamera::confineTopInset)
+            .range(0, 0.5f)
+            .field("confineBottomInset", &VirtualCamera::confineBottomInset)
             .range(0, 0.5f);
     }
 

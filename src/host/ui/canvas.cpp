@@ -5,6 +5,7 @@
 
 #include "host/core/engine.h"
 #include "host/ui/graphic.h"
+#include "host/ui/landscape_layout.h"
 #include "host/ui/rect_transform.h"
 #include "host/ui/slider.h"
 #include "host/ui/tree_walk.h"
@@ -60,7 +61,12 @@ Vec2 Canvas::screenToCanvas(Vec2 px) const {
 }
 
 void Canvas::layout() {
-    detail::forEachActive(transform(), [](Transform& t) {
+    const Vec2 shape = size();
+    const bool landscape = renderMode == RenderMode::ScreenSpace && shape.x > shape.y;
+    detail::forEachActive(transform(), [landscape](Transform& t) {
+        // Placement first: the groups and sliders below work from the rectangles.
+        if (auto* l = t.gameObject().getComponent<LandscapeLayout>(); l && l->enabled())
+            l->apply(landscape);
         if (auto* g = t.gameObject().getComponent<VerticalLayoutGroup>(); g && g->enabled())
             g->apply();
         if (auto* s = t.gameObject().getComponent<Slider>(); s && s->enabled()) s->apply();

@@ -5,6 +5,7 @@
 #include "host/ui/canvas.h"
 #include "host/ui/image.h"
 #include "host/ui/joystick.h"
+#include "host/ui/landscape_layout.h"
 #include "host/ui/rect_transform.h"
 #include "host/ui/slider.h"
 #include "host/ui/sprite.h"
@@ -50,6 +51,7 @@ void registerClasses(data::Registry& r) {
     r.addComponent<Button>();
     r.addComponent<Slider>();
     r.addComponent<VerticalLayoutGroup>();
+    r.addComponent<LandscapeLayout>();
     r.addComponent<Joystick>();
 }
 

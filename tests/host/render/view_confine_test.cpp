@@ -180,6 +180,20 @@ TEST(ViewConfine, TheRoomKeepsBelowTheInterfacesBandAtTheTop) {
     EXPECT_LT(fitted.top, 0.7f);
 }
 
+TEST(ViewConfine, TheRoomKeepsAboveABandAtTheBottomToo) {
+    // Looking past the front wall, the floor at the wall stops at the lower band's edge
+    // instead of the screen's: the band covers what lies beyond the wall, never the room.
+    const Quat rotation = rigRotation();
+    const Vec3 front = Vec3{0, 0, -12} + kFollowOffset;
+    for (float band : {0.0f, 0.3f}) {
+        ViewLens landscape = kLandscape;
+        landscape.bottomInset = band;
+        const ScreenSpan span = boxOnScreen(
+            kRoom, front + confineShift(kRoom, front, rotation, landscape), rotation, landscape);
+        EXPECT_NEAR(span.bottom, -1 + 2 * band, 1e-3f) << "band " << band;
+    }
+}
+
 TEST(ViewConfine, OrthographicViewIsClampedToo) {
     const Quat rotation = rigRotation();
     const ViewLens lens{true, 60, 3, 16.0f / 9};
