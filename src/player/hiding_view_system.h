@@ -21,7 +21,7 @@ class HidingViewSystem : public GameSystem, public IIniting, public IUpdating {
         b.field("_bottomInset", &HidingViewSystem::_bottomInset)
             .range(0, 0.5f)
             .field("_stepBack", &HidingViewSystem::_stepBack)
-            .range(0, 10);
+            .range(0, 20);
     }
 
     float _bottomInset = 0;  // share of the screen's height the controls cover; level data

@@ -140,6 +140,7 @@ bool wholeDomain(const std::string& name) {
     static const char* const kNames[] = {
         "VisabilityComponent._visionAngle", "VisionDrawComponent._visionAngle",
         "NavigationSurface.agentSlope",     "VirtualCamera.confineTopInset",
+        "HidingViewSystem._bottomInset",
         "CapsuleCollider.direction",  // an axis: 0, 1 or 2
         "LevelSlider.GreenZoneSize",        "ScareSlider._perfectShare",
         "PauseSystem._volumeStep",  // a share of the whole volume

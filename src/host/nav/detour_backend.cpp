@@ -244,7 +244,7 @@ void DetourBackend::bake(const BakeInput& in, const BakePlan& p) {
     tcp.walkableHeight = p.agentHeight;
     tcp.walkableRadius = p.agentRadius;
     tcp.walkableClimb = p.agentClimb;
-    tcp.maxSimplificationError = 0.5f;
+    tcp.maxSimplificationError = 1.3f;
     tcp.maxTiles = p.maxTiles;
     tcp.maxObstacles = kMaxObstacles;
     cache_ = dtAllocTileCache();

@@ -200,7 +200,7 @@ mergeInto(LibraryManager.library, {
         tcp.set_walkableHeight(height);
         tcp.set_walkableRadius(radius);
         tcp.set_walkableClimb(climb);
-        tcp.set_maxSimplificationError(0.5);
+        tcp.set_maxSimplificationError(1.3);
         tcp.set_maxTiles(maxTiles);
         tcp.set_maxObstacles(maxObstacles);
         m.allocator = new R.RecastLinearAllocator(tileBytes);
