@@ -36,6 +36,7 @@ void ScareFeedback::reflect(host::data::ClassBuilder<ScareFeedback>& b) {
         .field("_heightAbove", &ScareFeedback::_heightAbove)
         .field("_duration", &ScareFeedback::_duration)
         .field("_rise", &ScareFeedback::_rise)
+        .field("_clearance", &ScareFeedback::_clearance)
         .field("_margin", &ScareFeedback::_margin)
         .field("_bonusDelay", &ScareFeedback::_bonusDelay)
         .field("_perfectClip", &ScareFeedback::_perfectClip)
@@ -97,7 +98,10 @@ void ScareFeedback::Show(ScareGrade grade, int scared, host::Vec3 at, bool sound
     if (host::render::Camera* camera = host::render::Camera::main(scene());
         camera && screen.x > 0 && screen.y > 0) {
         const host::Vec3 p = camera->worldToScreenPoint(at + host::Vec3{0, _heightAbove, 0});
-        if (p.z >= 0) spot = {p.x / screen.x, p.y / screen.y};
+        const host::Vec3 foot = camera->worldToScreenPoint(at);
+        // Near the camera a height shows short: the line keeps clear of the monster's leap.
+        if (p.z >= 0 && foot.z >= 0)
+            spot = {p.x / screen.x, std::max(p.y, foot.y + _clearance * screen.y) / screen.y};
     }
     spot.x = std::clamp(spot.x, _margin.x, 1 - _margin.x);
     spot.y = std::clamp(spot.y, _margin.y, 1 - _margin.y);

@@ -2,6 +2,7 @@
 // shown above the hide place, the bonus for several people at once, and what the trace says.
 #include <gtest/gtest.h>
 
+#include "host/render/camera.h"
 #include "player/hiding_scene.h"
 #include "player/scare_feedback.h"
 #include "player/scare_grade.h"
@@ -205,6 +206,28 @@ TEST_F(ScareFeedbackShown, WithTheSoundOffTheLinesShowSilently) {
     EXPECT_EQ(line(), "Perfect!");
     EXPECT_EQ(bonusLine(), "Double scare!");
     EXPECT_EQ(sounds("perfect") + sounds("bonus"), 0);
+}
+
+// The line stands over the hide place on the screen, clear of the monster's leap, and always
+// whole on the screen however near its edge the hide place is.
+TEST_F(ScareFeedbackShown, StandsAboveTheHidePlaceAndInsideTheScreen) {
+    auto* cameraObject = scene().createObject("Camera");
+    cameraObject->transform().setPosition({0, 12, -6});
+    cameraObject->transform().setEulerAngles({55, 0, 0});
+    auto* camera = cameraObject->addComponent<host::render::Camera>();
+    const host::Vec2 screen = engine.screenSize();
+    for (host::Vec3 place : {host::Vec3{0, 0, 4}, host::Vec3{-30, 0, 4}}) {
+        SCOPED_TRACE(place.x);
+        feedback->Show(ScareGrade::Good, 1, place, false);
+        const host::Vec2 at = feedback->_panel->anchorMin;
+        const host::Vec3 foot = camera->worldToScreenPoint(place);
+        EXPECT_GE(at.y, foot.y / screen.y + feedback->_clearance - 1e-4f);
+        EXPECT_GE(at.x, feedback->_margin.x);
+        EXPECT_LE(at.x, 1 - feedback->_margin.x);
+        if (place.x == 0) {
+            EXPECT_NEAR(at.x, foot.x / screen.x, 1e-3f) << "right over it";
+        }
+    }
 }
 
 TEST(ScareBonusText, NamesHowManyWereScaredAtOnce) {
