@@ -50,12 +50,12 @@ class ScareFeedback : public host::Component {
     host::Color _perfectColor{1, 0.85f, 0.3f, 1};
     host::Color _goodColor{0.55f, 0.95f, 0.6f, 1};
     host::Color _missColor{1, 0.55f, 0.5f, 1};
-    float _heightAbove = 3.4f;         // metres above the hide place's foot, clear of heads
-    float _clearance = 0.17f;          // and at least this share of the screen above it
-    float _duration = 1.3f;            // seconds on screen
-    float _rise = 140;                 // canvas units it floats up meanwhile
-    host::Vec2 _margin{0.25f, 0.12f};  // viewport fractions kept clear of the screen's edges
-    float _bonusDelay = 0.25f;         // seconds after the grade's sound
+    float _heightAbove = 3.4f;        // metres above the hide place's foot, clear of heads
+    float _clearance = 0.17f;         // and at least this share of the screen above it
+    float _duration = 1.3f;           // seconds on screen
+    float _rise = 140;                // canvas units it floats up meanwhile
+    host::Vec2 _margin{0.25f, 0.2f};  // viewport fractions kept clear of the edges (and the HUD)
+    float _bonusDelay = 0.25f;        // seconds after the grade's sound
     std::shared_ptr<host::audio::AudioClip> _perfectClip, _goodClip, _earlyClip, _lateClip,
         _bonusClip;  // level data, each may be unset
 
