@@ -4,6 +4,7 @@
 #include "level/debug_state_keys.h"
 #include "level/delayed_appearing.h"
 #include "level/end_screen_showing_system.h"
+#include "level/fit_on_screen.h"
 #include "level/level_end_texts.h"
 #include "level/level_loading_system.h"
 #include "level/level_map_system.h"
@@ -39,6 +40,7 @@ void registerClasses(host::data::Registry& r) {
     addComponent<LevelEndTexts>(r);
     addComponent<LevelStarRule>(r);
     addComponent<LevelMapTile>(r);
+    addComponent<FitOnScreen>(r);
     addComponent<PulsingScale>(r);
     addComponent<ScreenFadeIn>(r);
     addComponent<DelayedAppearing>(r);

@@ -23,6 +23,11 @@ const record = (page) => page.evaluate(() => {
   const FS = window.spook.module.FS;
   return JSON.parse(JSON.parse(new TextDecoder().decode(FS.readFile('/persist/prefs.json'))).saveKey);
 });
+// The best-stars record beside it: {Version, Stars}.
+const bestStars = (page) => page.evaluate(() => {
+  const FS = window.spook.module.FS;
+  return JSON.parse(JSON.parse(new TextDecoder().decode(FS.readFile('/persist/stars.json'))).bestStars);
+});
 
 async function openGame(browser, server, log) {
   const page = await openPage(browser, server.url + '?step=fixed&seed=1', { log });
@@ -113,6 +118,8 @@ try {
   const won = await record(page);
   assert.equal(won.CurrentLevelIndex, 2, JSON.stringify(won));
   assert.equal(won.WasTutorial, true, JSON.stringify(won));
+  const stars = await bestStars(page);
+  assert.ok(stars.Stars[1] >= 1, 'the win earned the living room its stars: ' + JSON.stringify(stars));
   await me.tap('TapToStartButton');
   await waitForState(me, 'Game', 300);
   await me.tap('PauseButton');
@@ -143,8 +150,12 @@ try {
   assert.equal(back.CurrentLevelIndex, 2, 'the progress is kept: ' + JSON.stringify(back));
   assert.equal(back.IsSoundOn, false, 'the sound switch is kept');
   assert.equal(back.IsVibroOn, false, 'the vibration switch is kept');
+  assert.deepEqual(await bestStars(page), stars, 'the best stars are kept');
   await me.wait(30);
   assert.equal(await me.state(), 'TapToStart', 'the returning player is at the start screen');
+  await me.tap('LevelsButton');
+  await me.wait(30);
+  await page.screenshot({ path: join(out, 'level_map.png') });
   const errors = log.filter((l) => /error|Error/.test(l));
   assert.deepEqual(errors, [], 'no errors on the page');
   console.log(`tutorial won, the living room won by ${scares} green scares, progress and switches ` +

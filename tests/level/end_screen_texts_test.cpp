@@ -4,6 +4,7 @@
 
 #include "hideplaces/hide_place_component.h"
 #include "host/core/engine.h"
+#include "level/fit_on_screen.h"
 #include "host/core/game_object.h"
 #include "level/end_screen_showing_system.h"
 #include "level/level_end_texts.h"
@@ -96,6 +97,14 @@ TEST_F(LoseScreen, NamesTheCauseAndHowManyOfTheTargetWereScared) {
     system->OnInit();
     EXPECT_EQ(system->_message->text, end_text_defaults::kWreckedMessage);
     EXPECT_EQ(system->_summary->text, "0 of 3 scared");
+}
+
+TEST(FitOnScreen, APanelKeepsItsSizeWhereItFitsAndShrinksWholeOnAShortOrNarrowScreen) {
+    const host::Vec2 card{900, 1000};
+    EXPECT_FLOAT_EQ(FitScale(card, {0, 170}, 40, {1080, 1920}, 24), 1) << "a tall phone";
+    // Landscape, 1920 x 1080 units: 170 + 500 + 40 above the centre must fit in 540 - 24.
+    EXPECT_NEAR(FitScale(card, {0, 170}, 40, {1920, 1080}, 24), 516.0f / 710, 1e-5f);
+    EXPECT_NEAR(FitScale(card, {0, 0}, 0, {800, 1920}, 24), 376.0f / 450, 1e-5f) << "narrow";
 }
 
 }  // namespace
