@@ -34,6 +34,10 @@ std::size_t FormatTimerText(float remainingSeconds, std::span<char> out) {
     return written.size < out.size() ? written.size : out.size();
 }
 
+void ShowTimerSystem::OnInit() {
+    OnUpdate();
+}
+
 void ShowTimerSystem::OnUpdate() {
     if (!TimerText || !TimerImage)
         throw std::runtime_error("ShowTimerSystem on " + gameObject().path() +

@@ -21,8 +21,11 @@ namespace Orvane {
 // 0:00. Returns the length written (at most out.size()).
 std::size_t FormatTimerText(float remainingSeconds, std::span<char> out);
 
-class ShowTimerSystem : public GameSystem, public IUpdating {
+class ShowTimerSystem : public GameSystem, public IIniting, public IUpdating {
     HOST_COMPONENT(ShowTimerSystem)
+    // Writes the timer as play starts (after LoseCheckSystem stamps the start), so the frame
+    // the HUD opens on already reads the level's whole limit, not the text left in the widget.
+    void OnInit() override;
     // Throws when the text or the image is not set.
     void OnUpdate() override;
 

@@ -97,6 +97,18 @@ TEST_F(Hud, TheTimerCountsDownFromTheStartOfPlayAndTheFillDrains) {
     EXPECT_FLOAT_EQ(fill->fillAmount, 0);
 }
 
+// The HUD opens with play; its first frame reads the level's whole limit, as the start card
+// said it, not whatever the widget held before.
+TEST_F(Hud, TheTimerReadsTheWholeLimitOnTheFrameItOpens) {
+    frames(60);
+    timer->TimerText->text = "0:00";
+    game->TimeToLose = 100;
+    game->StartGameTime = static_cast<float>(engine.time().levelTime);
+    timer->OnInit();
+    EXPECT_EQ(text(), "1:40");
+    EXPECT_FLOAT_EQ(fill->fillAmount, 1);
+}
+
 // The last seconds look different from the first ones: the hurry colour on the text and the
 // fill, and a swell of the text at each new second; the widgets' own colours come back if
 // time is added (and a level without a hurry time never changes them).
