@@ -25,6 +25,7 @@ void HidingViewSystem::OnUpdate() {
         throw std::logic_error("HidingViewSystem: no player loaded before the first frame");
     host::render::VirtualCamera* camera = camera_.get();
     if (!camera) return;
+    // Held until the monster is out: the view stays put while a scare's animation plays.
     const bool hiding = game->Player->HideableComponent->IsHiding;
     if (hiding == hiding_) return;
     hiding_ = hiding;
