@@ -60,13 +60,22 @@ Vec2 Canvas::screenToCanvas(Vec2 px) const {
     return {px.x / s, (h - px.y) / s};
 }
 
+namespace {
+
+// Hidden elements too: one that pops in (a scale punch from its scale of the moment) must
+// already stand at its placement for this shape when it is shown.
+void applyLandscape(Transform& t, bool landscape) {
+    if (auto* l = t.gameObject().getComponent<LandscapeLayout>()) l->apply(landscape);
+    for (Transform* c : t.children()) applyLandscape(*c, landscape);
+}
+
+}  // namespace
+
 void Canvas::layout() {
     const Vec2 shape = size();
-    const bool landscape = renderMode == RenderMode::ScreenSpace && shape.x > shape.y;
-    detail::forEachActive(transform(), [landscape](Transform& t) {
-        // Placement first: the groups and sliders below work from the rectangles.
-        if (auto* l = t.gameObject().getComponent<LandscapeLayout>(); l && l->enabled())
-            l->apply(landscape);
+    // Placement first: the groups and sliders below work from the rectangles.
+    applyLandscape(transform(), renderMode == RenderMode::ScreenSpace && shape.x > shape.y);
+    detail::forEachActive(transform(), [](Transform& t) {
         if (auto* g = t.gameObject().getComponent<VerticalLayoutGroup>(); g && g->enabled())
             g->apply();
         if (auto* s = t.gameObject().getComponent<Slider>(); s && s->enabled()) s->apply();

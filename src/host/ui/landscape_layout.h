@@ -23,7 +23,8 @@ class LandscapeLayout : public Component {
     static void reflect(data::ClassBuilder<LandscapeLayout>& b);
 
     // Puts the rectangle in the placement for this shape; the canvas's layout calls it each
-    // frame. The portrait placement is the rectangle's as it stood before the first switch.
+    // frame, shown or hidden. The portrait placement is the rectangle's as it stood before the
+    // first call.
     void apply(bool landscape);
 
 private:
