@@ -23,6 +23,7 @@
 #include "player/calm_hide_system.h"
 #include "player/hideable_component.h"
 #include "player/hideable_loading_system.h"
+#include "player/hiding_view_system.h"
 #include "player/joystick_loading_system.h"
 #include "player/monster_appear_system.h"
 #include "player/player_anim_component.h"

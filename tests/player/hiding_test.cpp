@@ -159,6 +159,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, HidingWhenCalm,
                                            CalmCase{"PlaceWrecked", false, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// While the monster hides, the camera keeps the room above the scare controls and steps back;
+// out again, it is the walking camera it was.
+TEST_F(Hiding, TheCameraStepsBackAndKeepsTheRoomAboveTheControlsWhileTheMonsterHides) {
+    auto* rig = scene().createObject("VirtualCamera")->addComponent<host::render::VirtualCamera>();
+    rig->followOffset = {0, 16, -10};
+    rig->lookAtOffset = {0, 0, 1};
+    auto* view = addSystem<HidingViewSystem>();
+    view->_bottomInset = 0.35f;
+    view->_stepBack = 1.5f;
+    view->OnInit();
+
+    hideInWardrobe();
+    view->OnUpdate();
+    EXPECT_FLOAT_EQ(rig->confineBottomInset, 0.35f);
+    EXPECT_EQ(rig->followOffset, (host::Vec3{0, 16, -11.5f}));
+    EXPECT_EQ(rig->lookAtOffset, (host::Vec3{0, 0, -0.5f}));
+
+    hideable->IsAppearing = true;
+    appear->OnUpdate();
+    view->OnUpdate();
+    EXPECT_FLOAT_EQ(rig->confineBottomInset, 0);
+    EXPECT_EQ(rig->followOffset, (host::Vec3{0, 16, -10}));
+    EXPECT_EQ(rig->lookAtOffset, (host::Vec3{0, 0, 1}));
+}
+
 TEST_F(Hiding, LeavingAPlaceOutsideClearsItsHighlightAndHidesTheTapButton) {
     addMob("Grumpy", {-8, 0, 0})->IsAngry = true;
     touchWardrobe();
