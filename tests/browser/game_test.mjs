@@ -9,8 +9,8 @@ import assert from 'node:assert/strict';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launch, openPage, serveSite, waitFor } from './browser.mjs';
-import { Player, playTutorial, stick, waitForState } from './player.mjs';
+import { launch, serveSite, waitFor } from './browser.mjs';
+import { openGame, playTutorial, returnAs, stick, waitForState } from './player.mjs';
 
 const [site, out] = process.argv.slice(2);
 if (!existsSync(join(site, 'spookhide.js'))) {
@@ -28,12 +28,6 @@ const bestStars = (page) => page.evaluate(() => {
   const FS = window.spook.module.FS;
   return JSON.parse(JSON.parse(new TextDecoder().decode(FS.readFile('/persist/stars.json'))).bestStars);
 });
-
-async function openGame(browser, server, log) {
-  const page = await openPage(browser, server.url + '?step=fixed&seed=1', { log });
-  await waitFor(page, () => window.spook.firstFrame, 'the first frame', 60000);
-  return { page, me: new Player(page) };
-}
 
 // The living room: into the sofa, and each time the slider comes up with someone in reach,
 // a tap at the top of its swing; out again after each scare, so back in with a step down,
@@ -93,15 +87,7 @@ try {
 
   // A returning player's record (the guided room done too, as the e2e rules run has it) put
   // into the page's storage, and the page loaded again: the living room's start screen.
-  await me.release();
-  await page.evaluate((text) => new Promise((done, fail) => {
-    const FS = window.spook.module.FS;
-    FS.writeFile('/persist/prefs.json', text);
-    FS.syncfs(false, (e) => (e ? fail(e) : done()));
-  }), JSON.stringify({ saveKey: JSON.stringify(returning) }));
-  await page.reload({ waitUntil: 'load' });
-  me = new Player(page);
-  await waitFor(page, () => window.spook.firstFrame, 'the first frame again', 60000);
+  me = await returnAs(me, returning);
   await waitForState(me, 'TapToStart', 300);
   await me.wait(90);
   await page.screenshot({ path: join(out, 'start.png') });

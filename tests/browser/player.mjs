@@ -2,7 +2,7 @@
 // (step=fixed) and the game is held still while touches are sent, so each touch lands in the
 // frame it is meant for and a run plays the same each time. Touches are real touch events.
 import assert from 'node:assert/strict';
-import { Touch, waitFor } from './browser.mjs';
+import { openPage, Touch, waitFor } from './browser.mjs';
 
 export const stick = { x: 195, y: 650 };  // a finger on the floating joystick, low in the middle
 
@@ -81,4 +81,45 @@ export async function playTutorial(me, during = async () => {}) {
     else await me.wait(10);
   }
   assert.equal(await me.state(), 'Win', 'the tutorial was not won');
+}
+
+// The game's page, stepped 1/60 s a frame, at its first frame.
+export async function openGame(browser, server, log, query = '') {
+  const page = await openPage(browser, server.url + '?step=fixed&seed=1' + query, { log });
+  await waitFor(page, () => window.spook.firstFrame, 'the first frame', 60000);
+  return { page, me: new Player(page) };
+}
+
+// A returning player: their record put into the page's storage and the page loaded again.
+export async function returnAs(me, record) {
+  const page = me.page;
+  await me.release();
+  await page.evaluate((text) => new Promise((done, fail) => {
+    const FS = window.spook.module.FS;
+    FS.writeFile('/persist/prefs.json', text);
+    FS.syncfs(false, (e) => (e ? fail(e) : done()));
+  }), JSON.stringify({ saveKey: JSON.stringify(record) }));
+  await page.reload({ waitUntil: 'load' });
+  await waitFor(page, () => window.spook.firstFrame, 'the first frame again', 60000);
+  return new Player(page);
+}
+
+// Hidden: the next time the slider comes up with someone in reach, a tap at the top of its
+// swing (70 frames on). Resolves to the scare's event.
+export async function scareWhenInReach(me, frames = 3000) {
+  let shownAt = null;
+  const until = (await me.frames()) + frames;
+  for (let f = await me.frames(); f < until; f = await me.frames()) {
+    for (const e of await me.events()) {
+      if (e.type === 'slider') shownAt = e.shown ? e.frame : null;
+      if (e.type === 'scare') return e;
+    }
+    if (shownAt !== null && f >= shownAt + 70) {
+      await me.tap('ScareButton');
+      shownAt = null;
+    } else {
+      await me.to(Math.min(f + 10, shownAt !== null ? shownAt + 70 : Infinity));
+    }
+  }
+  throw new Error(`no scare within ${frames} frames`);
 }
