@@ -19,19 +19,27 @@ const site = process.argv[3] ?? join(repo, 'build/web/site');
 const script = 'examples/walk-and-pause.jsonl';
 const seconds = 20;
 const meanOf = (text) => Number(/simulated frame median [\d.]+ ms.*mean ([\d.]+) ms/.exec(text)?.[1]);
+// The run's mean frame by phase, as --stats prints it.
+const phasesOf = (text) => /stats: mean a frame: (.*)/.exec(text)?.[1] ?? '';
 
 function nativeMean() {
   const data = mkdtempSync(join(tmpdir(), 'spook-bench-'));
   try {
     const runs = [];
     for (let i = 0; i < 3; ++i)
-      runs.push(meanOf(execFileSync(native, ['--headless', '--assets', join(repo, 'assets'),
+      runs.push(execFileSync(native, ['--headless', '--assets', join(repo, 'assets'),
         '--data-dir', data, '--seed', '1', '--seconds', String(seconds), '--input', join(repo, script),
-        '--trace', join(data, 'trace.jsonl'), '--stats'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] })));
-    return Math.min(...runs);
+        '--trace', join(data, 'trace.jsonl'), '--stats'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] }));
+    return best(runs);
   } finally {
     rmSync(data, { recursive: true, force: true });
   }
+}
+
+// The run of the lowest mean: its mean and its phases.
+function best(outputs) {
+  const text = outputs.reduce((a, b) => (meanOf(b) < meanOf(a) ? b : a));
+  return { mean: meanOf(text), phases: phasesOf(text) };
 }
 
 async function browserMean(browser, url) {
@@ -43,10 +51,10 @@ async function browserMean(browser, url) {
     await page.setViewport({ width: 540, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
     await page.goto(url + '?' + new URLSearchParams({ input: script, seed: 1, seconds, stats: 1 }));
     await waitFor(page, () => window.spook.done !== null, 'the scripted run', 300000);
-    runs.push(meanOf(log.join('\n')));
+    runs.push(log.join('\n'));
     await page.close();
   }
-  return Math.min(...runs);
+  return best(runs);
 }
 
 async function firstFrames(browser, url) {
@@ -72,15 +80,19 @@ function download() {
   return sizes;
 }
 
-const server = await serveSite([site, repo]);
+// Cross-origin isolated, so that the page's clock reads microseconds, not tenths of a
+// millisecond (a step takes a few hundredths).
+const server = await serveSite([site, repo], { isolated: true });
 const browser = await launch();
 try {
   const n = nativeMean(), b = await browserMean(browser, server.url);
   const first = await firstFrames(browser, server.url);
   const sizes = download();
   const total = Object.values(sizes).reduce((a, b) => a + b, 0);
-  console.log(`engine step, ${script}, seed 1, ${seconds} s: native ${n.toFixed(3)} ms, ` +
-              `browser ${b.toFixed(3)} ms a frame: ${(b / n).toFixed(2)}x (target 2x)`);
+  console.log(`engine step, ${script}, seed 1, ${seconds} s: native ${n.mean.toFixed(3)} ms, ` +
+              `browser ${b.mean.toFixed(3)} ms a frame: ${(b.mean / n.mean).toFixed(2)}x (target 2x)`);
+  console.log(`  native by phase: ${n.phases}`);
+  console.log(`  browser by phase: ${b.phases}`);
   console.log(`page start to first frame: ${first.toFixed(0)} ms, median of 5 (target 2000 ms)`);
   console.log(`download, gzipped: ${(total / 1e6).toFixed(2)} MB (target 8 MB): ` +
               Object.entries(sizes).map(([f, s]) => `${f} ${(s / 1e3).toFixed(0)} KB`).join(', '));
