@@ -10,7 +10,7 @@ import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launch, serveSite, waitFor } from './browser.mjs';
-import { openGame, playTutorial, returnAs, stick, waitForState } from './player.mjs';
+import { openGame, playTutorial, returnAs, stick, switchOffSoundAndVibration, waitForState } from './player.mjs';
 
 const [site, out] = process.argv.slice(2);
 if (!existsSync(join(site, 'spookhide.js'))) {
@@ -108,12 +108,7 @@ try {
   assert.ok(stars.Stars[1] >= 1, 'the win earned the living room its stars: ' + JSON.stringify(stars));
   await me.tap('TapToStartButton');
   await waitForState(me, 'Game', 300);
-  await me.tap('PauseButton');
-  await me.wait(30);
-  await me.tap('SoundButton');
-  await me.tap('VibroButton');
-  await me.tap('ClosePauseButton');
-  await me.wait(30);
+  await switchOffSoundAndVibration(me);
   // The player leaves: the page is hidden, which saves. (Headless Chromium has no other
   // window to hide it behind, so the page is told as a browser tells it.)
   const synced = await page.evaluate(() => window.spook.synced || 0);

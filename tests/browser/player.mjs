@@ -104,6 +104,16 @@ export async function returnAs(me, record) {
   return new Player(page);
 }
 
+// In play: the pause screen opened, its sound and vibration switches each tapped, and closed.
+export async function switchOffSoundAndVibration(me) {
+  await me.tap('PauseButton');
+  await me.wait(30);
+  await me.tap('SoundButton');
+  await me.tap('VibroButton');
+  await me.tap('ClosePauseButton');
+  await me.wait(30);
+}
+
 // Hidden: the next time the slider comes up with someone in reach, a tap at the top of its
 // swing (70 frames on). Resolves to the scare's event.
 export async function scareWhenInReach(me, frames = 3000) {

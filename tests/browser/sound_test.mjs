@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launch, repo, serveSite } from './browser.mjs';
-import { openGame, returnAs, scareWhenInReach, stick, waitForState } from './player.mjs';
+import { openGame, returnAs, scareWhenInReach, stick, switchOffSoundAndVibration, waitForState } from './player.mjs';
 
 const [site] = process.argv.slice(2);
 if (!existsSync(join(site, 'spookhide.js'))) {
@@ -115,12 +115,7 @@ try {
 
   // Out again; both switches off on the pause screen.
   for (let i = 0; i < 300 && !(await me.events()).some((e) => e.type === 'appear'); i += 10) await me.wait(10);
-  await me.tap('PauseButton');
-  await me.wait(30);
-  await me.tap('SoundButton');
-  await me.tap('VibroButton');
-  await me.tap('ClosePauseButton');
-  await me.wait(30);
+  await switchOffSoundAndVibration(me);
   const off = await me.frames();
   await page.evaluate(() => { window.spookHeard.peak = 0; });
 
