@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "host/anim/parameter_check.h"
 #include "host/core/game_object.h"
 
 namespace Orvane {
@@ -23,7 +24,8 @@ void HidePlacePointerPartComponent::Disable() {
 
 void HidePlacePointerPartComponent::reflect(
     host::data::ClassBuilder<HidePlacePointerPartComponent>& b) {
-    b.field("_animationBoolName", &HidePlacePointerPartComponent::_animationBoolName);
+    b.field("_animationBoolName", &HidePlacePointerPartComponent::_animationBoolName)
+        .checkedBy(host::anim::namesBoolParameter);
 }
 
 void HidePlacePointerComponent::InitializeValues() {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "host/anim/parameter_check.h"
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
 
@@ -59,13 +60,21 @@ const std::string& PeacefulMobAnimComponent::pick(const std::vector<std::string>
 }
 
 void PeacefulMobAnimComponent::reflect(host::data::ClassBuilder<PeacefulMobAnimComponent>& b) {
+    using host::anim::namesBoolParameter;
+    using host::anim::namesTriggerParameter;
     b.field("_walkBoolName", &PeacefulMobAnimComponent::_walkBoolName)
         .required()
+        .checkedBy(namesBoolParameter)
         .field("_runBoolName", &PeacefulMobAnimComponent::_runBoolName)
+        .checkedBy(namesBoolParameter)
         .field("_comaTriggerName", &PeacefulMobAnimComponent::_comaTriggerName)
+        .checkedBy(namesTriggerParameter)
         .field("_angryTriggerNameList", &PeacefulMobAnimComponent::_angryTriggerNameList)
+        .checkedBy(namesTriggerParameter)
         .field("_destroyTriggerNameList", &PeacefulMobAnimComponent::_destroyTriggerNameList)
-        .field("_scaredTriggerNameList", &PeacefulMobAnimComponent::_scaredTriggerNameList);
+        .checkedBy(namesTriggerParameter)
+        .field("_scaredTriggerNameList", &PeacefulMobAnimComponent::_scaredTriggerNameList)
+        .checkedBy(namesTriggerParameter);
 }
 
 }  // namespace Orvane

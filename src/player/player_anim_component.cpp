@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "host/anim/parameter_check.h"
 #include "host/core/game_object.h"
 
 namespace Orvane {
@@ -26,7 +27,8 @@ host::anim::Animator& PlayerAnimComponent::animator() const {
 }
 
 void PlayerAnimComponent::reflect(host::data::ClassBuilder<PlayerAnimComponent>& b) {
-    b.field("_walkAnimName", &PlayerAnimComponent::_walkAnimName);
+    b.field("_walkAnimName", &PlayerAnimComponent::_walkAnimName)
+        .checkedBy(host::anim::namesBoolParameter);
 }
 
 }  // namespace Orvane

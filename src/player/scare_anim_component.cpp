@@ -1,5 +1,6 @@
 #include "player/scare_anim_component.h"
 
+#include "host/anim/parameter_check.h"
 #include "host/core/game_object.h"
 #include "mobs/peaceful_mob_component.h"
 #include "player/hideable_component.h"
@@ -27,7 +28,8 @@ void ScareAnimComponent::StopScareAnimation() {
 }
 
 void ScareAnimComponent::reflect(host::data::ClassBuilder<ScareAnimComponent>& b) {
-    b.field("ScareAnimTriggerName", &ScareAnimComponent::ScareAnimTriggerName);
+    b.field("ScareAnimTriggerName", &ScareAnimComponent::ScareAnimTriggerName)
+        .checkedBy(host::anim::namesTriggerParameter);
 }
 
 }  // namespace Orvane

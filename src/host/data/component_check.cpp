@@ -67,6 +67,25 @@ void checkScaledFields(const Component& c, const ClassDesc& cls, float scale,
     }
 }
 
+// Each field's own check (FieldDesc::check), in declaration order, base class first.
+void checkFieldsAgainstObject(const Component& c, const ClassDesc& cls, ComponentCheck& check) {
+    std::vector<const ClassDesc*> chain;
+    for (const ClassDesc* d = &cls; d; d = d->base) chain.insert(chain.begin(), d);
+    for (const ClassDesc* d : chain) {
+        void* self = d->selfOfComponent(const_cast<Component*>(&c));
+        if (!self) continue;
+        for (const FieldDesc& f : d->fields) {
+            if (!f.check) continue;
+            const std::string where = cls.name + "." + f.name;
+            try {
+                f.check(c, f, f.address(self), where, check);
+            } catch (const std::exception& e) {
+                check.error(where, e.what());
+            }
+        }
+    }
+}
+
 void checkObject(const Registry& registry, const GameObject& o, const GameObject& root,
                  ComponentCheck& check) {
     check.setObject(o);
@@ -75,6 +94,7 @@ void checkObject(const Registry& registry, const GameObject& o, const GameObject
         const ClassDesc* cls = registry.classOf(*c);
         if (!cls) continue;
         checkScaledFields(*c, *cls, scale, check);
+        checkFieldsAgainstObject(*c, *cls, check);
         for (const ClassDesc* d = cls; d; d = d->base) {
             if (!d->check) continue;
             try {

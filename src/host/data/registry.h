@@ -124,6 +124,15 @@ struct TextLimit {
 inline constexpr TextLimit kDefaultTextLimit{1024, 16};
 inline constexpr std::size_t kDefaultMaxCount = 1024;
 
+class ComponentCheck;
+struct FieldDesc;
+
+// A check of one field's value against the rest of its built object (a name that must name a
+// parameter of the object's animator): value is the field's, where names it in messages
+// ("Class.field"), and problems go to the check.
+using FieldCheck = void (*)(const Component& owner, const FieldDesc& field, const void* value,
+                            std::string_view where, ComponentCheck& check);
+
 struct FieldDesc {
     std::string name;
     Access access = Access::Public;
@@ -137,9 +146,9 @@ struct FieldDesc {
     bool scaledByTransform = false;
     std::optional<std::size_t> maxCount;  // arrays: the most elements
     std::optional<TextLimit> text;        // strings
+    // Run once the file's objects are built (see FieldCheck).
+    FieldCheck check = nullptr;
 };
-
-class ComponentCheck;
 
 struct ClassDesc {
     std::string name;
@@ -209,6 +218,11 @@ public:
     // The string field declared last takes texts of at most this many bytes and lines.
     ClassBuilder& text(std::size_t maxBytes, std::size_t maxLines) {
         last("text").text = TextLimit{maxBytes, maxLines};
+        return *this;
+    }
+    // The field declared last is checked against its built object by check (see FieldCheck).
+    ClassBuilder& checkedBy(FieldCheck check) {
+        last("checkedBy").check = check;
         return *this;
     }
     ClassDesc& desc() { return desc_; }

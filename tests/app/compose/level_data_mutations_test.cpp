@@ -211,6 +211,50 @@ INSTANTIATE_TEST_SUITE_P(
                  "(RandomMovementDestinationComponent); it needs more destinations than people "
                  "who wander",
                  "/components/0/fields/_isBlocked"},
+        // Names of animator parameters, against the animator beside them.
+        Mutation{"AMisspeltWalkFlag", "prefabs/person.json",
+                 "@PeacefulMobAnimComponent/fields/_walkBoolName", [] { return is(R"("wlak")"); },
+                 "assets/prefabs/person.json: /Person PeacefulMobAnimComponent._walkBoolName: the "
+                 "animator's set-up anim/person.json has no parameter 'wlak' (its bool parameters: "
+                 "walk, run)"},
+        Mutation{
+            "ATriggerForAFlag", "prefabs/person.json",
+            "@PeacefulMobAnimComponent/fields/_runBoolName", [] { return is(R"("coma")"); },
+            "assets/prefabs/person.json: /Person PeacefulMobAnimComponent._runBoolName: 'coma' is "
+            "a trigger of the animator's set-up anim/person.json, not a bool (its bool "
+            "parameters: walk, run)"},
+        Mutation{"AMisspeltAngerInAList", "prefabs/person.json",
+                 "@PeacefulMobAnimComponent/fields/_angryTriggerNameList/1",
+                 [] { return is(R"("angrystomp")"); },
+                 "assets/prefabs/person.json: /Person "
+                 "PeacefulMobAnimComponent._angryTriggerNameList[1]: the animator's set-up "
+                 "anim/person.json has no parameter 'angrystomp' (its trigger parameters: angry, "
+                 "angryStomp, destroy, scared, coma)"},
+        Mutation{"AMisspeltMonsterWalk", "prefabs/monster.json",
+                 "@PlayerAnimComponent/fields/_walkAnimName", [] { return is(R"("Walk")"); },
+                 "assets/prefabs/monster.json: /Monster PlayerAnimComponent._walkAnimName: the "
+                 "animator's set-up anim/monster.json has no parameter 'Walk' (its bool "
+                 "parameters: walk)"},
+        Mutation{"AMisspeltScareJump", "prefabs/hideplace/scare_jump.json",
+                 "@ScareAnimComponent/fields/ScareAnimTriggerName", [] { return is(R"("sacre")"); },
+                 "assets/prefabs/hideplace/scare_jump.json: /ScareAnim "
+                 "ScareAnimComponent.ScareAnimTriggerName: the animator's set-up "
+                 "anim/scare_jump.json has no parameter 'sacre' (its trigger parameters: scare)"},
+        Mutation{"AScareJumpWithoutItsAnimator", "prefabs/hideplace/scare_jump.json",
+                 "/root/components",
+                 [] {
+                     return is(R"([{"class": "ScareAnimComponent",
+                                    "fields": {"ScareAnimTriggerName": "scare"}}])");
+                 },
+                 "assets/prefabs/hideplace/scare_jump.json: /ScareAnim "
+                 "ScareAnimComponent.ScareAnimTriggerName: names an animator parameter, but the "
+                 "object has no Animator"},
+        Mutation{"AMisspeltLevelOverride", kLevel,
+                 "/root/children/5/children/0/overrides//PeacefulMobAnimComponent",
+                 [] { return is(R"({"_runBoolName": "runn"})"); },
+                 "assets/levels/level_01.json: /Level_01/People/Person1 "
+                 "PeacefulMobAnimComponent._runBoolName: the animator's set-up anim/person.json "
+                 "has no parameter 'runn' (its bool parameters: walk, run)"},
         // The list of levels.
         Mutation{"NoLevels", "config/LevelContainer.json", "/fields/Levels",
                  [] { return is("[]"); },
