@@ -8,9 +8,8 @@ namespace Orvane {
 
 void ButtonClickSound::onEnable() {
     auto* ui = engine().services().find<host::ui::UiSystem>();
-    if (!ui || observer_) return;
-    // A weak handle: a scene torn down without a disable leaves no dangling observer.
-    observer_ = ui->addClickObserver([self = host::Ref<ButtonClickSound>(this)](host::ui::Button&) {
+    if (!ui) return;
+    click_.bindEveryClick(*ui, [self = host::Ref<ButtonClickSound>(this)](host::ui::Button&) {
         if (!self) return;
         const std::int64_t frame = self->engine().time().frameCount;
         if (frame == self->lastFrame_) return;
@@ -20,9 +19,7 @@ void ButtonClickSound::onEnable() {
 }
 
 void ButtonClickSound::onDisable() {
-    if (auto* ui = engine().services().find<host::ui::UiSystem>(); ui && observer_)
-        ui->removeClickObserver(observer_);
-    observer_ = 0;
+    click_.unbind();
 }
 
 void ButtonClickSound::reflect(host::data::ClassBuilder<ButtonClickSound>& b) {

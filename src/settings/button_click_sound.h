@@ -10,6 +10,7 @@
 #include "host/audio/audio_clip.h"
 #include "host/core/component.h"
 #include "host/data/registry.h"
+#include "host/ui/click_binding.h"
 
 namespace Orvane {
 
@@ -27,7 +28,7 @@ class ButtonClickSound final : public host::Component {
     static void reflect(host::data::ClassBuilder<ButtonClickSound>& b);
 
 private:
-    int observer_ = 0;
+    host::ui::ClickBinding click_;
     std::int64_t lastFrame_ = -1;
 };
 

@@ -1,14 +1,11 @@
 #include "tutorial/tutorial_event_button.h"
 
 #include "host/core/game_object.h"
-#include "host/ui/button.h"
 
 namespace Orvane {
 
 void TutorialEventButton::InitializeValues() {
-    auto& button = gameObject().requireComponent<host::ui::Button>();
-    if (listener_ != 0) button.removeListener(listener_);
-    listener_ = button.addListener([this] { ButtonCliked(); });
+    click_.bind(gameObject(), [this] { ButtonCliked(); });
 }
 
 void TutorialEventButton::ButtonCliked() {

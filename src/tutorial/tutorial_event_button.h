@@ -4,6 +4,7 @@
 
 #include "framework/event.h"
 #include "host/core/component.h"
+#include "host/ui/click_binding.h"
 
 namespace Orvane {
 
@@ -20,7 +21,7 @@ class TutorialEventButton : public host::Component {
     Event<> TutorialClickedEvent;
 
 private:
-    int listener_ = 0;
+    host::ui::ClickBinding click_;
 };
 
 }  // namespace Orvane

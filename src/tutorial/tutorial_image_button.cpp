@@ -14,9 +14,8 @@ constexpr float kElasticity = 1;
 void TutorialImageButton::InitializeValues() {
     _image = &gameObject().requireComponent<host::ui::Image>();
     auto& button = gameObject().requireComponent<host::ui::Button>();
-    if (listener_ != 0 && _button) _button->removeListener(listener_);
     _button = &button;
-    listener_ = button.addListener([this] { ButtonCliked(); });
+    click_.bind(button, [this] { ButtonCliked(); });
 }
 
 void TutorialImageButton::ChangeImageSprite(std::shared_ptr<host::ui::Sprite> sprite) {

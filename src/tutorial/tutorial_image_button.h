@@ -9,6 +9,7 @@
 #include "host/core/math.h"
 #include "host/data/registry.h"
 #include "host/ui/button.h"
+#include "host/ui/click_binding.h"
 #include "host/ui/image.h"
 #include "host/ui/sprite.h"
 
@@ -36,7 +37,7 @@ class TutorialImageButton : public host::Component {
     Event<> TutorialImageButtonClickedEvent;
 
 private:
-    int listener_ = 0;
+    host::ui::ClickBinding click_;
 };
 
 }  // namespace Orvane

@@ -5,6 +5,7 @@
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
 #include "host/ui/button.h"
+#include "host/ui/click_binding.h"
 #include "host/ui/ui_system.h"
 #include "settings/button_click_sound.h"
 #include "settings/music_system.h"
@@ -48,7 +49,8 @@ protected:
 TEST_F(Sounds, EveryButtonClicksWithoutAHandlerOfItsOwn) {
     int handled = 0;
     host::ui::Button& start = button("TapToStartButton");
-    start.addListener([&] { ++handled; });
+    host::ui::ClickBinding handler;
+    handler.bind(start, [&] { ++handled; });
     start.invokeClick();
     engine.step(1.0f / 60);
     button("SoundButton").invokeClick();
@@ -60,7 +62,8 @@ TEST_F(Sounds, EveryButtonClicksWithoutAHandlerOfItsOwn) {
 TEST_F(Sounds, ATapPassedOnToAnotherButtonClicksOnceAndAnInertButtonNotAtAll) {
     host::ui::Button& scare = button("ScareButton");
     host::ui::Button& tutorial = button("TutorialEventButton");
-    tutorial.addListener([&] { scare.invokeClick(); });
+    host::ui::ClickBinding passOn;
+    passOn.bind(tutorial, [&] { scare.invokeClick(); });
     tutorial.invokeClick();
     EXPECT_EQ(plays("click"), 1);
 

@@ -4,6 +4,7 @@
 
 #include "analytics/social_sdk_singleton.h"
 #include "host/sdk/social_sdk.h"
+#include "host/ui/click_binding.h"
 #include "host/ui/rect_transform.h"
 #include "host/ui/slider.h"
 #include "player/scare_screen.h"
@@ -29,7 +30,7 @@ public:
             auto* screen = s.createObject("ScareScreen")->addComponent<ScareScreen>();
             screen->ScareButton = s.createObject("ScareButton", &screen->transform())
                                       ->addComponent<host::ui::Button>();
-            screen->ScareButton->addListener([this] { ++scares; });
+            scareClicks.bind(*screen->ScareButton, [this] { ++scares; });
             auto* track = s.createObject("ScareSlider", &screen->transform());
             track->addComponent<host::ui::Slider>();
             screen->ScareSlider = track->addComponent<ScareSlider>();
@@ -79,6 +80,7 @@ public:
     host::sdk::SocialSdk& social = host::sdk::SocialSdk::install(engine);
     host::Ref<ScareScreen> scareScreen;
     int scares = 0;
+    host::ui::ClickBinding scareClicks;
 };
 
 TEST_F(FrozenWait, TheFrozenGameWaitsForTheTapAndTheTapScaresOnceAndResumes) {

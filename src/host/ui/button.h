@@ -1,6 +1,6 @@
 // Button: a clickable element. A click is a press and a release of one pointer on it while it is
 // interactable; listeners added in code run once per click (game code adds its listener through
-// a ClickBinding). invokeClick() is a tap from code.
+// a ClickBinding, the one way to listen). invokeClick() is a tap from code.
 // Level data may mark a button as its screen's action button (Space/Enter/gamepad A) or as
 // the pause button (Esc/P/gamepad Start).
 #pragma once
@@ -29,10 +29,6 @@ class Button : public Component, public PointerHandler {
 
     static void reflect(data::ClassBuilder<Button>& b);
 
-    // Returns an id for removeListener.
-    int addListener(std::function<void()> fn);
-    void removeListener(int id);
-    void removeAllListeners() { listeners_.clear(); }
     std::size_t listenerCount() const { return listeners_.size(); }
 
     // A tap from code: the same click a pointer would give (trace, listeners), if interactable.
@@ -45,6 +41,11 @@ class Button : public Component, public PointerHandler {
     void onDisable() override { pressedBy_ = -1; }
 
 private:
+    friend class ClickBinding;
+    // Returns an id for removeListener.
+    int addListener(std::function<void()> fn);
+    void removeListener(int id);
+
     struct Listener {
         int id = 0;
         std::shared_ptr<const std::function<void()>> fn;

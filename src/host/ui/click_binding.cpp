@@ -1,6 +1,7 @@
 #include "host/ui/click_binding.h"
 
 #include "host/core/game_object.h"
+#include "host/ui/ui_system.h"
 
 namespace host::ui {
 
@@ -14,9 +15,26 @@ void ClickBinding::bind(const GameObject& object, std::function<void()> onClick)
     bind(object.requireComponent<Button>(), std::move(onClick));
 }
 
+void ClickBinding::bindEveryClick(UiSystem& ui, std::function<void(Button&)> onClick) {
+    unbind();
+    ui_ = &ui;
+    uiLife_ = ui.life();
+    id_ = ui.addClickObserver(std::move(onClick));
+}
+
+bool ClickBinding::bound() const {
+    return ui_ ? !uiLife_.expired() : button() != nullptr;
+}
+
 void ClickBinding::unbind() {
-    if (Button* b = button()) b->removeListener(id_);
+    if (ui_) {
+        if (!uiLife_.expired()) ui_->removeClickObserver(id_);
+    } else if (Button* b = button()) {
+        b->removeListener(id_);
+    }
     button_.reset();
+    ui_ = nullptr;
+    uiLife_.reset();
     id_ = 0;
 }
 

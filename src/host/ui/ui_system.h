@@ -55,13 +55,18 @@ public:
 
     input::Input& input() { return input_; }
 
-    // Told of every click of every button, before the button's own listeners (the one place
-    // a click sound hangs on). Returns an id for removeClickObserver.
-    int addClickObserver(std::function<void(Button&)> fn);
-    void removeClickObserver(int id);
+    // Tells the observers of every click (ClickBinding::bindEveryClick) of this click.
     void notifyClick(Button& button);
+    // Expires when the service goes, so a binding outliving it lets it be.
+    std::weak_ptr<const void> life() const { return life_; }
 
 private:
+    friend class ClickBinding;
+    // Told of every click of every button, before the button's own listeners. Returns an id
+    // for removeClickObserver.
+    int addClickObserver(std::function<void(Button&)> fn);
+    void removeClickObserver(int id);
+
     struct Capture {
         int pointerId;
         Ref<Component> handler;
@@ -82,6 +87,7 @@ private:
     };
     std::vector<ClickObserver> clickObservers_;
     int nextObserverId_ = 1;
+    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };
 
 }  // namespace host::ui

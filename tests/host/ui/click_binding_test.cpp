@@ -1,9 +1,10 @@
 // ClickBinding: one listener per binding, replaced on a second bind, gone with its holder,
-// never carried over to a copy.
+// never carried over to a copy; of one button or of every button's click.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "host/ui/button.h"
 #include "host/ui/click_binding.h"
@@ -59,6 +60,30 @@ TEST(ClickBinding, TheListenerGoesWithItsHolderAndACopyBindsNothing) {
     EXPECT_EQ(f.button->listenerCount(), 1u);
     f.tap({500, 500});
     EXPECT_EQ(f.bell->rung, 1);
+}
+
+TEST(ClickBinding, EveryClickIsHeardWhileBoundAndABindingMayOutliveTheService) {
+    ClickBinding outliving;
+    {
+        BellScreen f;
+        auto* other = f.box("Other", f.canvas, {0, 0}, {100, 100});
+        other->gameObject().addComponent<Button>();
+        std::vector<std::string> heard;
+        ClickBinding every;
+        every.bindEveryClick(f.ui, [&](Button& b) { heard.push_back(b.name()); });
+        every.bindEveryClick(f.ui, [&](Button& b) { heard.push_back(b.name()); });
+        f.tap({500, 500});
+        f.tap({50, 50});
+        every.unbind();
+        f.tap({500, 500});
+        EXPECT_EQ(heard, (std::vector<std::string>{"Bell", "Other"}));
+        EXPECT_FALSE(every.bound());
+        outliving.bindEveryClick(f.ui, [](Button&) {});
+        EXPECT_TRUE(outliving.bound());
+    }
+    // The service is gone: the binding lets it be, now and when it goes itself.
+    EXPECT_FALSE(outliving.bound());
+    outliving.unbind();
 }
 
 TEST(ClickBinding, AnObjectWithoutAButtonIsNamedInTheError) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <list>
+
 #include "host/core/log.h"
 #include "host/ui/button.h"
+#include "host/ui/click_binding.h"
 #include "host/ui/text.h"
 #include "host/ui/ui_fixture.h"
 
@@ -55,11 +58,12 @@ TEST(PointerRouting, HiddenAndNonTargetElementsLetPointersThrough) {
 struct ButtonScreen : uitest::UiFixture {
     Button* button;
     int clicked = 0;
+    host::ui::ClickBinding click;
     ButtonScreen() {
         auto* img = box("Play", canvas, {400, 400}, {600, 500});
         box("Icon", img, {10, 10}, {40, 40});  // a picture on the button still presses it
         button = img->gameObject().addComponent<Button>();
-        button->addListener([this] { ++clicked; });
+        click.bind(*button, [this] { ++clicked; });
     }
 };
 
@@ -123,8 +127,9 @@ TEST(Buttons, InvokingAClickFromCodeBehavesAsATap) {
 TEST(Buttons, RemovedListenersAndCopiesHearNothing) {
     ButtonScreen f;
     int other = 0;
-    int id = f.button->addListener([&] { ++other; });
-    f.button->removeListener(id);
+    host::ui::ClickBinding otherClick;
+    otherClick.bind(*f.button, [&] { ++other; });
+    otherClick.unbind();
     auto* copy = f.engine.scene().instantiate(f.button->gameObject(), &f.canvas->transform());
     EXPECT_EQ(copy->getComponent<Button>()->listenerCount(), 0u);
     f.tap({420, 420});
@@ -135,9 +140,10 @@ TEST(Buttons, RemovedListenersAndCopiesHearNothing) {
 
 TEST(Buttons, AThrowingListenerIsLoggedAndTheOthersStillRun) {
     ButtonScreen f;
-    f.button->addListener([] { throw std::runtime_error("boom"); });
+    host::ui::ClickBinding throwing, next;
+    throwing.bind(*f.button, [] { throw std::runtime_error("boom"); });
     int after = 0;
-    f.button->addListener([&] { ++after; });
+    next.bind(*f.button, [&] { ++after; });
     host::log::Capture log;
     f.tap({420, 420});
     EXPECT_EQ(f.clicked, 1);
@@ -152,6 +158,7 @@ struct Screens : uitest::UiFixture {
     Button* pause;
     std::vector<std::string> heard;
     host::GameObject* upperScreen;
+    std::list<host::ui::ClickBinding> bindings;
 
     Screens() {
         auto* lower = element("Play", canvas, {0, 0}, {1, 1}, {}, {});
@@ -164,7 +171,7 @@ struct Screens : uitest::UiFixture {
     Button* make(const std::string& name, host::Component* parent, ButtonRole role) {
         auto* b = box(name, parent, {0, 0}, {100, 100})->gameObject().addComponent<Button>();
         b->role = role;
-        b->addListener([this, name] { heard.push_back(name); });
+        bindings.emplace_back().bind(*b, [this, name] { heard.push_back(name); });
         return b;
     }
 };
