@@ -10,6 +10,7 @@
 #include "app/compose/autoplay_run.h"
 #include "app/compose/final_save.h"
 #include "app/compose/headless_runner.h"
+#include "app/compose/run_input_script.h"
 #include "app/headless/input_script.h"
 #include "app/headless/run_summary.h"
 #include "app/headless/scripted_input.h"
@@ -50,14 +51,9 @@ bool writeSnapshot(host::Engine& engine, const RunOptions& options) {
 HeadlessResult runHeadlessSession(host::Engine& engine, const RunOptions& options) {
     HeadlessResult result;
     std::optional<InputScript> script;
-    if (!options.inputFile.empty()) {
-        try {
-            script = InputScript::load(options.inputFile);
-        } catch (const ScriptError& e) {
-            std::fprintf(stderr, "spookhide: %s\n", e.what());
-            result.exitCode = 2;
-            return result;
-        }
+    if (!readRunInputScript(options, script)) {
+        result.exitCode = 2;
+        return result;
     }
     std::unique_ptr<TraceWriter> trace;
     if (!options.traceFile.empty()) {

@@ -11,13 +11,13 @@
 #include "app/compose/command_line.h"
 #include "app/compose/compose.h"
 #include "app/compose/headless_session.h"
+#include "app/compose/start_up_errors.h"
 #include "app/desktop/desktop_backends.h"
 #include "app/desktop/windowed_runner.h"
 #include "app/headless/frame_stats.h"
 #include "app/headless/heap_counter.h"
 #include "host/core/engine.h"
 #include "host/data/data_store.h"
-#include "host/data/errors.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     engineOptions.seed = options.seed;
     engineOptions.headless = !windowed;
     host::Engine engine(engineOptions);
-    try {
+    const std::optional<int> startUp = app::guardStartUp([&]() -> std::optional<int> {
         // The player's files wait until the run is known to play.
         app::composeServices(engine, options,
                              windowed ? app::desktopBackends(devices) : app::PlatformBackends{},
@@ -84,13 +84,9 @@ int main(int argc, char** argv) {
         if (options.mode == app::RunMode::CheckData) return checkData(engine, options);
         app::loadSceneList(engine, app::sceneIndex(engine, options));
         if (!windowed) app::openPlayerData(engine, options);  // the window's runner opens it
-    } catch (const host::data::DataLoadError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 2;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "spookhide: %s\n", e.what());
-        return 2;
-    }
+        return std::nullopt;
+    });
+    if (startUp) return *startUp;
 
     int exitCode = 0;
     try {

@@ -19,6 +19,7 @@
 #include "app/compose/final_save.h"
 #include "app/compose/player_folders.h"
 #include "app/compose/player_settings.h"
+#include "app/compose/run_input_script.h"
 #include "app/compose/window_input.h"
 #include "app/desktop/controller_mappings.h"
 #include "app/desktop/screenshot.h"
@@ -93,14 +94,7 @@ void addGamepadMappings(const std::filesystem::path& configFolder) {
 
 int runWindowed(host::Engine& engine, const RunOptions& options, DesktopDevices& devices) {
     std::optional<InputScript> script;
-    if (!options.inputFile.empty()) {
-        try {
-            script = InputScript::load(options.inputFile);
-        } catch (const ScriptError& e) {
-            std::fprintf(stderr, "spookhide: %s\n", e.what());
-            return 2;
-        }
-    }
+    if (!readRunInputScript(options, script)) return 2;
     fe::Window window;
     fe::WindowConfig config;
     config.size = {options.windowWidth, options.windowHeight};

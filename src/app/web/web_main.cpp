@@ -1,18 +1,17 @@
 // spookhide in the browser: the page's arguments (web/page.js makes them from the URL) on top
 // of the browser's places, compose the services with the page's devices, load the scene
 // list, hand the loop to the page.
-#include <cstdio>
-#include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/compose/command_line.h"
 #include "app/compose/compose.h"
+#include "app/compose/start_up_errors.h"
 #include "app/web/web_runner.h"
 #include "host/core/engine.h"
 #include "host/core/log.h"
-#include "host/data/errors.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ int main(int argc, char** argv) {
     engineOptions.headless = false;
     engine = new host::Engine(engineOptions);
     app::web::WebDevices devices;
-    try {
+    const std::optional<int> startUp = app::guardStartUp([&]() -> std::optional<int> {
         // The services own the devices; without Web Audio the simulated mixer stands in.
         app::PlatformBackends backends;
         auto mixer = std::make_unique<app::web::OpenAlMixer>();
@@ -63,12 +62,8 @@ int main(int argc, char** argv) {
         backends.haptics = std::move(vibration);
         app::composeServices(*engine, *options, std::move(backends));
         app::loadSceneList(*engine, app::sceneIndex(*engine, *options));
-    } catch (const host::data::DataLoadError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 2;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "spookhide: %s\n", e.what());
-        return 2;
-    }
+        return std::nullopt;
+    });
+    if (startUp) return *startUp;
     return app::web::startWebRun(*engine, *options, devices);
 }
