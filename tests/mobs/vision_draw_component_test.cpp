@@ -189,9 +189,9 @@ TEST_P(EdgeStart, SearchesOnlyWhereNeighbouringRaysDisagree) {
     c._meshResolution = 0.2f;
     c._edgeResolveIterations = 1;
     if (k.leftAhead > 0)
-        s.box("Left", mob + Vec3{-1.55f, 0, k.leftAhead + 0.1f}, {3, 1, 0.2f}, k.boxLayer);
+        s.box("Left", mob + Vec3{-1.55f, 0, k.leftAhead + 0.1f}, {3, 1, 0.2f}, {}, k.boxLayer);
     if (k.rightAhead > 0)
-        s.box("Right", mob + Vec3{1.55f, 0, k.rightAhead + 0.1f}, {3, 1, 0.2f}, k.boxLayer);
+        s.box("Right", mob + Vec3{1.55f, 0, k.rightAhead + 0.1f}, {3, 1, 0.2f}, {}, k.boxLayer);
 
     const float difference = std::fabs(c.VisionCast(-2.5f).Distance - c.VisionCast(2.5f).Distance);
     c._edgeDistanceThreshold = k.rule == Threshold::ExactDifference ? difference
@@ -362,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
         RedrawCase{"WallMoved",
                    [](VisionScene& s, VisionDrawComponent&) {
                        s.engine.scene().find("Wall")->transform().setPosition({0, 0.5f, 2});
-                       s.world.syncTransforms();
+                       s.physics.syncTransforms();
                    }},
         RedrawCase{"WiderSector",
                    [](VisionScene&, VisionDrawComponent& c) { c._visionAngle = 150; }},

@@ -1,33 +1,25 @@
-// A live engine with physics, boxes to block the view, and one object carrying a vision cone.
+// The shared engine with physics, boxes to block the view, and one object carrying a vision
+// cone.
 #pragma once
-
-#include <string>
 
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
 #include "host/core/transform.h"
-#include "host/physics/collider.h"
-#include "host/physics/physics_world.h"
 #include "host/render/mesh_filter.h"
 #include "mobs/vision_draw_component.h"
+#include "support/engine_with_physics.h"
 #include "support/gameplay_scene.h"
 
 namespace spook_test {
 
-struct VisionScene {
+struct VisionScene : testing_support::EngineWithPhysics {
     // Registered as the game registers them, so a copy is made as the game makes it.
     VisionScene() { gameplay_test::registerOnce(); }
-
-    host::Engine engine;
-    host::physics::PhysicsWorld& world =
-        engine.services().emplace<host::physics::PhysicsWorld>(engine);
 
     // A cone on an object at pos facing yaw degrees; radius 5, one ray per degree, walls on
     // layer 0 stop it, no bisection and no distance edges unless a test sets them.
     Orvane::VisionDrawComponent& cone(host::Vec3 pos, float yaw = 0) {
-        auto* o = engine.scene().createObject("Mob");
-        o->transform().setPosition(pos);
-        o->transform().setEulerAngles({0, yaw, 0});
+        auto* o = object("Mob", pos, {0, yaw, 0});
         o->addComponent<host::render::MeshFilter>();
         auto& c = *o->addComponent<Orvane::VisionDrawComponent>();
         c._visionDistance = 5;
@@ -35,17 +27,6 @@ struct VisionScene {
         c._edgeDistanceThreshold = 100;
         c._obstacleLayer = 1;
         return c;
-    }
-
-    // A box collider; size in metres, full edge lengths.
-    host::GameObject* box(const std::string& name, host::Vec3 center, host::Vec3 size,
-                          int layer = 0) {
-        auto* o = engine.scene().createObject(name);
-        o->setLayer(layer);
-        o->transform().setPosition(center);
-        o->addComponent<host::physics::BoxCollider>()->size = size;
-        world.syncTransforms();
-        return o;
     }
 };
 

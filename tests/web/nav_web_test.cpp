@@ -20,9 +20,9 @@ Case fromScene(spook_test::NavScene& s) {
 TEST(NavWeb, ARoomWithFurnitureBakesAndAnswersAlike) {
     spook_test::NavScene s;
     s.box("table", {0, 0.5f, 0}, {4, 1, 4});
-    s.box("sofa", {-5, 0.4f, 5}, {3, 0.8f, 1.2f}, 30);
+    s.box("sofa", {-5, 0.4f, 5}, {3, 0.8f, 1.2f}, {0, 30, 0});
     s.box("rug", {5, 0.02f, -5}, {3, 0.04f, 2});
-    s.box("wall", {3, 1.5f, 3}, {0.2f, 3, 6}, -15);
+    s.box("wall", {3, 1.5f, 3}, {0.2f, 3, 6}, {0, -15, 0});
     expectSameAnswers(fromScene(s), 7);
 }
 
@@ -30,11 +30,11 @@ TEST(NavWeb, ARoomWithFurnitureBakesAndAnswersAlike) {
 TEST(NavWeb, ALargeLevelOfManyTilesAndLayersBakesAndAnswersAlike) {
     spook_test::NavScene s;
     s.box("floor east", {30, -0.1f, 0}, {40, 0.2f, 20});
-    s.box("ramp", {-2, 0.9f, -7}, {2, 0.2f, 8}, 0)->transform().setEulerAngles({14, 0, 0});
+    s.box("ramp", {-2, 0.9f, -7}, {2, 0.2f, 8}, {14, 0, 0});
     s.box("deck", {-2, 2.05f, -13}, {6, 0.2f, 5});
     for (int i = 0; i < 12; ++i)
         s.box("crate", {-8.0f + i * 3.9f, 0.5f, (i % 3 - 1) * 5.5f}, {1.2f, 1, 1.2f},
-              static_cast<float>(i * 25));
+              {0, static_cast<float>(i * 25), 0});
     const Case c = fromScene(s);
     expectSameAnswers(c, 3);
     expectSameAnswers(c, 99);

@@ -1,22 +1,15 @@
 // A live engine with physics and navigation, a 20 x 20 m floor (top at y = 0), and helpers.
 #pragma once
 
-#include <string>
-
-#include "host/core/engine.h"
 #include "host/nav/navigation_agent.h"
 #include "host/nav/navigation_obstacle.h"
 #include "host/nav/navigation_surface.h"
 #include "host/nav/navigation_world.h"
-#include "host/physics/collider.h"
-#include "host/physics/physics_world.h"
+#include "support/engine_with_physics.h"
 
 namespace spook_test {
 
-struct NavScene {
-    host::Engine engine;
-    host::physics::PhysicsWorld& physics =
-        engine.services().emplace<host::physics::PhysicsWorld>(engine);
+struct NavScene : testing_support::EngineWithPhysics {
     host::nav::NavigationWorld& nav = engine.services().emplace<host::nav::NavigationWorld>(engine);
     host::nav::NavigationSurface* surface = nullptr;
 
@@ -24,15 +17,6 @@ struct NavScene {
         box("floor", {0, -0.1f, 0}, {20, 0.2f, 20});
         surface =
             engine.scene().createObject("surface")->addComponent<host::nav::NavigationSurface>();
-    }
-    host::physics::BoxCollider* box(const std::string& name, host::Vec3 pos, host::Vec3 size,
-                                    float yaw = 0) {
-        auto* o = engine.scene().createObject(name);
-        o->transform().setPosition(pos);
-        o->transform().setEulerAngles({0, yaw, 0});
-        auto* c = o->addComponent<host::physics::BoxCollider>();
-        c->size = size;
-        return c;
     }
     host::nav::NavigationAgent* agent(host::Vec3 pos) {
         auto* o = engine.scene().createObject("agent");

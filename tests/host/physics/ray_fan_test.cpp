@@ -53,7 +53,7 @@ struct FurnishedRoom : spook_test::PhysicsScene {
             Vec3 at = p->transform().position();
             p->transform().setPosition({at.x + u(rng), at.y, at.z + u(rng)});
         }
-        world.syncTransforms();
+        physics.syncTransforms();
     }
 };
 
@@ -94,9 +94,9 @@ TEST(RayFan, GivesTheSingleRayCastsHitsForRandomFansWhilePeopleWalk) {
             // sector after its sight), which takes its candidates from that one's.
             if (f % 2 == 1) {
                 RayFan wider;
-                wider.open(room.world, origin, radius * 1.5f, mask, triggers);
+                wider.open(room.physics, origin, radius * 1.5f, mask, triggers);
             }
-            fan.open(room.world, origin, radius, mask, triggers);
+            fan.open(room.physics, origin, radius, mask, triggers);
             for (int r = 0; r < 60; ++r) {
                 const float a = u(rng) * 3.2f;
                 Vec3 dir{std::sin(a), 0, std::cos(a)};            // the cones' level rays
@@ -108,7 +108,7 @@ TEST(RayFan, GivesTheSingleRayCastsHitsForRandomFansWhilePeopleWalk) {
                 const float reach = r == 4 ? radius * 2 : radius * std::fabs(u(rng));
                 RaycastHit viaFan, single;
                 const bool a1 = fan.raycast(dir, viaFan, reach);
-                const bool a2 = room.world.raycast(origin, dir, single, reach, mask, triggers);
+                const bool a2 = room.physics.raycast(origin, dir, single, reach, mask, triggers);
                 expectSame(a1, viaFan, a2, single, "a ray of the fan");
                 ++rays;
                 hits += a1;
@@ -126,7 +126,8 @@ TEST(RayFan, GivesTheSingleRayCastsHitsForRandomFansWhilePeopleWalk) {
             fan.raycast(dirs, viaFan, reach);
             for (std::size_t r = 0; r < dirs.size(); ++r) {
                 RaycastHit single;
-                const bool a2 = room.world.raycast(origin, dirs[r], single, reach, mask, triggers);
+                const bool a2 =
+                    room.physics.raycast(origin, dirs[r], single, reach, mask, triggers);
                 expectSame(viaFan[r].collider != nullptr, viaFan[r], a2, single,
                            "a ray of the fan's cast in one call");
                 if (HasFailure()) return;
@@ -160,13 +161,13 @@ TEST(RayFan, LevelRaysAtTheHeightsWhereCapsulePartsBeginAndEnd) {
     for (const auto& c : cases)
         for (float step : {-2e-6f, -1e-7f, 0.0f, 1e-7f, 2e-6f}) {
             const Vec3 origin{0.1f, c.height + step, 0};
-            fan.open(s.world, origin, 4);
+            fan.open(s.physics, origin, 4);
             for (int r = 0; r < 720; ++r) {
                 const float a = static_cast<float>(r) * 0.00872665f;  // half a degree
                 const Vec3 dir{std::sin(a), 0, std::cos(a)};
                 RaycastHit viaFan, single;
                 const bool a1 = fan.raycast(dir, viaFan, 4);
-                const bool a2 = s.world.raycast(origin, dir, single, 4);
+                const bool a2 = s.physics.raycast(origin, dir, single, 4);
                 expectSame(a1, viaFan, a2, single, c.name);
                 hits += a1;
                 if (HasFailure()) return;
@@ -180,13 +181,13 @@ TEST(RayFan, GathersAgainWhenTheWorldChangesAfterItWasOpened) {
     auto* near = s.box("Near", {0, 0.5f, 2}, {1, 1, 0.2f});
     s.box("Far", {0, 0.5f, 4}, {1, 1, 0.2f});
     RayFan fan;
-    fan.open(s.world, {0, 0.5f, 0}, 5);
+    fan.open(s.physics, {0, 0.5f, 0}, 5);
     RaycastHit hit;
     ASSERT_TRUE(fan.raycast({0, 0, 1}, hit, 5));
     EXPECT_EQ(hit.collider, near);
 
     near->transform().setPosition({3, 0.5f, 2});  // moved aside
-    s.world.syncTransforms();
+    s.physics.syncTransforms();
     ASSERT_TRUE(fan.raycast({0, 0, 1}, hit, 5));
     EXPECT_EQ(hit.transform->gameObject().name(), "Far");
 
@@ -194,7 +195,7 @@ TEST(RayFan, GathersAgainWhenTheWorldChangesAfterItWasOpened) {
     ASSERT_TRUE(fan.raycast({0, 0, 1}, hit, 5));
     EXPECT_EQ(hit.collider, late);
     late->setEnabled(false);  // and gone again
-    s.world.syncTransforms();
+    s.physics.syncTransforms();
     ASSERT_TRUE(fan.raycast({0, 0, 1}, hit, 5));
     EXPECT_EQ(hit.transform->gameObject().name(), "Far");
 }
@@ -206,17 +207,17 @@ TEST(RayFan, CountsItsRaysAndRefusesWhatTheRayCastRefuses) {
     RaycastHit hit;
     EXPECT_THROW((void)fan.raycast({0, 0, 1}, hit, 1), std::logic_error);
     const float nan = std::nanf("");
-    EXPECT_THROW(fan.open(s.world, {nan, 0, 0}, 3), std::invalid_argument);
-    EXPECT_THROW(fan.open(s.world, {0, 0, 0}, nan), std::invalid_argument);
-    fan.open(s.world, {0, 0.5f, 0}, 3);
+    EXPECT_THROW(fan.open(s.physics, {nan, 0, 0}, 3), std::invalid_argument);
+    EXPECT_THROW(fan.open(s.physics, {0, 0, 0}, nan), std::invalid_argument);
+    fan.open(s.physics, {0, 0.5f, 0}, 3);
     EXPECT_THROW((void)fan.raycast({0, 0, 0}, hit, 3), std::invalid_argument);
     EXPECT_THROW((void)fan.raycast({0, 0, 1}, hit, nan), std::invalid_argument);
     EXPECT_FALSE(fan.raycast({0, 0, 1}, hit, 0));
-    const auto before = s.world.raysCast();
+    const auto before = s.physics.raysCast();
     EXPECT_TRUE(fan.raycast({0, 0, 1}, hit, 3));
     EXPECT_TRUE(fan.raycast({0, 0, 2}, hit, 3));  // any length of direction
     EXPECT_FLOAT_EQ(hit.distance, 1.9f);
-    EXPECT_EQ(s.world.raysCast(), before + 2);
+    EXPECT_EQ(s.physics.raysCast(), before + 2);
 
     // In one call: the same refusals, and a ray that meets nothing has no collider.
     std::vector<Vec3> dirs{{0, 0, 1}, {0, 0, -1}, {1, 0, 1}};
@@ -225,13 +226,13 @@ TEST(RayFan, CountsItsRaysAndRefusesWhatTheRayCastRefuses) {
     EXPECT_THROW(fan.raycast(dirs, std::span(hits).first(2), 3), std::invalid_argument);
     EXPECT_THROW(fan.raycast(dirs, hits, nan), std::invalid_argument);
     std::vector<host::physics::RecordedRay> log;
-    s.world.recordRays(&log);
+    s.physics.recordRays(&log);
     fan.raycast(dirs, hits, 3);
-    s.world.recordRays(nullptr);
+    s.physics.recordRays(nullptr);
     EXPECT_FLOAT_EQ(hits[0].distance, 1.9f);
     EXPECT_EQ(hits[1].collider, nullptr);
     EXPECT_NE(hits[2].collider, nullptr);
-    EXPECT_EQ(s.world.raysCast(), before + 6);
+    EXPECT_EQ(s.physics.raysCast(), before + 6);
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[0].together, 3u);  // a replay knows which rays came in one call
     EXPECT_EQ(log[2].together, 1u);

@@ -57,8 +57,8 @@ TEST(RaycastAgainstBullet, RandomRaysFindTheSameColliderAtTheSameDistance) {
                     s.capsule("c", p, 0.4f + u(rng) * 0.2f, 2 + u(rng) * 0.5f, e);
             }
         }
-        auto colliders = s.world.colliders();
-        host::physics::BulletReference bullet(s.world);
+        auto colliders = s.physics.colliders();
+        host::physics::BulletReference bullet(s.physics);
         int compared = 0, hits = 0, disagreements = 0;
         while (compared < 2000) {
             Vec3 o{u(rng) * 10, u(rng) * 1.5f + 1, u(rng) * 10};
@@ -74,7 +74,7 @@ TEST(RaycastAgainstBullet, RandomRaysFindTheSameColliderAtTheSameDistance) {
                                                                                   // its two casts
             bullet.world().rayTest(from, to, cb);
             host::physics::RaycastHit hit;
-            bool ours = s.world.raycast(o, d, hit, len, host::physics::kAllLayers);
+            bool ours = s.physics.raycast(o, d, hit, len, host::physics::kAllLayers);
             ++compared;
             // The hierarchy must find what testing every shape finds.
             float brute = len + 1;

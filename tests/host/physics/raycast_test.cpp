@@ -38,7 +38,7 @@ protected:
         s.box("turned", {30, 0, 5}, {2, 2, 2}, {0, 45, 0});   // a corner faces the ray
         s.capsule("lying", {40, 0, 5}, 0.5f, 3, {0, 0, 90});  // along x
         s.object("scaled", {50, 0, 5}, {}, {2, 1, 4})->addComponent<host::physics::BoxCollider>();
-        s.world.syncTransforms();
+        s.physics.syncTransforms();
     }
     PhysicsScene s;
 };
@@ -46,7 +46,7 @@ protected:
 TEST_P(RayShapes, ReportsTheNearestSurfaceAlongTheRay) {
     const ShapeCase& c = GetParam();
     RaycastHit hit;
-    bool got = s.world.raycast(c.origin, c.dir, hit, c.maxDistance);
+    bool got = s.physics.raycast(c.origin, c.dir, hit, c.maxDistance);
     ASSERT_EQ(got, c.hits);
     if (!c.hits) return;
     EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
@@ -86,11 +86,11 @@ TEST(Raycast, TheNearestOfSeveralCollidersWins) {
     auto* far = s.box("far", {0, 0, 9}, {1, 1, 1});
     auto* near = s.sphere("near", {0, 0, 4}, 0.5f);
     RaycastHit hit;
-    ASSERT_TRUE(s.world.raycast({0, 0, 0}, {0, 0, 1}, hit));
+    ASSERT_TRUE(s.physics.raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.collider, near);
     EXPECT_NEAR(hit.normal.z, -1, 1e-5f);
     near->setEnabled(false);
-    ASSERT_TRUE(s.world.raycast({0, 0, 0}, {0, 0, 1}, hit));
+    ASSERT_TRUE(s.physics.raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.collider, far);
     EXPECT_NEAR(hit.distance, 8.5f, 1e-5f);
 }
@@ -101,14 +101,14 @@ TEST(Raycast, TheDefaultMaskSkipsTheIgnoreLayerAndAnExplicitMaskPicksLayers) {
     ignored->gameObject().setLayer(host::physics::kIgnoreRaycastLayer);
     auto* wall = s.box("wall", {0, 0, 6}, {1, 1, 1});
     wall->gameObject().setLayer(8);
-    s.world.syncTransforms();
+    s.physics.syncTransforms();
     RaycastHit hit;
-    ASSERT_TRUE(s.world.raycast({0, 0, 0}, {0, 0, 1}, hit));
+    ASSERT_TRUE(s.physics.raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.collider, wall);
-    ASSERT_TRUE(s.world.raycast({0, 0, 0}, {0, 0, 1}, hit, 100, host::physics::kAllLayers));
+    ASSERT_TRUE(s.physics.raycast({0, 0, 0}, {0, 0, 1}, hit, 100, host::physics::kAllLayers));
     EXPECT_EQ(hit.collider, ignored);
-    EXPECT_FALSE(s.world.raycast({0, 0, 0}, {0, 0, 1}, hit, 100, host::physics::layerBit(0)));
-    ASSERT_TRUE(s.world.raycast({0, 0, 0}, {0, 0, 1}, hit, 100, host::physics::layerBit(8)));
+    EXPECT_FALSE(s.physics.raycast({0, 0, 0}, {0, 0, 1}, hit, 100, host::physics::layerBit(0)));
+    ASSERT_TRUE(s.physics.raycast({0, 0, 0}, {0, 0, 1}, hit, 100, host::physics::layerBit(8)));
     EXPECT_EQ(hit.collider, wall);
 }
 
@@ -118,18 +118,18 @@ TEST(Raycast, TriggersAreHitUnlessTheCallOrTheWorldSaysOtherwise) {
     trigger->isTrigger = true;
     auto* solid = s.box("solid", {0, 0, 6}, {1, 1, 1});
     RaycastHit hit;
-    ASSERT_TRUE(s.world.raycast({0, 0, 0}, {0, 0, 1}, hit));
+    ASSERT_TRUE(s.physics.raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.collider, trigger);
-    ASSERT_TRUE(s.world.raycast({0, 0, 0}, {0, 0, 1}, hit, 100,
-                                host::physics::kDefaultRaycastLayers,
-                                QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(s.physics.raycast({0, 0, 0}, {0, 0, 1}, hit, 100,
+                                  host::physics::kDefaultRaycastLayers,
+                                  QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.collider, solid);
-    s.world.queriesHitTriggers = false;
-    ASSERT_TRUE(s.world.raycast({0, 0, 0}, {0, 0, 1}, hit));
+    s.physics.queriesHitTriggers = false;
+    ASSERT_TRUE(s.physics.raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.collider, solid);
-    ASSERT_TRUE(s.world.raycast({0, 0, 0}, {0, 0, 1}, hit, 100,
-                                host::physics::kDefaultRaycastLayers,
-                                QueryTriggerInteraction::Collide));
+    ASSERT_TRUE(s.physics.raycast({0, 0, 0}, {0, 0, 1}, hit, 100,
+                                  host::physics::kDefaultRaycastLayers,
+                                  QueryTriggerInteraction::Collide));
     EXPECT_EQ(hit.collider, trigger);
 }
 
@@ -139,12 +139,12 @@ TEST(Raycast, ARayStartingInsideAColliderSkipsItAndFindsWhatLiesBeyond) {
     auto* place = s.box("place", {0, 1, 5}, {2, 2, 2});
     auto* ball = s.sphere("ball", {0, 1, 10}, 1);
     RaycastHit hit;
-    ASSERT_TRUE(s.world.raycast({0, 1, 0}, {0, 0, 1}, hit));
+    ASSERT_TRUE(s.physics.raycast({0, 1, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.collider, place);
-    ASSERT_TRUE(s.world.raycast({0, 1, 5}, {0, 0, 1}, hit));  // from the hide place's centre
+    ASSERT_TRUE(s.physics.raycast({0, 1, 5}, {0, 0, 1}, hit));  // from the hide place's centre
     EXPECT_EQ(hit.collider, ball);
     EXPECT_NEAR(hit.distance, 4, 1e-5f);
-    EXPECT_FALSE(s.world.raycast({0, 1, 10}, {0, 0, 1}, hit));
+    EXPECT_FALSE(s.physics.raycast({0, 1, 10}, {0, 0, 1}, hit));
     (void)self;
 }
 
@@ -153,23 +153,23 @@ TEST(Raycast, FollowsMovedAndDeactivatedObjectsAtTheNextSync) {
     auto* box = s.box("box", {0, 0, 5}, {1, 1, 1});
     RaycastHit hit;
     box->transform().setPosition({0, 0, 8});
-    s.world.syncTransforms();
-    ASSERT_TRUE(s.world.raycast({0, 0, 0}, {0, 0, 1}, hit));
+    s.physics.syncTransforms();
+    ASSERT_TRUE(s.physics.raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 7.5f, 1e-5f);
     box->gameObject().setActive(false);
-    EXPECT_FALSE(s.world.raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_FALSE(s.physics.raycast({0, 0, 0}, {0, 0, 1}, hit));
     box->gameObject().setActive(true);
-    EXPECT_TRUE(s.world.raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_TRUE(s.physics.raycast({0, 0, 0}, {0, 0, 1}, hit));
 }
 
 TEST(Raycast, BadInputIsAClearError) {
     PhysicsScene s;
     s.box("box", {0, 0, 5}, {1, 1, 1});
     RaycastHit hit;
-    EXPECT_THROW((void)s.world.raycast({0, 0, 0}, {0, 0, 0}, hit), std::invalid_argument);
-    EXPECT_THROW((void)s.world.raycast({0, 0, 0}, {NAN, 0, 1}, hit), std::invalid_argument);
-    EXPECT_THROW((void)s.world.raycast({INFINITY, 0, 0}, {0, 0, 1}, hit), std::invalid_argument);
-    EXPECT_FALSE(s.world.raycast({0, 0, 0}, {0, 0, 1}, hit, -1));
+    EXPECT_THROW((void)s.physics.raycast({0, 0, 0}, {0, 0, 0}, hit), std::invalid_argument);
+    EXPECT_THROW((void)s.physics.raycast({0, 0, 0}, {NAN, 0, 1}, hit), std::invalid_argument);
+    EXPECT_THROW((void)s.physics.raycast({INFINITY, 0, 0}, {0, 0, 1}, hit), std::invalid_argument);
+    EXPECT_FALSE(s.physics.raycast({0, 0, 0}, {0, 0, 1}, hit, -1));
     try {
         auto* o = s.engine.scene().createObject("bad");
         auto* c = o->addComponent<host::physics::BoxCollider>();
