@@ -1,10 +1,12 @@
 // libFuzzer target: any bytes as prefs.json, read by the store, then each text in it read as
-// the player record and the start level written into it. Nothing may crash or throw, and a
-// record the store read must survive a rewrite unchanged in what it holds.
+// the player record and the start level written into it; the same bytes as stars.json, and
+// each text as the best-stars record. Nothing may crash or throw, and a record the store read
+// must survive a rewrite unchanged in what it holds.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include "framework/save_extension.h"
 #include "host/core/log.h"
 #include "host/prefs/preferences.h"
+#include "level/best_stars.h"
 
 namespace {
 
@@ -56,7 +59,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)Orvane::SaveExtension::FromJson(
             *host::data::Registry::global().find<Orvane::PlayerData>(), record, *text, key);
         (void)app::withStartLevel(text, 3);
+        auto asStars = std::make_unique<host::prefs::Preferences>();
+        asStars->set(Orvane::BestStars::kKey, *text);
+        Orvane::BestStars fromText(std::move(asStars));
+        (void)fromText.Keep(1, 2);
     }
+    {
+        std::ofstream out(setup.folder / Orvane::BestStars::kFileName, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    }
+    Orvane::BestStars stars(
+        std::make_unique<host::prefs::Preferences>(setup.folder, Orvane::BestStars::kFileName));
+    (void)stars.Keep(0, 3);
     try {
         app::applyStartLevel(prefs, 1);
     } catch (const std::exception&) {
