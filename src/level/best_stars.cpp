@@ -40,8 +40,7 @@ void BestStars::Read() {
     if (!host::json::parseBounded(*text, j, error) || !j.is_object()) {
         host::log::error("Stored best stars in {} are not a JSON object{}; starting with none",
                          where, error.empty() ? "" : " (" + error + ")");
-        store_->keepUnreadable(kKey, *text);
-        Write();
+        KeepAsideAndMend(*text);
         return;
     }
     const auto version = j.find("Version");
@@ -73,7 +72,20 @@ void BestStars::Read() {
         "Stored best stars in {} have members that cannot be read ({}); keeping the "
         "rest",
         where, bad);
-    store_->keepUnreadable(kKey, *text);
+    KeepAsideAndMend(*text);
+}
+
+void BestStars::KeepAsideAndMend(const std::string& text) {
+    // The mended record replaces the text only once a copy of it is kept.
+    try {
+        store_->keepUnreadable(kKey, text);
+    } catch (const std::exception& e) {
+        host::log::error(
+            "The unreadable best stars could not be kept aside ({}); the file stays as it is "
+            "until a level's best rises",
+            e.what());
+        return;
+    }
     Write();
 }
 

@@ -54,6 +54,7 @@ public:
 
 private:
     void Read();
+    void KeepAsideAndMend(const std::string& text);
     bool Write();
 
     std::unique_ptr<host::prefs::Preferences> store_;
