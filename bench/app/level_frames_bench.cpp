@@ -1,10 +1,12 @@
 // Each shipped level's simulated frame (Engine::step) while the autoplayer plays it, people
-// and cones included: one benchmark per level, one iteration a whole level (from the start
-// tap until it is won or lost, at most two minutes of frames). Reports the median, 99th
-// percentile and largest frame of play, the frames measured and the heap allocations made
-// inside the engine step of those frames, and fails if there are any (SPOOK_ALLOC_TRACE=N
-// prints where the first N come from). The tutorial's room (level 0) is played as the
-// tutorial, the others as a player who has done it.
+// and cones included: one benchmark per level and seed (the run's and the autoplayer's), one
+// iteration a whole level (from the start tap until it is won or lost, at most two minutes of
+// frames). Reports the median, 99th percentile and largest frame of play, the frames measured
+// and the heap allocations (operator new) made inside the engine step of those frames, and
+// fails if there are any (SPOOK_ALLOC_TRACE=N prints where the first N come from). A frame
+// of play starts and ends in the game or tutorial state and does not finish a scene load.
+// The tutorial's room (level 0) is played as the tutorial, the others as a player who has
+// done it.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +47,7 @@ double percentile(std::vector<double> v, double p) {
 
 void BM_LevelFrame(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
+    const auto seed = static_cast<std::uint64_t>(state.range(1));
     std::vector<double> frames;
     frames.reserve(60 * 120);
     long long allocations = 0;
@@ -55,6 +59,7 @@ void BM_LevelFrame(benchmark::State& state) {
                 << R"({"saveKey": "{\"WasTutorial\":true}"})";
         host::EngineOptions engineOptions;
         engineOptions.headless = true;
+        engineOptions.seed = seed;
         host::Engine engine(engineOptions);
         app::RunOptions options;
         options.mode = app::RunMode::Headless;
@@ -63,6 +68,7 @@ void BM_LevelFrame(benchmark::State& state) {
         options.autoplay = true;
         options.levels = 1;
         options.level = level;
+        options.seed = seed;
         app::composeServices(engine, options, app::PlatformBackends{});
         engine.setProfiling(true);  // marks the frames that finish a scene load
         app::loadSceneList(engine, app::sceneIndex(engine, options));
@@ -113,8 +119,8 @@ void BM_LevelFrame(benchmark::State& state) {
                                 .c_str());
 }
 BENCHMARK(BM_LevelFrame)
-    ->ArgName("level")
-    ->DenseRange(0, 5)
+    ->ArgNames({"level", "seed"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {1, 2, 3}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -78,7 +78,7 @@ void HidePlaceComponent::RemoveNearRandomDestination() {
     }
     _nearRandomDestination->Block();
     _nearRandomDestination->gameObject().setActive(false);
-    host::log::info("Destination " + _nearRandomDestination->gameObject().name() + " removed.");
+    host::log::info("Destination {} removed.", _nearRandomDestination->gameObject().name());
 }
 
 void HidePlaceComponent::HighlightWithMatrial(

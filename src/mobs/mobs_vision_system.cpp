@@ -40,9 +40,10 @@ void MobsVisionSystem::OnFixedUpdate() {
         const bool seen = senses->CanSee(target);
         if (!seen && !senses->CanFeel(target)) continue;
         mob->StartRunning(GetRunDestinationPosition(*mob));
-        if (engine().trace().active())
-            engine().trace().emit("spotted", {{"object", mob->gameObject().path()},
-                                              {"sense", seen ? "sight" : "feel"}});
+        engine().trace().emit("spotted", {}, [&] {
+            return nlohmann::json{{"object", mob->gameObject().path()},
+                                  {"sense", seen ? "sight" : "feel"}};
+        });
         if (_spottedCue) _spottedCue->Play(player->IsSoundOn);
         if (player->IsVibroOn) engine().services().get<host::haptics::Haptics>().rigidImpact();
     }

@@ -87,14 +87,14 @@ void PeacefulMobComponent::RotateToTransform(host::Transform& target) {
     // The yaw reading runs 0..360, so a small turn to the left takes nearly a full turn's time.
     const float yaw = host::Quat::fromToRotation(transform().forward(), to).eulerAngles().y;
     const float duration = yaw / agent.angularSpeed;
-    host::Ref<host::nav::NavigationAgent> agentRef = &agent;
     engine()
         .services()
         .get<host::tween::TweenService>()
         .rotateTo(transform(), host::Quat::lookRotation(to), duration)
         .setOwner(*this)
-        .onComplete([agentRef] {
-            if (host::nav::NavigationAgent* a = agentRef.get()) a->updateRotation = true;
+        // The notice runs only while this mob lives; one pointer fits inside std::function.
+        .onComplete([this] {
+            if (host::nav::NavigationAgent* a = NavigationAgent.get()) a->updateRotation = true;
         });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "framework/game_data.h"
 #include "host/core/engine.h"
@@ -41,7 +42,18 @@ void PlayerMovementSystem::ReloadJoystick() {
     if (!JoystickTemplate || !JoystickScreen)
         throw std::runtime_error("PlayerMovementSystem on " + gameObject().path() +
                                  ": JoystickTemplate and JoystickScreen must be set");
-    if (host::ui::Joystick* old = game->Joystick.get()) scene().destroy(old->gameObject());
+    host::ui::Joystick* old = game->Joystick.get();
+    const auto* original = JoystickTemplate->getComponent<host::ui::Joystick>();
+    if (old && original && old->transform().parent() == JoystickScreen.get() &&
+        SameMake(old->gameObject(), *JoystickTemplate)) {
+        // A copy of the same template: put back as a fresh copy starts, without new objects.
+        old->gameObject().setActive(JoystickTemplate->activeSelf());
+        old->startAfresh(*original);
+        old->transform().setSiblingIndex(game->JoystickSiblingIndex);
+        game->ShouldReloadJoystick = false;
+        return;
+    }
+    if (old) scene().destroy(old->gameObject());
     host::GameObject* fresh = scene().instantiate(*JoystickTemplate, JoystickScreen.get());
     auto* widget = fresh->getComponentInChildren<host::ui::Joystick>(true);
     if (!widget)
@@ -50,6 +62,19 @@ void PlayerMovementSystem::ReloadJoystick() {
     game->Joystick = widget;
     fresh->transform().setSiblingIndex(game->JoystickSiblingIndex);
     game->ShouldReloadJoystick = false;
+}
+
+bool PlayerMovementSystem::SameMake(const host::GameObject& a, const host::GameObject& b) {
+    if (a.name() != b.name() || a.components().size() != b.components().size() ||
+        a.transform().childCount() != b.transform().childCount())
+        return false;
+    for (std::size_t i = 0; i < a.components().size(); ++i)
+        if (typeid(*a.components()[i]) != typeid(*b.components()[i])) return false;
+    for (int i = 0; i < a.transform().childCount(); ++i)
+        if (!SameMake(a.transform().children()[i]->gameObject(),
+                      b.transform().children()[i]->gameObject()))
+            return false;
+    return true;
 }
 
 }  // namespace Orvane

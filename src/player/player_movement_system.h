@@ -1,7 +1,9 @@
 // PlayerMovementSystem: each frame, turns the monster to face the stick's direction on the
 // ground plane (world axes) and moves it through its agent by MaxSpeed x stick length x frame
 // time. Serves ShouldReloadJoystick by putting a fresh joystick in the old one's place, in the
-// first frame the monster is active again.
+// first frame the monster is active again: the old one itself, put back as a fresh copy starts,
+// when it is a copy of JoystickTemplate (the same objects and component classes), else a new
+// copy.
 #pragma once
 
 #include "framework/game_system.h"
@@ -25,6 +27,8 @@ class PlayerMovementSystem : public GameSystem, public IUpdating {
 
 private:
     void ReloadJoystick();
+    // The same names, component classes and children, all the way down.
+    static bool SameMake(const host::GameObject& a, const host::GameObject& b);
 };
 
 }  // namespace Orvane

@@ -2,6 +2,7 @@
 
 #include "host/anim/parameter_check.h"
 #include "host/core/game_object.h"
+#include "host/core/scene.h"
 #include "mobs/peaceful_mob_component.h"
 #include "player/hideable_component.h"
 
@@ -9,6 +10,8 @@ namespace Orvane {
 
 void ScareAnimComponent::InitializeValues() {
     _animator = &gameObject().requireComponent<host::anim::Animator>();
+    // Room for everyone in the room at once, so a scare in play grows no list.
+    ScaredMobs.reserve(scene().findAll<PeacefulMobComponent>(true).size());
     gameObject().setActive(false);
 }
 

@@ -16,6 +16,19 @@ void TutorialComponent::InitializeValues() {
         throw std::runtime_error("TutorialComponent on " + gameObject().path() +
                                  ": the scene needs an active TutorialText and TutorialImage");
     _tutorialText->InitializeValues();
+    // Subscribed here, at set-up, so asking for a freeze in play allocates nothing.
+    if (_freezeText.get() != _tutorialText.get()) {
+        _freezeText = _tutorialText.get();
+        _freezesAsked = 0;
+        Orvane::TutorialText* text = _tutorialText.get();
+        text->TextAnimationStoppedEvent.subscribe(
+            [this, text] {
+                if (text != _freezeText.get()) return;
+                for (int i = 0; i < _freezesAsked; ++i)
+                    engine().holdTimeScale(kFreezeHold, 0, this);
+            },
+            this);
+    }
     _currentTutor = ETutor::Initial;
     _tutorialImage->InitializeValues();
     _tutorialImage->gameObject().setActive(false);
@@ -58,9 +71,9 @@ void TutorialComponent::ShowTutor(ETutor tutor) {
 }
 
 void TutorialComponent::FreezeWhenTheTextHasAppeared() {
-    // Never removed: every later prompt that pops in in this scene freezes the game too.
-    _tutorialText->TextAnimationStoppedEvent.subscribe(
-        [this] { engine().holdTimeScale(kFreezeHold, 0, this); }, this);
+    // Never taken back: every later prompt that pops in in this scene freezes the game too,
+    // once for each time it was asked.
+    ++_freezesAsked;
 }
 
 void TutorialComponent::StartGameTime() {
@@ -92,7 +105,7 @@ bool TutorialComponent::IsGameFrozen() const {
 
 void TutorialComponent::reflect(host::data::ClassBuilder<TutorialComponent>& b) {
     // A prompt is laid out every frame it shows: a few short lines.
-    constexpr std::size_t kPromptBytes = 1024, kPromptLines = 20;
+    constexpr std::size_t kPromptBytes = TutorialText::kLongestText, kPromptLines = 20;
     b.field("_movingTutorMessage", &TutorialComponent::_movingTutorMessage)
         .text(kPromptBytes, kPromptLines)
         .field("_movingTutorTime", &TutorialComponent::_movingTutorTime)

@@ -62,6 +62,9 @@ class TutorialComponent : public host::Component {
 
 private:
     void FreezeWhenTheTextHasAppeared();
+
+    host::Ref<Orvane::TutorialText> _freezeText;  // whose pop-ins freeze the game
+    int _freezesAsked = 0;
 };
 
 }  // namespace Orvane

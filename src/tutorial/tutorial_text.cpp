@@ -18,6 +18,7 @@ constexpr float kElasticity = 1;
 void TutorialText::InitializeValues() {
     _tutorialText = &gameObject().requireComponent<host::ui::Text>();
     _tutorialText->text.clear();
+    _tutorialText->text.reserve(kLongestText);
     _startShowingTime = kNoText;
     _isTextAppearedCompletly = false;
     ShowPlateWithText();

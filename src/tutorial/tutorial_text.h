@@ -34,6 +34,9 @@ class TutorialText : public host::Component {
     static void reflect(host::data::ClassBuilder<TutorialText>& b);
 
     static constexpr float kNoText = -1;
+    // The longest prompt the level data may give (its text fields' limit); the label keeps
+    // room for it, so a prompt shown in play allocates nothing.
+    static constexpr std::size_t kLongestText = 1024;
 
     float _appearDuration = 0;     // seconds of tween time; 0 or less: no pop-in
     host::Vec3 _appearPunch{};     // scale punch of the pop-in

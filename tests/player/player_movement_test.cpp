@@ -170,6 +170,33 @@ TEST_F(PlayerMovement, AHiddenMonsterKeepsItsStateAndItsJoystickReplacementWaits
     EXPECT_GT(monster->transform().position().z, hiddenAt.z);
 }
 
+TEST_F(PlayerMovement, AJoystickOfTheTemplatesMakeIsStartedAfreshInItsPlace) {
+    auto* templateRoot = engine.templates().createObject("Joystick");
+    templateRoot->addComponent<host::ui::Joystick>();
+    movement->JoystickTemplate = templateRoot;
+    movement->JoystickScreen = &screen->transform();
+    stick({0, 1});
+    moveFrame();
+    ASSERT_TRUE(monsterComponent->IsMoving);
+
+    monster->setActive(false);
+    joystick->gameObject().setActive(false);
+    game->ShouldReloadJoystick = true;
+    frames();
+    monster->setActive(true);
+    frames();
+    moveFrame();
+    EXPECT_EQ(game->Joystick.get(), joystick) << "the same widget, no new objects";
+    EXPECT_TRUE(joystick->gameObject().activeSelf());
+    EXPECT_FALSE(game->ShouldReloadJoystick);
+    EXPECT_EQ(joystick->transform().siblingIndex(), 1);
+    EXPECT_FALSE(monsterComponent->IsMoving) << "it reads no input in its first frame";
+    frames();
+    EXPECT_EQ(screen->transform().childCount(), 3);
+    moveFrame();
+    EXPECT_TRUE(monsterComponent->IsMoving);
+}
+
 TEST_F(PlayerMovement, AReplacementWithoutATemplateSaysWhatIsMissing) {
     game->ShouldReloadJoystick = true;
     try {

@@ -8,6 +8,7 @@
 #include "host/anim/state_behaviour.h"
 #include "host/core/engine.h"
 #include "host/core/log.h"
+#include "host/core/snapshot.h"
 
 namespace host::anim {
 
@@ -180,16 +181,16 @@ void Animator::advance(float dt) {
         if (g.parameters[c.parameter].trigger) values_[c.parameter] = 0;
     const int left = state_;
     enter(t.to);
-    // Behaviours may hide this object or change parameters; each is told exactly once.
-    auto exits = behaviours_[left];
-    for (auto& b : exits) {
+    // Behaviours may hide this object or change parameters; each is told exactly once, from
+    // the list as it was (copied onto the stack).
+    forEachOfSnapshot(behaviours_[left], [&](const std::shared_ptr<StateBehaviour>& b) {
         try {
             b->onStateExit(*this, g.states[left].name);
         } catch (const std::exception& e) {
             log::error("Exception in state behaviour on {} leaving state {}: {}",
                        gameObject().path(), g.states[left].name, e.what());
         }
-    }
+    });
 }
 
 void Animator::writePose() {

@@ -217,8 +217,10 @@ void Engine::releaseTimeScale(std::string_view name) {
 
 void Engine::applyTimeScaleHolds(std::string_view name, bool held) {
     time_.timeScale = timeScaleHolds_.scale();
-    trace_.emit("time_scale",
-                {{"hold", std::string(name)}, {"held", held}, {"scale", time_.timeScale}});
+    trace_.emit("time_scale", {}, [&] {
+        return nlohmann::json{
+            {"hold", std::string(name)}, {"held", held}, {"scale", time_.timeScale}};
+    });
 }
 
 void Engine::requestQuit(int exitCode) {

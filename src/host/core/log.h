@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,13 +23,18 @@ inline void info(std::string_view text) {
 inline void error(std::string_view text) {
     write(Level::Error, text);
 }
+// Formatted on the stack (a line of a few hundred characters allocates nothing).
 template <class... A>
 void info(fmt::format_string<A...> f, A&&... a) {
-    write(Level::Info, fmt::format(f, std::forward<A>(a)...));
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), f, std::forward<A>(a)...);
+    write(Level::Info, std::string_view(line.data(), line.size()));
 }
 template <class... A>
 void error(fmt::format_string<A...> f, A&&... a) {
-    write(Level::Error, fmt::format(f, std::forward<A>(a)...));
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), f, std::forward<A>(a)...);
+    write(Level::Error, std::string_view(line.data(), line.size()));
 }
 
 // Returns an id for removeSink.

@@ -125,6 +125,12 @@ void Scene::registerComponent(Component& c) {
     components_.push_back(&c);
     if (!live_ || dynamic_cast<Transform*>(&c)) return;
     pendingStart_.push_back(&c);
+    // Room for every component to start in one frame: objects first switched on in play (an
+    // end screen, a scare) grow no list.
+    if (behaviours_.capacity() < components_.size()) {
+        behaviours_.reserve(2 * components_.size());
+        startBatch_.reserve(2 * components_.size());
+    }
     if (buildDepth_ > 0)
         pendingAwake_.push_back(&c);
     else if (c.gameObject().activeInHierarchy())
@@ -220,7 +226,9 @@ void Scene::runPendingStarts() {
             behaviours_.insert(
                 std::upper_bound(behaviours_.begin(), behaviours_.end(), c, byPriority), c);
         }
-        for (Component* c : startBatch_) {
+        // By index: a start step that makes components may give the batch more room.
+        for (std::size_t i = 0; i < startBatch_.size(); ++i) {
+            Component* c = startBatch_[i];
             if (c->alive() && c->isActiveAndEnabled()) invoke(*c, "start", [&] { c->start(); });
         }
     }

@@ -15,6 +15,9 @@ namespace host {
 
 class TimeScaleHolds {
 public:
+    // Room for the few holds there are, so holding in play allocates nothing.
+    TimeScaleHolds() { holds_.reserve(kRoom); }
+
     // Puts the hold `name` at factor (0 stops the game, 1 is no slowdown; negative counts
     // as 0), replacing an earlier hold of that name. owner: whose life the hold follows, or
     // null for a hold that stays until released.
@@ -29,6 +32,7 @@ public:
     std::vector<std::string> dropOrphans();
 
 private:
+    static constexpr std::size_t kRoom = 8;
     struct Hold {
         std::string name;
         float factor = 1;

@@ -42,6 +42,32 @@ void addBox(BakeInput& in, const Vec3 c[8], Vec3 center) {
     }
 }
 
+// Bit for bit: a NaN anywhere makes a bake.
+bool same(Vec3 a, Vec3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+bool sameInput(const BakeInput& a, const BakeInput& b) {
+    if (a.vertices.size() != b.vertices.size() || a.triangles != b.triangles ||
+        a.solids.size() != b.solids.size())
+        return false;
+    for (std::size_t i = 0; i < a.vertices.size(); ++i)
+        if (!same(a.vertices[i], b.vertices[i])) return false;
+    for (std::size_t i = 0; i < a.solids.size(); ++i) {
+        const SolidVolume& x = a.solids[i];
+        const SolidVolume& y = b.solids[i];
+        if (x.minY != y.minY || x.maxY != y.maxY) return false;
+        for (int k = 0; k < 4; ++k)
+            if (!same(x.corners[k], y.corners[k])) return false;
+    }
+    return true;
+}
+
+bool sameSettings(const BakeSettings& a, const BakeSettings& b) {
+    return a.agentRadius == b.agentRadius && a.agentHeight == b.agentHeight &&
+           a.agentClimb == b.agentClimb && a.agentSlope == b.agentSlope && a.cellSize == b.cellSize;
+}
+
 }  // namespace
 
 BakeSettings NavigationSurface::settings() const {
@@ -56,9 +82,18 @@ BakeSettings NavigationSurface::settings() const {
 
 BakeInput NavigationSurface::collectInput() const {
     BakeInput in;
+    collectInput(in);
+    return in;
+}
+
+void NavigationSurface::collectInput(BakeInput& in) const {
+    in.vertices.clear();
+    in.triangles.clear();
+    in.solids.clear();
     auto& physics = engine().services().get<physics::PhysicsWorld>();
     physics.syncTransforms();
-    for (physics::Collider* c : physics.colliders()) {
+    physics.colliders(colliders_);
+    for (physics::Collider* c : colliders_) {
         if (c->isTrigger ||
             !(static_cast<std::uint32_t>(layerMask) & (1u << c->gameObject().layer())))
             continue;
@@ -86,13 +121,28 @@ BakeInput NavigationSurface::collectInput() const {
             in.solids.push_back(v);
         }
     }
-    return in;
 }
 
 void NavigationSurface::buildNavMesh() {
     auto& world = engine().services().get<NavigationWorld>();
     try {
-        world.setMesh(std::make_unique<NavMesh>(collectInput(), settings()));
+        collectInput(next_);
+        const BakeSettings s = settings();
+        if (hasBaked_ && world.mesh() && world.meshVersion() == bakedVersion_ &&
+            sameInput(next_, baked_) && sameSettings(s, bakedSettings_)) {
+            world.recutMesh();
+        } else {
+            hasBaked_ = false;
+            world.setMesh(std::make_unique<NavMesh>(next_, s));
+            std::swap(baked_, next_);
+            // Room for the next look at the shapes, taken now rather than in play.
+            next_.vertices.reserve(baked_.vertices.size());
+            next_.triangles.reserve(baked_.triangles.size());
+            next_.solids.reserve(baked_.solids.size());
+            bakedSettings_ = s;
+            bakedVersion_ = world.meshVersion();
+            hasBaked_ = true;
+        }
     } catch (const std::exception& e) {
         // A level without navigation is broken: nobody could walk it. The run ends with an
         // error rather than play on.

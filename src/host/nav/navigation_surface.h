@@ -6,10 +6,15 @@
 
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 #include "host/core/component.h"
 #include "host/data/registry.h"
 #include "host/nav/nav_mesh.h"
+
+namespace host::physics {
+class Collider;
+}
 
 namespace host::nav {
 
@@ -28,10 +33,16 @@ class NavigationSurface final : public Component {
 
     // Bakes now and hands the mesh to the navigation service. A bake that fails (bad
     // settings, a level too large for the grids) asks the engine to quit with
-    // kBakeFailedExitCode and throws, naming this object.
+    // kBakeFailedExitCode and throws, naming this object. When the service still holds this
+    // surface's last mesh and the shapes and settings are the same to the bit as that bake's,
+    // the mesh is kept and cut again by today's obstacles instead: its tile cache holds what
+    // the bake would make from the same input, so the result is the same, and a person
+    // getting angry in play costs no new mesh.
     void buildNavMesh();
     // The input the bake would use now (for tests and tools).
     BakeInput collectInput() const;
+    // The same into in, reusing its room.
+    void collectInput(BakeInput& in) const;
     BakeSettings settings() const;
 
     static void reflect(data::ClassBuilder<NavigationSurface>& b) {
@@ -49,6 +60,16 @@ class NavigationSurface final : public Component {
             .field("layerMask", &NavigationSurface::layerMask)
             .range(INT_MIN, INT_MAX);  // a mask: every bit a layer
     }
+
+private:
+    // The last bake: its input and settings, and the service's mesh version it made.
+    BakeInput baked_;
+    BakeSettings bakedSettings_;
+    std::uint64_t bakedVersion_ = 0;
+    bool hasBaked_ = false;
+    // Scratch of the next bake's input and of the colliders it reads, kept for their room.
+    BakeInput next_;
+    mutable std::vector<physics::Collider*> colliders_;
 };
 
 }  // namespace host::nav

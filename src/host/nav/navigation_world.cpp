@@ -20,8 +20,18 @@ NavigationWorld::~NavigationWorld() = default;
 void NavigationWorld::setMesh(std::unique_ptr<NavMesh> mesh) {
     for (NavigationObstacle* o : obstacles_) o->ref_ = 0;
     mesh_ = std::move(mesh);
+    ++meshVersion_;
     for (NavigationObstacle* o : obstacles_) applyObstacle(*o);
     if (mesh_) mesh_->updateObstacles();
+    meshChanged();
+}
+
+void NavigationWorld::recutMesh() {
+    if (!mesh_) return;
+    for (NavigationObstacle* o : obstacles_)
+        if (o->ref_) mesh_->removeObstacle(o->ref_), o->ref_ = 0;
+    for (NavigationObstacle* o : obstacles_) applyObstacle(*o);
+    mesh_->updateObstacles();
     meshChanged();
 }
 

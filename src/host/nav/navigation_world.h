@@ -42,6 +42,11 @@ public:
     // re-plans every agent on the new mesh, keeping its place, destination and velocity.
     void setMesh(std::unique_ptr<NavMesh> mesh);
     NavMesh* mesh() { return mesh_.get(); }
+    // One more each time setMesh replaces the mesh: tells a mesh apart from a later one.
+    std::uint64_t meshVersion() const { return meshVersion_; }
+    // What setMesh does after taking a mesh, on the mesh in place: every carving obstacle cut
+    // again where it stands now, then every agent re-planned.
+    void recutMesh();
 
     // Nearest point on the mesh to source (world space) within maxDistance metres, over the
     // areas of areaMask (bit n = area n; walkable ground is area 0). False when none.
@@ -77,6 +82,7 @@ private:
 
     Engine& engine_;
     std::unique_ptr<NavMesh> mesh_;
+    std::uint64_t meshVersion_ = 0;
     std::vector<NavigationAgent*> agents_;
     std::vector<NavigationObstacle*> obstacles_;
 };

@@ -44,20 +44,47 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     engine_.addHook(
         FramePhase::Tween, [this] { syncTransforms(); }, 1000);
     engine_.addHook(FramePhase::SceneUnloading, [this] { contacts_.clear(); });
+    constexpr std::size_t kComponentRoom = 16;  // on one object
+    spareTargets_.reserve(kComponentRoom);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
 
 std::vector<Collider*> PhysicsWorld::colliders() const {
     std::vector<Collider*> out;
+    colliders(out);
+    return out;
+}
+
+void PhysicsWorld::colliders(std::vector<Collider*>& out) const {
+    out.clear();
     out.reserve(order_.size());
     for (Body* b : order_) out.push_back(b->collider);
-    return out;
 }
 
 void PhysicsWorld::add(Collider& c) {
     if (bodies_.count(&c)) return;
-    auto body = std::make_unique<Body>();
+    // A collider switched on again (the monster coming out) takes a body a removed one left.
+    Bodies::node_type node;
+    if (!spareBodies_.empty()) {
+        node = std::move(spareBodies_.back());
+        spareBodies_.pop_back();
+        node.key() = &c;
+        *node.mapped() = Body{};
+    } else {
+        node = bodies_.extract(bodies_.emplace(&c, std::make_unique<Body>()).first);
+        ++bodyCount_;
+        // Room for every body to be set aside, so a remove in play never grows the list, and
+        // for a few touching pairs a body: the contacts of a step reuse their buffers.
+        if (spareBodies_.capacity() < bodyCount_) {
+            const std::size_t room = 2 * bodyCount_;
+            spareBodies_.reserve(room);
+            contacts_.reserve(2 * room);
+            touching_.reserve(2 * room);
+            events_.reserve(2 * room);
+        }
+    }
+    Body* body = node.mapped().get();
     body->collider = &c;
     body->shape = c.worldShape();  // throws on bad sizes, before anything is registered
     body->poseMark = c.transform().seeWorldPose();
@@ -66,8 +93,8 @@ void PhysicsWorld::add(Collider& c) {
     body->layerBit = layerBit(c.gameObject().layer());
     body->changedStep = step_;
     c.sequence_ = nextSequence_++;
-    order_.push_back(body.get());
-    bodies_.emplace(&c, std::move(body));
+    order_.push_back(body);
+    bodies_.insert(std::move(node));
     bvhDirty_ = true;
 }
 
@@ -75,7 +102,7 @@ void PhysicsWorld::remove(Collider& c) {
     auto it = bodies_.find(&c);
     if (it == bodies_.end()) return;
     order_.erase(std::find(order_.begin(), order_.end(), it->second.get()));
-    bodies_.erase(it);
+    spareBodies_.push_back(bodies_.extract(it));
     // Contacts end silently: no leave callback for a collider that left the world.
     for (auto p = contacts_.begin(); p != contacts_.end();) {
         if (p->a == &c || p->b == &c)

@@ -74,6 +74,8 @@ public:
 
     // The colliders in the world (enabled, on active objects), in registration order.
     std::vector<Collider*> colliders() const;
+    // The same into out, reusing its room.
+    void colliders(std::vector<Collider*>& out) const;
     std::size_t colliderCount() const { return bodies_.size(); }
 
     // Called by colliders as they are enabled and disabled.
@@ -103,6 +105,7 @@ private:
         iterator end() { return pairs_.end(); }
         iterator erase(iterator it) { return pairs_.erase(it); }
         void clear() { pairs_.clear(); }
+        void reserve(std::size_t n) { pairs_.reserve(n); }
         bool count(const PairKey& k) const {
             return std::binary_search(pairs_.begin(), pairs_.end(), k, PairLess{});
         }
@@ -133,7 +136,11 @@ private:
     bool registered(const Collider* c) const { return bodies_.count(const_cast<Collider*>(c)) > 0; }
 
     Engine& engine_;
-    std::unordered_map<Collider*, std::unique_ptr<Body>> bodies_;
+    using Bodies = std::unordered_map<Collider*, std::unique_ptr<Body>>;
+    Bodies bodies_;
+    // Bodies of removed colliders, kept for the next add; bodyCount_ counts every body made.
+    std::vector<Bodies::node_type> spareBodies_;
+    std::size_t bodyCount_ = 0;
     std::vector<Body*> order_;  // registration order
     std::uint64_t nextSequence_ = 1;
     RayBvh bvh_;

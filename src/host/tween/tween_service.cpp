@@ -100,15 +100,20 @@ Tween TweenService::punchRotation(Transform& target, Vec3 punchDegrees, float du
 Tween TweenService::rotateTo(Transform& target, Quat to, float duration, Space space) {
     auto s = add(target, duration, Ease::OutQuad);
     TweenState* self = s.get();
-    Ref<Transform> t = &target;
-    bool world = space == Space::World;
-    s->begin = [self, t, world] { self->restQuat = world ? t->rotation() : t->localRotation(); };
-    s->apply = [self, t, world, to](float p) {
-        Quat q = p >= 1 ? to : Quat::slerp(self->restQuat, to, p);
+    s->toQuat = to;
+    // Two words of capture fit inside std::function: a turn allocates nothing.
+    const bool world = space == Space::World;
+    s->begin = [self, world] {
+        const Transform& t = targetTransform(*self);
+        self->restQuat = world ? t.rotation() : t.localRotation();
+    };
+    s->apply = [self, world](float p) {
+        Transform& t = targetTransform(*self);
+        const Quat q = p >= 1 ? self->toQuat : Quat::slerp(self->restQuat, self->toQuat, p);
         if (world) {
-            t->setRotation(q);
+            t.setRotation(q);
         } else {
-            t->setLocalRotation(q);
+            t.setLocalRotation(q);
         }
     };
     return Tween(s);
@@ -149,9 +154,11 @@ Tween TweenService::fadeAlpha(Object& target, std::function<Color()> get,
 
 int TweenService::kill(const Object& target, bool complete) {
     int n = 0;
-    // Notices may start or kill tweens; walk a snapshot.
-    auto snapshot = tweens_;
-    for (auto& s : snapshot) {
+    // Notices may start or kill tweens: the ones they start join the end of the list and are
+    // not looked at, and the list is only compacted by update.
+    const std::size_t count = tweens_.size();
+    for (std::size_t i = 0; i < count && i < tweens_.size(); ++i) {
+        std::shared_ptr<TweenState> s = tweens_[i];
         if (s->finished || s->target.object() != &target) continue;
         Tween(s).kill(complete);
         ++n;

@@ -24,6 +24,7 @@ struct TweenState {
     // The value a punch returns to, read when it begins.
     Vec3 restVec;
     Quat restQuat;
+    Quat toQuat;       // a turn's end, here so its callbacks fit without a heap block
     PunchShape punch;  // a punch's curve, here so its callbacks fit without a heap block
     // A fade's colours and its holder's accessors, here for the same reason.
     Color fromColor;

@@ -27,6 +27,21 @@ void Joystick::awake() {
     release();
 }
 
+void Joystick::startAfresh(const Joystick& original) {
+    handleRange = original.handleRange;
+    deadZone = original.deadZone;
+    const auto layOut = [](RectTransform* to, const RectTransform* from) {
+        if (!to || !from) return;
+        to->anchorMin = from->anchorMin;
+        to->anchorMax = from->anchorMax;
+        to->anchoredPosition = from->anchoredPosition;
+    };
+    layOut(background.get(), original.background.get());
+    layOut(handle.get(), original.handle.get());
+    createdFrame_ = engine().time().frameCount;
+    release();
+}
+
 void Joystick::start() {
     release();
 }

@@ -39,6 +39,12 @@ class Joystick : public Component, public PointerHandler {
     Vec2 axes() const;
     bool held() const { return pointerId_ >= 0; }
 
+    // Puts this joystick back as a fresh copy of original starts: original's settings and the
+    // layout of its pad and handle (the fields a press moves), released, reading no input in
+    // this frame. For a joystick copied from the same template, so that a fresh one costs no
+    // new objects; the pad and handle must be this joystick's own.
+    void startAfresh(const Joystick& original);
+
     void awake() override;
     // The pad starts hidden (its reference may be set after creation).
     void start() override;

@@ -10,6 +10,12 @@
 namespace host::ui {
 
 UiSystem::UiSystem(Engine& engine, input::Input& input) : engine_(engine), input_(input) {
+    // Room for the screens a game switches on and off and the fingers on them, so neither
+    // grows a list in play.
+    constexpr std::size_t kCanvasRoom = 16, kCaptureRoom = 4;
+    canvases_.reserve(kCanvasRoom);
+    ordered_.reserve(kCanvasRoom);
+    captures_.reserve(kCaptureRoom);
     for (Canvas* c : engine.scene().findAll<Canvas>())
         if (c->isActiveAndEnabled() && c->isRoot()) addCanvas(*c);
 }
@@ -25,7 +31,9 @@ UiSystem& UiSystem::install(Engine& engine) {
 void UiSystem::addCanvas(Canvas& c) {
     for (auto& r : canvases_)
         if (r.get() == &c) return;
-    if (c.isRoot()) canvases_.emplace_back(&c);
+    if (!c.isRoot()) return;
+    canvases_.emplace_back(&c);
+    if (ordered_.capacity() < canvases_.capacity()) ordered_.reserve(canvases_.capacity());
 }
 
 void UiSystem::removeCanvas(Canvas& c) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "host/nav/nav_fixture.h"
 #include "host/render/draw_list.h"
@@ -111,6 +113,56 @@ TEST(NavBake, ARebakeKeepsTheCutsOfObstaclesThatStillCarve) {
     obstacle->setCarving(false);  // without a re-bake the cut goes too
     ASSERT_TRUE(s.nav.samplePosition({0, 0, 0}, hit, 1000));
     EXPECT_LT(flat(hit.position, {0, 0, 0}), 0.01f);
+}
+
+// A bake of unchanged shapes keeps the mesh and cuts it again; the result is what a bake makes.
+TEST(NavBake, ABakeOfTheSameShapesKeepsTheMeshAndMatchesAFreshBake) {
+    NavScene s;
+    s.box("table", {-4, 0.5f, 2}, {2, 1, 3});
+    auto* place = s.box("hide place", {3, 0.75f, 0}, {2, 1.5f, 2});
+    place->isTrigger = true;
+    auto* obstacle = place->gameObject().addComponent<host::nav::NavigationObstacle>();
+    obstacle->size = {2, 1.5f, 2};
+    obstacle->setCarving(true);
+    auto* crate = s.engine.scene().createObject("crate");
+    crate->transform().setPosition({0, 0.5f, -5});
+    auto* crateCut = crate->addComponent<host::nav::NavigationObstacle>();
+    crateCut->size = {1, 1, 1};
+    crateCut->setCarving(true);
+    s.surface->buildNavMesh();
+    const auto edges = [&] {
+        std::vector<Vec3> e;
+        s.nav.mesh()->appendEdges(e);
+        return e;
+    };
+    const auto same = [](const std::vector<Vec3>& a, const std::vector<Vec3>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!(a[i] == b[i])) return false;
+        return true;
+    };
+    const std::vector<Vec3> cut = edges();
+
+    // The obstacle switched off, and the crate's cut moved without its late update.
+    obstacle->setCarving(false);
+    crate->transform().setPosition({1, 0.5f, -5});
+    const std::uint64_t version = s.nav.meshVersion();
+    s.surface->buildNavMesh();
+    EXPECT_EQ(s.nav.meshVersion(), version) << "the same shapes keep the mesh";
+    const std::vector<Vec3> kept = edges();
+    EXPECT_FALSE(same(kept, cut));
+
+    s.surface->agentRadius += 0.25f;  // other settings: a bake
+    s.surface->buildNavMesh();
+    EXPECT_NE(s.nav.meshVersion(), version);
+    s.surface->agentRadius -= 0.25f;
+    s.surface->buildNavMesh();  // a fresh bake of the same shapes and settings
+    EXPECT_TRUE(same(edges(), kept)) << "kept and cut again is what a fresh bake makes";
+
+    const std::uint64_t baked = s.nav.meshVersion();
+    s.box("chair", {6, 0.5f, 6}, {1, 1, 1});
+    s.surface->buildNavMesh();
+    EXPECT_NE(s.nav.meshVersion(), baked) << "a new shape is baked";
 }
 
 TEST(NavSample, FindsTheNearestPointWithinTheRadiusAndAreaMask) {

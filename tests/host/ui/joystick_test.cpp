@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "host/ui/joystick.h"
 #include "host/ui/ui_fixture.h"
 
@@ -177,6 +179,44 @@ TEST(Joystick, AFreshCopyFromTheTemplateReadsNoInputInItsFirstFrame) {
     f.move({300, 550});
     f.frame();
     EXPECT_EQ(r->current->axes(), (Vec2{0, 1}));
+}
+
+// A used joystick started afresh is as a copy of its template made in the same frame.
+TEST(Joystick, StartingAfreshLeavesItAsAFreshCopyOfItsTemplate) {
+    uitest::UiFixture f;
+    Joystick* tmpl = buildJoystick(f, f.engine.templates(), nullptr);
+    const auto copy = [&] {
+        return f.engine.scene()
+            .instantiate(tmpl->gameObject(), &f.canvas->transform())
+            ->getComponent<Joystick>();
+    };
+    Joystick* used = copy();
+    f.frame();
+    f.press({300, 400});
+    f.move({400, 450});
+    f.frame();
+    ASSERT_TRUE(used->held());
+    ASSERT_TRUE(used->background->gameObject().activeSelf());
+    used->handleRange = 0.5f;
+    used->gameObject().setActive(false);  // hidden while the monster hides
+    f.frame();
+    used->gameObject().setActive(true);
+    used->startAfresh(*tmpl);
+    Joystick* fresh = copy();
+    for (auto [a, b] : {std::pair{used->background.get(), fresh->background.get()},
+                        std::pair{used->handle.get(), fresh->handle.get()}}) {
+        EXPECT_EQ(a->gameObject().activeSelf(), b->gameObject().activeSelf());
+        EXPECT_EQ(a->anchorMin, b->anchorMin);
+        EXPECT_EQ(a->anchorMax, b->anchorMax);
+        EXPECT_EQ(a->anchoredPosition, b->anchoredPosition);
+    }
+    EXPECT_EQ(used->handleRange, fresh->handleRange);
+    EXPECT_FALSE(used->held());
+    f.input.inputDown("D");
+    EXPECT_EQ(used->axes(), (Vec2{0, 0})) << "no input in the frame it starts afresh";
+    f.frame();
+    EXPECT_EQ(used->axes(), (Vec2{1, 0}));
+    EXPECT_EQ(fresh->axes(), (Vec2{1, 0}));
 }
 
 }  // namespace
