@@ -23,7 +23,7 @@ void tag(std::vector<std::uint8_t>& out, const char* t) {
 std::vector<std::uint8_t> wavBytes(const host::audio::AudioClip& clip) {
     std::uint16_t channels = std::uint16_t(clip.channels > 0 ? clip.channels : 1);
     auto rate = std::uint32_t(clip.sampleRate > 0 ? clip.sampleRate : 44100);
-    auto dataBytes = std::uint32_t(clip.samples.size() * 2);
+    auto dataBytes = std::uint32_t(clip.decoded().size() * 2);
     std::vector<std::uint8_t> out;
     out.reserve(44 + dataBytes);
     tag(out, "RIFF");
@@ -39,7 +39,7 @@ std::vector<std::uint8_t> wavBytes(const host::audio::AudioClip& clip) {
     put16(out, 16);
     tag(out, "data");
     put32(out, dataBytes);
-    for (std::int16_t s : clip.samples) put16(out, std::uint16_t(s));
+    for (std::int16_t s : clip.decoded()) put16(out, std::uint16_t(s));
     return out;
 }
 

@@ -18,6 +18,7 @@
 #include "app/headless/heap_counter.h"
 #include "host/core/engine.h"
 #include "host/data/data_store.h"
+#include "host/prefs/atomic_file.h"
 
 namespace {
 
@@ -67,8 +68,10 @@ int main(int argc, char** argv) {
         options.mode = displayPresent() ? app::RunMode::Windowed : app::RunMode::Headless;
     bool windowed = options.mode == app::RunMode::Windowed;
     std::optional<TemporaryFolder> runData;
-    if ((!windowed || options.demo) && options.dataDir.empty())
+    if ((!windowed || options.demo) && options.dataDir.empty()) {
         options.dataDir = runData.emplace().path();
+        host::prefs::setSyncedWrites(false);  // the folder goes when the run ends
+    }
 
     // The devices outlive the engine, whose services hold adapters onto them.
     app::DesktopDevices devices;

@@ -55,7 +55,7 @@ int OpenAlMixer::play(const host::audio::AudioClip& clip, float volume, bool loo
         unsigned buffer = 0;
         alGenBuffers(1, &buffer);
         alBufferData(buffer, clip.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
-                     clip.samples.data(), ALsizei(clip.samples.size() * sizeof(std::int16_t)),
+                     clip.decoded().data(), ALsizei(clip.decoded().size() * sizeof(std::int16_t)),
                      clip.sampleRate > 0 ? clip.sampleRate : 44100);
         found = buffers_.emplace(key, buffer).first;
     }

@@ -41,14 +41,9 @@ std::int16_t sampleAt(const std::uint8_t* p, int format, int bits) {
     }
 }
 
-}  // namespace
-
-float AudioClip::length() const {
-    if (sampleRate <= 0 || channels <= 0) return 0;
-    return float(samples.size() / std::size_t(channels)) / float(sampleRate);
-}
-
-std::shared_ptr<AudioClip> decodeWav(std::span<const std::uint8_t> bytes, const std::string& name) {
+// The header's checks; the clip's rate and channels go into clip.
+AudioClip::Layout readLayout(std::span<const std::uint8_t> bytes, const std::string& name,
+                             AudioClip& clip) {
     auto fail = [&](const std::string& why) {
         return std::runtime_error(fmt::format("sound {}: {}", name, why));
     };
@@ -87,15 +82,59 @@ std::shared_ptr<AudioClip> decodeWav(std::span<const std::uint8_t> bytes, const 
         throw fail(fmt::format("unsupported encoding (format {}, {} bits)", format, bits));
     if (channels <= 0 || rate == 0) throw fail("zero channels or sample rate");
 
-    auto clip = std::make_shared<AudioClip>();
-    clip->assetName = name;
-    clip->channels = channels;
-    clip->sampleRate = int(rate);
+    clip.assetName = name;
+    clip.channels = channels;
+    clip.sampleRate = int(rate);
     const std::size_t stride = std::size_t(bits / 8);
-    const std::size_t count = dataSize / stride / std::size_t(channels) * std::size_t(channels);
-    clip->samples.resize(count);
-    for (std::size_t i = 0; i < count; ++i)
-        clip->samples[i] = sampleAt(data + i * stride, format, bits);
+    AudioClip::Layout layout;
+    layout.format = format;
+    layout.bits = bits;
+    layout.dataOffset = std::size_t(data - bytes.data());
+    layout.count = dataSize / stride / std::size_t(channels) * std::size_t(channels);
+    return layout;
+}
+
+void decodeSamples(std::span<const std::uint8_t> bytes, const AudioClip::Layout& layout,
+                   std::vector<std::int16_t>& out) {
+    const std::size_t stride = std::size_t(layout.bits / 8);
+    const std::uint8_t* data = bytes.data() + layout.dataOffset;
+    out.resize(layout.count);
+    for (std::size_t i = 0; i < layout.count; ++i)
+        out[i] = sampleAt(data + i * stride, layout.format, layout.bits);
+}
+
+std::span<const std::uint8_t> bytesOf(const std::string& s) {
+    return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+}  // namespace
+
+float AudioClip::length() const {
+    if (sampleRate <= 0 || channels <= 0) return 0;
+    const std::size_t count = encoded_.empty() ? samples.size() : layout_.count;
+    return float(count / std::size_t(channels)) / float(sampleRate);
+}
+
+const std::vector<std::int16_t>& AudioClip::decoded() const {
+    if (!encoded_.empty()) {
+        auto& out = const_cast<std::vector<std::int16_t>&>(samples);
+        decodeSamples(bytesOf(encoded_), layout_, out);
+        std::string().swap(encoded_);
+    }
+    return samples;
+}
+
+std::shared_ptr<AudioClip> decodeWav(std::span<const std::uint8_t> bytes, const std::string& name) {
+    auto clip = std::make_shared<AudioClip>();
+    const AudioClip::Layout layout = readLayout(bytes, name, *clip);
+    decodeSamples(bytes, layout, clip->samples);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> readWav(std::string bytes, const std::string& name) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->layout_ = readLayout(bytesOf(bytes), name, *clip);
+    if (clip->layout_.count > 0) clip->encoded_ = std::move(bytes);
     return clip;
 }
 

@@ -9,10 +9,9 @@ namespace host::audio {
 void registerClasses(host::data::Registry& registry) {
     registry.addShared<AudioClip>("AudioClip");
     registry.addAssetLoader(".wav", [](data::AssetLoadContext& c) -> std::shared_ptr<data::Asset> {
-        std::string bytes = c.readAll();
         try {
-            return decodeWav({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
-                             c.path());
+            // Checked now, decoded when first played (a run without sound never decodes).
+            return readWav(c.readAll(), c.path());
         } catch (const std::exception& e) {
             c.error(e.what());
             return nullptr;

@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::atomic<bool> syncedWrites{true};
+
 std::runtime_error failure(const std::string& what, const fs::path& file, int err) {
     return std::runtime_error("cannot " + what + " " + file.string() + ": " + std::strerror(err));
 }
@@ -33,12 +35,13 @@ int writeAndClose(int fd, std::string_view text, std::optional<mode_t> mode) {
         else
             done += std::size_t(n);
     }
-    if (!err && ::fsync(fd) != 0) err = errno;
+    if (!err && syncedWrites.load(std::memory_order_relaxed) && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && !err) err = errno;
     return err;
 }
 
 void syncFolder(const fs::path& folder) {
+    if (!syncedWrites.load(std::memory_order_relaxed)) return;
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;  // the rename happened; an unsyncable folder is the system's choice
     ::fsync(fd);
@@ -48,6 +51,10 @@ void syncFolder(const fs::path& folder) {
 constexpr int kNewFileFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
 
 }  // namespace
+
+void setSyncedWrites(bool on) {
+    syncedWrites.store(on, std::memory_order_relaxed);
+}
 
 std::string temporaryPrefix(const fs::path& target) {
     return target.filename().string() + ".tmp-";

@@ -23,6 +23,11 @@ namespace host::prefs {
 void writeFileAtomically(const std::filesystem::path& target, std::string_view text,
                          std::optional<mode_t> mode = std::nullopt);
 
+// Whether writes are synced to the disk (on by default). A run whose files live in a folder
+// it deletes when it ends turns it off: nothing written there can outlive the run, and each
+// sync costs a wait on the disk. Process-wide.
+void setSyncedWrites(bool on);
+
 // Creates path with text and mode the same way, but only when nothing has that name yet:
 // returns false then. Throws std::runtime_error on other failures.
 bool writeNewFile(const std::filesystem::path& path, std::string_view text,

@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <ostream>
+#include <string>
 
 #include "host/audio/audio_service.h"
 #include "host/audio/audio_source.h"
@@ -81,6 +82,13 @@ TEST(Wav, DecodesPcmEncodingsToSixteenBit) {
         EXPECT_EQ(clip->samples, c.samples) << c.what;
         EXPECT_EQ(clip->channels, c.channels) << c.what;
         EXPECT_EQ(clip->name(), "scare");
+        // Read as a loaded asset is: the same clip once decoded, its length known before.
+        auto read = readWav(std::string(c.file.begin(), c.file.end()), "scare");
+        EXPECT_TRUE(read->samples.empty()) << c.what;
+        EXPECT_EQ(read->length(), clip->length()) << c.what;
+        EXPECT_EQ(read->channels, c.channels) << c.what;
+        EXPECT_EQ(read->decoded(), c.samples) << c.what;
+        EXPECT_EQ(read->length(), clip->length()) << c.what;
     }
 }
 
@@ -105,13 +113,18 @@ TEST(Wav, BadFilesAreNamedWithTheReason) {
         {"no channels", wav(1, 0, 8000, 16, {0, 0}), "zero channels"},
     };
     for (const auto& c : cases) {
-        try {
-            decodeWav(c.file, "sounds/angry.wav");
-            ADD_FAILURE() << c.what << ": accepted";
-        } catch (const std::runtime_error& e) {
-            const std::string msg = e.what();
-            EXPECT_NE(msg.find("sounds/angry.wav"), std::string::npos) << msg;
-            EXPECT_NE(msg.find(c.reason), std::string::npos) << c.what << ": " << msg;
+        for (bool decodeNow : {true, false}) {
+            try {
+                if (decodeNow)
+                    decodeWav(c.file, "sounds/angry.wav");
+                else
+                    readWav(std::string(c.file.begin(), c.file.end()), "sounds/angry.wav");
+                ADD_FAILURE() << c.what << ": accepted";
+            } catch (const std::runtime_error& e) {
+                const std::string msg = e.what();
+                EXPECT_NE(msg.find("sounds/angry.wav"), std::string::npos) << msg;
+                EXPECT_NE(msg.find(c.reason), std::string::npos) << c.what << ": " << msg;
+            }
         }
     }
 }
