@@ -164,8 +164,9 @@ host::data::SceneIndex sceneIndex(host::Engine& engine, const RunOptions& option
 
 void loadSceneList(host::Engine& engine, const host::data::SceneIndex& index) {
     auto& store = engine.services().get<host::data::DataStore>();
-    // Level data is checked in full before anything plays; a bad file stops here.
-    host::data::CheckReport report = host::data::checkAll(store, index);
+    // The game scene's data is checked in full before anything plays; a bad file stops here.
+    // The list's other scenes are for --scene and --check-data: a run never loads them.
+    host::data::CheckReport report = host::data::checkGameScene(store, index);
     if (!report.ok()) throw host::data::DataLoadError(report.errors);
     engine.setSceneList(host::data::sceneBuilders(store, index));
 }

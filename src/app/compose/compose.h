@@ -48,8 +48,8 @@ void openPlayerData(host::Engine& engine, const RunOptions& options);
 // host::data::DataLoadError.
 host::data::SceneIndex sceneIndex(host::Engine& engine, const RunOptions& options);
 
-// Checks every file the list reaches and sets the engine's scene list. Throws
-// host::data::DataLoadError with every error found.
+// Checks the game scene (index 0), every file it reaches and the resources folders, and sets
+// the engine's scene list. Throws host::data::DataLoadError with every error found.
 void loadSceneList(host::Engine& engine, const host::data::SceneIndex& index);
 
 }  // namespace app

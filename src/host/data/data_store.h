@@ -93,6 +93,9 @@ private:
     std::map<std::string, GameObject*> prefabs_;
     std::map<std::string, DataErrors> failed_;  // files that did not load, with their errors
     std::set<std::string> loading_;             // files being read now, to catch loops
+    // The last scene checked without errors, parsed, for its first load to build from.
+    std::string checkedPath_;
+    nlohmann::json checkedDoc_;
 };
 
 template <class T>

@@ -108,6 +108,13 @@ void DataStore::loadScene(Scene& scene, std::string_view path) {
     std::string problem;
     std::string norm = normalise(path, problem);
     json doc;
+    if (!norm.empty() && norm == checkedPath_) {
+        // The file as the check read it (the launch checks the game scene, then loads it).
+        doc = std::move(checkedDoc_);
+        checkedPath_.clear();
+        buildScene(scene, doc, norm);
+        return;
+    }
     if (norm.empty() || !readJson(norm, doc, errors, problem)) {
         if (!problem.empty()) errors.addText(problem);
         throw DataLoadError(std::move(errors));
@@ -135,6 +142,11 @@ DataErrors DataStore::checkScene(std::string_view path, std::size_t* objectCount
     tree.readScene(doc);
     tree.resolve();
     if (objectCount) *objectCount = tree.objectCount();
+    checkedPath_.clear();
+    if (errors.empty()) {
+        checkedPath_ = norm;
+        checkedDoc_ = std::move(doc);
+    }
     return errors;
 }
 

@@ -74,9 +74,12 @@ std::vector<Engine::SceneBuilder> sceneBuilders(DataStore& store, const SceneInd
     return out;
 }
 
-CheckReport checkAll(DataStore& store, const SceneIndex& index) {
+namespace {
+
+CheckReport check(DataStore& store, const SceneIndex& index, std::size_t sceneCount) {
     CheckReport report;
-    for (const std::string& path : index.scenes) {
+    for (std::size_t i = 0; i < sceneCount && i < index.scenes.size(); ++i) {
+        const std::string& path = index.scenes[i];
         std::size_t objects = 0;
         report.errors.append(store.checkScene(path, &objects));
         report.objects += objects;
@@ -87,6 +90,16 @@ CheckReport checkAll(DataStore& store, const SceneIndex& index) {
     report.prefabs = store.prefabCount();
     report.assets = store.assetCount();
     return report;
+}
+
+}  // namespace
+
+CheckReport checkAll(DataStore& store, const SceneIndex& index) {
+    return check(store, index, index.scenes.size());
+}
+
+CheckReport checkGameScene(DataStore& store, const SceneIndex& index) {
+    return check(store, index, 1);
 }
 
 std::string CheckReport::text() const {

@@ -42,5 +42,8 @@ struct CheckReport {
 // Checks every scene of the index, every prefab and asset they reach and the assets of the
 // resources folders, without building any scene.
 CheckReport checkAll(DataStore& store, const SceneIndex& index);
+// The same for the game scene alone (index 0) and the resources folders: what a run loads.
+// The game only ever loads scene 0; another scene of the list is checked when it is loaded.
+CheckReport checkGameScene(DataStore& store, const SceneIndex& index);
 
 }  // namespace host::data

@@ -7,6 +7,7 @@ namespace datatest {
 namespace {
 
 using host::data::checkAll;
+using host::data::checkGameScene;
 using host::data::readSceneIndex;
 using host::data::sceneBuilders;
 
@@ -54,6 +55,30 @@ TEST_F(SceneList, CheckReportsErrorsOfEveryFile) {
     EXPECT_FALSE(report.ok());
     EXPECT_EQ(report.text(),
               "assets/scenes/other.json: /Other Nope: unknown component class\n"
+              "assets/Pooling/pool.json: Other.count: expected a whole number, got \"many\"\n"
+              "2 errors in the level data");
+}
+
+// What a run checks: the game scene it plays and the resources; the other scenes are checked
+// when loaded.
+TEST_F(SceneList, ARunChecksTheGameSceneAndTheResourcesOnly) {
+    writeGame();
+    write("scenes/other.json",
+          R"({"objects": [{"name": "Other", "components": [{"class": "Nope"}]}]})");
+    EXPECT_EQ(checkGameScene(*store, readSceneIndex(*store)).text(),
+              "ok: 1 scene, 2 objects, 1 prefab, 2 assets");
+    engine.setSceneList(sceneBuilders(*store, readSceneIndex(*store)));
+    EXPECT_EQ(errorOf([&] { engine.loadSceneNow(1); }),
+              "assets/scenes/other.json: /Other Nope: unknown component class");
+}
+
+TEST_F(SceneList, ARunsCheckReportsTheGameScenesErrorsAndTheResources) {
+    writeGame();
+    write("scenes/game.json",
+          R"({"objects": [{"name": "Spawner", "components": [{"class": "Nope"}]}]})");
+    write("Pooling/pool.json", R"({"class": "Other", "fields": {"count": "many"}})");
+    EXPECT_EQ(checkGameScene(*store, readSceneIndex(*store)).text(),
+              "assets/scenes/game.json: /Spawner Nope: unknown component class\n"
               "assets/Pooling/pool.json: Other.count: expected a whole number, got \"many\"\n"
               "2 errors in the level data");
 }
