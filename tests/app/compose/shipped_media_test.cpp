@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "host/audio/audio_clip.h"
 #include "host/audio/register.h"
@@ -49,12 +51,14 @@ TEST_F(ShippedMedia, APictureIsASpriteAndATextureAndASoundIsAClip) {
 TEST_F(ShippedMedia, TheMusicLoopsForAMinuteWithoutASeam) {
     host::data::DataStore store(engine, registry, assets, "assets");
     auto music = store.asset<host::audio::AudioClip>("sounds/music_loop.wav");
-    ASSERT_TRUE(music && music->channels == 1 && music->samples.size() > 1);
+    ASSERT_TRUE(music && music->channels == 1);
     EXPECT_GE(music->length(), 60);
+    const std::vector<std::int16_t>& samples = music->decoded();
+    ASSERT_GT(samples.size(), 1u);
     int largestStep = 0;
-    for (std::size_t i = 1; i < music->samples.size(); ++i)
-        largestStep = std::max(largestStep, std::abs(music->samples[i] - music->samples[i - 1]));
-    EXPECT_LE(std::abs(music->samples.front() - music->samples.back()), largestStep);
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
+    EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep);
 }
 
 TEST_F(ShippedMedia, ABrokenPictureOrSoundIsAnErrorOfThatFile) {
