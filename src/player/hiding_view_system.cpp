@@ -6,6 +6,7 @@
 #include "host/core/scene.h"
 #include "player/hideable_component.h"
 #include "player/player_component.h"
+#include "player/scare_screen.h"
 
 namespace Orvane {
 
@@ -25,8 +26,10 @@ void HidingViewSystem::OnUpdate() {
         throw std::logic_error("HidingViewSystem: no player loaded before the first frame");
     host::render::VirtualCamera* camera = camera_.get();
     if (!camera) return;
-    // Held until the monster is out: the view stays put while a scare's animation plays.
-    const bool hiding = game->Player->HideableComponent->IsHiding;
+    // The controls go as soon as the scare is tapped, a second before the monster is out:
+    // the view comes back with them, so no empty band stays under the room while it jumps.
+    const bool hiding = game->Player->HideableComponent->IsHiding && game->ScareScreen &&
+                        game->ScareScreen->gameObject().activeSelf();
     if (hiding == hiding_) return;
     hiding_ = hiding;
     const host::Vec3 back{0, 0, hiding ? -_stepBack : 0};

@@ -1,6 +1,7 @@
 // HidingViewSystem: while the monster hides, the scare controls stand over the lower part of
 // the screen; the camera then keeps the room above them and steps back a little, so the hide
 // place, its scare disc and whoever comes near stay in view above the button and the slider.
+// The walking view comes back when the controls go (at the scare's tap or on coming out).
 #pragma once
 
 #include "framework/game_system.h"

@@ -160,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HidingWhenCalm,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // While the monster hides, the camera keeps the room above the scare controls and steps back;
-// out again, it is the walking camera it was.
+// once the scare is tapped the controls go, and the walking camera comes back with them (a
+// scare's jump plays a second before the monster is out: no empty band under the room).
 TEST_F(Hiding, TheCameraStepsBackAndKeepsTheRoomAboveTheControlsWhileTheMonsterHides) {
     auto* rig = scene().createObject("VirtualCamera")->addComponent<host::render::VirtualCamera>();
     rig->followOffset = {0, 16, -10};
@@ -176,12 +177,18 @@ TEST_F(Hiding, TheCameraStepsBackAndKeepsTheRoomAboveTheControlsWhileTheMonsterH
     EXPECT_EQ(rig->followOffset, (host::Vec3{0, 16, -11.5f}));
     EXPECT_EQ(rig->lookAtOffset, (host::Vec3{0, 0, -0.5f}));
 
-    hideable->IsAppearing = true;
-    appear->OnUpdate();
+    tapScare();
     view->OnUpdate();
+    ASSERT_TRUE(hideable->IsHiding) << "still inside until the next frame's coming out";
     EXPECT_FLOAT_EQ(rig->confineBottomInset, 0);
     EXPECT_EQ(rig->followOffset, (host::Vec3{0, 16, -10}));
     EXPECT_EQ(rig->lookAtOffset, (host::Vec3{0, 0, 1}));
+
+    appear->OnUpdate();
+    view->OnUpdate();
+    EXPECT_FALSE(hideable->IsHiding);
+    EXPECT_FLOAT_EQ(rig->confineBottomInset, 0);
+    EXPECT_EQ(rig->followOffset, (host::Vec3{0, 16, -10}));
 }
 
 TEST_F(Hiding, LeavingAPlaceOutsideClearsItsHighlightAndHidesTheTapButton) {

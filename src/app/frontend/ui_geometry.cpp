@@ -69,6 +69,9 @@ struct Emitter {
 
 // The three columns (or rows) of a nine-slice along one axis: cut places in 0..1 of the
 // rectangle's length and of the texture's. Borders wider than the rectangle shrink alike.
+// A middle shorter than the sprite's own (at the borders' scale) shows the sprite's middle
+// cut to its length instead of squashed: squashed, it is sampled from a blurred mip level,
+// which bleeds a line of the sprite's colour past a short button's rounded ends.
 void sliceCuts(float length, float lowBorder, float highBorder, float lowUv, float highUv,
                float place[4], float tex[4]) {
     float sum = lowBorder + highBorder;
@@ -83,6 +86,17 @@ void sliceCuts(float length, float lowBorder, float highBorder, float lowUv, flo
     tex[1] = std::clamp(lowUv, 0.0f, 1.0f);
     tex[2] = std::clamp(1 - highUv, tex[1], 1.0f);
     tex[3] = 1;
+    // Texture per unit of length where the borders are drawn.
+    const float border = lowBorder > 0 ? lowBorder : highBorder;
+    const float borderUv = lowBorder > 0 ? tex[1] : 1 - tex[2];
+    if (border <= 0 || borderUv <= 0) return;
+    const float perUnit = borderUv / (border * shrink);
+    const float room = (place[2] - place[1]) * length * perUnit;
+    if (room < tex[2] - tex[1]) {
+        const float centre = (tex[1] + tex[2]) * 0.5f;
+        tex[1] = centre - room * 0.5f;
+        tex[2] = centre + room * 0.5f;
+    }
 }
 
 bool isSliced(const UiItem& item) {

@@ -164,6 +164,43 @@ TEST(UiGeometry, SlicedBordersShrinkWhenThePanelIsSmallerThanThem) {
     EXPECT_EQ(hi, (Vec2{20, 100}));
 }
 
+// The texture rows (v, from the image's top) shown by the triangles lying within y0..y1.
+std::pair<float, float> rowsShownBetween(const std::vector<UiVertex>& v, float y0, float y1) {
+    float lo = 1, hi = 0;
+    for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
+        bool inside = true;
+        for (std::size_t k = i; k < i + 3; ++k)
+            inside = inside && v[k].y > y0 - 0.01f && v[k].y < y1 + 0.01f;
+        if (!inside) continue;
+        for (std::size_t k = i; k < i + 3; ++k) {
+            lo = std::fmin(lo, v[k].v);
+            hi = std::fmax(hi, v[k].v);
+        }
+    }
+    return {lo, hi};
+}
+
+TEST(UiGeometry, ASlicedMiddleShorterThanTheSpritesShowsItsCentreUnsquashed) {
+    // A 64-pixel sprite with 16-pixel borders: at the borders' scale its middle half is 32
+    // units. Squashed into a shorter middle it would be sampled from a blurred mip level
+    // (a line of the sprite's colour past a short button's ends): it is cut to fit instead.
+    struct Case {
+        float height, middleLo, middleHi;
+    };
+    for (Case c : {Case{40, 0.4375f, 0.5625f},  // 8 units of middle: an eighth, centred
+                   Case{300, 0.25f, 0.75f}}) {  // a long middle stretches the whole half
+        UiItem u = item({0, 0}, {800, c.height});
+        u.sliceBorder = {16, 16, 16, 16};
+        u.sliceUv = {0.25f, 0.25f, 0.25f, 0.25f};
+        std::vector<UiVertex> v;
+        appendImage(u, {u.min, u.max}, v);
+        EXPECT_NEAR(area(v), 800 * c.height, 1e-2f);
+        auto [lo, hi] = rowsShownBetween(v, 16, c.height - 16);
+        EXPECT_NEAR(lo, c.middleLo, 1e-5f) << c.height;
+        EXPECT_NEAR(hi, c.middleHi, 1e-5f) << c.height;
+    }
+}
+
 TEST(UiGeometry, FitAspectKeepsTheImageShapeCentred) {
     UiRect r = fitAspect({{0, 0}, {200, 100}}, 1.0f);
     EXPECT_EQ(r.min, (Vec2{50, 0}));
