@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <span>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "host/physics/physics_world.h"
 #include "host/physics/ray_fan.h"
 #include "host/physics/reference/bullet_reference.h"
+#include "host/render/mesh.h"
 #include "mobs/vision_draw_component.h"
 #include "stress_floor.h"
 
@@ -95,6 +98,36 @@ void BM_ConeRebuild(benchmark::State& state) {
     state.counters["allocs"] = double(made);
 }
 BENCHMARK(BM_ConeRebuild)->Unit(benchmark::kMicrosecond);
+
+// A hash of every cone's mesh (vertices, normals, uvs, triangles, bit for bit) after each of
+// 240 frames with 200 people, as the label: a change to the cones' code that keeps it keeps
+// their meshes. Not a timing.
+void BM_ConeMeshes(benchmark::State& state) {
+    for (auto _ : state) {
+        stress::FloorOptions options;
+        options.people = 200;
+        stress::StressFloor floor(options);
+        std::uint64_t hash = 1469598103934665603ull;
+        auto mix = [&hash](const void* data, std::size_t bytes) {
+            const auto* p = static_cast<const unsigned char*>(data);
+            for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
+        };
+        for (int f = 0; f < 240; ++f) {
+            floor.frame();
+            for (const Orvane::VisionDrawComponent* cone : floor.cones()) {
+                const host::render::MeshData& m = cone->visionMesh()->data();
+                mix(m.vertices.data(), m.vertices.size() * sizeof(host::Vec3));
+                mix(m.normals.data(), m.normals.size() * sizeof(host::Vec3));
+                mix(m.uvs.data(), m.uvs.size() * sizeof(host::Vec2));
+                mix(m.triangles.data(), m.triangles.size() * sizeof(std::uint32_t));
+            }
+        }
+        char label[32];
+        std::snprintf(label, sizeof label, "meshes=%016llx", static_cast<unsigned long long>(hash));
+        state.SetLabel(label);
+    }
+}
+BENCHMARK(BM_ConeMeshes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Skips what our ray cast skips: colliders off the mask, and those containing the origin.
 struct BulletCone final : btCollisionWorld::ClosestRayResultCallback {

@@ -8,6 +8,7 @@
 
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
+#include "host/core/sin_cos.h"
 #include "host/core/transform.h"
 #include "host/physics/physics_world.h"
 
@@ -29,6 +30,27 @@ bool isZero(Vec3 p) {
 Vec3 direction(float angleDeg) {
     const double r = static_cast<double>(angleDeg * kDegToRad);
     return {static_cast<float>(std::sin(r)), 0, static_cast<float>(std::cos(r))};
+}
+
+// direction() of each angle into dirs, the sines and cosines all in one call; false if one is
+// not a number. The scratch arrays keep their storage.
+bool directions(std::span<const float> anglesDeg, std::vector<float>& radians,
+                std::vector<float>& sines, std::vector<float>& cosines, std::vector<Vec3>& dirs) {
+    const std::size_t n = anglesDeg.size();
+    if (radians.size() < n) radians.resize(n), sines.resize(n), cosines.resize(n);
+    float* r = radians.data();
+    float* s = sines.data();
+    float* c = cosines.data();
+    for (std::size_t i = 0; i < n; ++i) r[i] = anglesDeg[i] * kDegToRad;
+    host::sinCos(r, s, c, n);
+    dirs.resize(n);
+    Vec3* d = dirs.data();
+    int finite = 1;
+    for (std::size_t i = 0; i < n; ++i) {
+        d[i] = {s[i], 0, c[i]};
+        finite &= (s[i] - s[i] == 0) & (c[i] - c[i] == 0);  // not an infinity or NaN
+    }
+    return finite != 0;
 }
 
 bool sameBits(const std::vector<Vec3>& a, const std::vector<Vec3>& b) {
@@ -75,13 +97,10 @@ void VisionDrawComponent::DrawVision(float visionAngle, float visionDistance) {
         // The rays' directions are kept while the sector and the heading stay the same (a
         // mob standing or walking straight), sparing their sines and cosines.
         if (count != dirCount_ || !(start == dirStart_ && step == dirStep_)) {
-            dirs_.clear();
-            dirsFinite_ = true;
-            for (int i = 0; i <= count; ++i) {
-                const Vec3 dir = direction(step * static_cast<float>(i) + start);
-                dirsFinite_ = dirsFinite_ && std::isfinite(dir.x) && std::isfinite(dir.z);
-                dirs_.push_back(dir);
-            }
+            angles_.resize(static_cast<std::size_t>(count) + 1);
+            for (int i = 0; i <= count; ++i)
+                angles_[static_cast<std::size_t>(i)] = step * static_cast<float>(i) + start;
+            dirsFinite_ = directions(angles_, radians_, sines_, cosines_, dirs_);
             dirCount_ = count;
             dirStart_ = start;
             dirStep_ = step;
@@ -176,6 +195,11 @@ void VisionDrawComponent::reserveFor(int steps) {
     points_.reserve(3 * n + 1);
     builtPoints_.reserve(3 * n + 1);
     dirs_.reserve(n + 1);
+    angles_.reserve(n + 1);
+    radians_.reserve(n + 1);
+    sines_.reserve(n + 1);
+    cosines_.reserve(n + 1);
+    edgeAngles_.reserve(n);
     hits_.reserve(n + 1);
     rays_.reserve(n + 1);
     edges_.reserve(n);
@@ -259,14 +283,12 @@ VisionDrawComponent::EdgeInfo VisionDrawComponent::findEdge(const VisionCastInfo
 
 void VisionDrawComponent::findEdges() {
     for (int i = 0; i < _edgeResolveIterations && !edges_.empty(); ++i) {
-        edgeDirs_.clear();
-        bool finite = true;
+        edgeAngles_.clear();
         for (Edge& e : edges_) {
             e.angle = (e.maxAngle + e.minAngle) * 0.5f;
-            const Vec3 dir = direction(e.angle);
-            finite = finite && std::isfinite(dir.x) && std::isfinite(dir.z);
-            edgeDirs_.push_back(dir);
+            edgeAngles_.push_back(e.angle);
         }
+        const bool finite = directions(edgeAngles_, radians_, sines_, cosines_, edgeDirs_);
         edgeHits_.resize(edgeDirs_.size());
         if (finite) fan_.raycast(edgeDirs_, edgeHits_, _visionDistance);
         for (std::size_t k = 0; k < edges_.size(); ++k) {

@@ -123,7 +123,10 @@ private:
         host::Vec3 minPoint, maxPoint;
     };
     std::vector<Edge> edges_;
-    std::vector<host::Vec3> edgeDirs_;                 // a bisection step's directions
+    std::vector<host::Vec3> edgeDirs_;  // a bisection step's directions
+    std::vector<float> edgeAngles_;     // and their angles
+    // The angles of the sector's rays, and scratch for their directions' sines and cosines.
+    std::vector<float> angles_, radians_, sines_, cosines_;
     std::vector<host::physics::RaycastHit> edgeHits_;  // and their hits
     int dirCount_ = -1;
     float dirStart_ = 0, dirStep_ = 0;

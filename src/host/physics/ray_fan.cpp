@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "host/core/wide_clones.h"
 #include "host/physics/collider.h"
 #include "host/physics/physics_world.h"
 
@@ -225,20 +226,24 @@ bool RayFan::readyFor(float maxDistance) {
     ray.inv.y = ray.level ? 0.0f : 1.0f / d.y;
 }
 
-void RayFan::prepareRays(const Vec3* directions, std::size_t count, RayChunk& c) {
+HOST_WIDE_CLONES void RayFan::prepareRays(const Vec3* directions, std::size_t count, RayChunk& c) {
     // prepareRay's operations in the same order, a column at a time and without branches,
     // so the compiler can do each for several rays in one instruction.
     float x[kChunk], y[kChunk], z[kChunk], len[kChunk];
     for (std::size_t k = 0; k < count; ++k)
         x[k] = directions[k].x, y[k] = directions[k].y, z[k] = directions[k].z;
+    // Filled out to whole vectors with a harmless direction, so that no ray of a small call
+    // (an edge's bisection step) is left to a one-by-one remainder.
+    const std::size_t padded = (count + 7) / 8 * 8;
+    for (std::size_t k = count; k < padded; ++k) x[k] = 0, y[k] = 0, z[k] = 1;
     int bad = 0;
-    for (std::size_t k = 0; k < count; ++k) {
+    for (std::size_t k = 0; k < padded; ++k) {
         len[k] = std::sqrt(x[k] * x[k] + y[k] * y[k] + z[k] * z[k]);
         bad |= !(len[k] > 0) | !(len[k] <= std::numeric_limits<float>::max());
     }
     if (bad) throw std::invalid_argument("raycast: the direction must be finite and non-zero");
     float dx[kChunk], dy[kChunk], dz[kChunk];
-    for (std::size_t k = 0; k < count; ++k) {
+    for (std::size_t k = 0; k < padded; ++k) {
         const int level = (x[k] != 0) | (z[k] != 0);
         const float sum = std::fabs(x[k]) + std::fabs(z[k]);
         const float r = x[k] / (sum > 0 ? sum : 1.0f);  // (no sector without a sum)

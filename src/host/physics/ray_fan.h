@@ -79,7 +79,7 @@ private:
     static void prepareRay(const Vec3& direction, Ray& ray);
     // The same for up to kChunk directions at once, four to an instruction where the
     // compiler can. Throws if one is bad.
-    static constexpr std::size_t kChunk = 32;
+    static constexpr std::size_t kChunk = 32;  // a multiple of 8
     struct RayChunk {
         Vec3 d[kChunk];
         float ix[kChunk], iy[kChunk], iz[kChunk];

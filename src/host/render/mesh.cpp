@@ -24,6 +24,7 @@ void Mesh::clear() {
     data_.uvs.clear();
     data_.colors.clear();
     data_.triangles.clear();
+    fan_ = false;
     changed();
 }
 
@@ -57,6 +58,12 @@ void Mesh::setTriangles(std::span<const std::uint32_t> triangles) {
                     "mesh \"{}\": triangle index {} at {} is out of range of {} vertices", name(),
                     triangles[i], i, data_.vertices.size()));
     data_.triangles.assign(triangles.begin(), triangles.end());
+    const std::size_t faces = triangles.size() / 3;
+    int fan = faces > 0;  // ints: the loop has no branch
+    for (std::size_t j = 0; j < faces; ++j)
+        fan &= int(triangles[3 * j] == 0) & int(triangles[3 * j + 1] == j + 1) &
+               int(triangles[3 * j + 2] == j + 2);
+    fan_ = fan != 0;
     changed();
 }
 
@@ -89,24 +96,17 @@ void Mesh::setColors(std::span<const Color> colors) {
 
 namespace {
 
-// Triangles (0, j + 1, j + 2) for j = 0, 1, ...: a fan around vertex 0 over all vertices.
-bool isFan(const std::vector<std::uint32_t>& t, std::size_t vertices) {
-    const std::size_t faces = t.size() / 3;
-    if (faces == 0 || t.size() % 3 != 0 || faces + 2 != vertices) return false;
-    bool fan = true;
-    for (std::size_t j = 0; j < faces; ++j)
-        fan &= t[3 * j] == 0 && t[3 * j + 1] == j + 1 && t[3 * j + 2] == j + 2;
-    return fan;
-}
-
 // Every vertex at the first one's height, the others' offsets from it finite (so no cross
 // product below meets a zero times an infinity).
 bool isFlat(const std::vector<Vec3>& v) {
-    bool flat = true;
+    int flat = 1;
     const Vec3 a = v[0];
-    for (const Vec3& p : v)
-        flat &= p.y == a.y && std::isfinite(p.x - a.x) && std::isfinite(p.z - a.z);
-    return flat;
+    for (const Vec3& p : v) {
+        const float dx = p.x - a.x, dz = p.z - a.z;
+        // d - d is 0 for a finite d alone (an infinity or NaN gives NaN).
+        flat &= int(p.y == a.y) & int(dx - dx == 0) & int(dz - dz == 0);
+    }
+    return flat != 0;
 }
 
 // A fan in a level plane (every y the same, a vision cone's): each face's cross product has
@@ -130,10 +130,12 @@ void flatFanNormals(const std::vector<Vec3>& v, std::vector<Vec3>& n) {
     float centre = 0;
     float previous = 0;
     const std::size_t faces = v.size() - 2;
+    // Each face's second edge is the next one's first.
+    float bx = v[1].x - a.x, bz = v[1].z - a.z;
     for (std::size_t j = 0; j < faces; ++j) {
-        const Vec3 b = v[j + 1] - a;
-        const Vec3 c = v[j + 2] - a;
-        const float face = b.z * c.x - b.x * c.z;  // Vec3::cross(b, c).y
+        const float cx = v[j + 2].x - a.x, cz = v[j + 2].z - a.z;
+        const float face = bz * cx - bx * cz;  // Vec3::cross(b, c).y
+        bx = cx, bz = cz;
         centre += face;
         n[j + 1] = normal(previous + face);
         previous = 0 + face;
@@ -148,12 +150,13 @@ void Mesh::recalculateNormals() {
     auto& v = data_.vertices;
     auto& n = data_.normals;
     const auto& t = data_.triangles;
-    if (isFan(t, v.size()) && isFlat(v)) {
+    const bool fan = fan_ && t.size() / 3 + 2 == v.size();
+    if (fan && isFlat(v)) {
         flatFanNormals(v, n);
         changed();
         return;
     }
-    if (isFan(t, v.size())) {
+    if (fan) {
         // The same sums as below, in the same order, without the scattered writes: the
         // centre takes every face in turn, vertex k the faces k - 2 and k - 1.
         n.resize(v.size());

@@ -55,6 +55,9 @@ private:
     void changed() { ++data_.version; }
 
     MeshData data_;
+    // The triangles are (0, j + 1, j + 2) for j = 0, 1, ...: a fan around vertex 0 (a vision
+    // cone's), noted when they are set so the normals need not look again.
+    bool fan_ = false;
 };
 
 }  // namespace host::render

@@ -114,9 +114,11 @@ TEST(RayFan, GivesTheSingleRayCastsHitsForRandomFansWhilePeopleWalk) {
                 hits += a1;
                 if (HasFailure()) return;
             }
-            // A cone's rays in one call (more than one chunk of them) give the same hits.
+            // A cone's rays in one call (more than one chunk of them), and the few of an edge's
+            // bisection step, give the same hits.
             std::vector<Vec3> dirs;
-            for (int r = 0; r < 45; ++r) {
+            const int together = f % 5 == 4 ? 1 + f % 7 : 45;
+            for (int r = 0; r < together; ++r) {
                 const float a = u(rng) * 3.2f;
                 dirs.push_back(r % 15 == 7 ? Vec3{u(rng), 0.5f, u(rng)}
                                            : Vec3{std::sin(a), 0, std::cos(a)});

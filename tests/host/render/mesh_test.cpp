@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "host/render/mesh.h"
@@ -130,26 +131,34 @@ TEST(Mesh, FanNormalsAreBitForBitTheFaceByFaceSums) {
         {"fan with a vertex no face uses", {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {5, 5, 5}}, {0, 1, 2}},
         {"not a fan", {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {1, 0, 1}}, {0, 1, 2, 2, 1, 3}},
     };
-    for (const NormalsCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Mesh m;
-        m.setVertices(c.vertices);
-        m.setTriangles(std::span<const std::uint32_t>(c.triangles));
-        m.recalculateNormals();
-        const std::vector<Vec3> want = scatteredNormals(c.vertices, c.triangles);
-        ASSERT_EQ(m.normals().size(), want.size());
-        for (std::size_t i = 0; i < want.size(); ++i) {
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(m.normals()[i].x),
-                      std::bit_cast<std::uint32_t>(want[i].x))
-                << i;
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(m.normals()[i].y),
-                      std::bit_cast<std::uint32_t>(want[i].y))
-                << i;
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(m.normals()[i].z),
-                      std::bit_cast<std::uint32_t>(want[i].z))
-                << i;
+    for (const NormalsCase& c : cases)
+        for (const bool wasFan : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (wasFan ? ", on a mesh that was a fan" : ""));
+            Mesh m;
+            m.setVertices(c.vertices);
+            if (wasFan) {  // what the mesh knows of its last triangles must not outlive them
+                std::vector<std::uint32_t> fan;
+                for (std::uint32_t j = 0; j + 2 < c.vertices.size(); ++j)
+                    fan.insert(fan.end(), {0, j + 1, j + 2});
+                m.setTriangles(std::span<const std::uint32_t>(fan));
+                m.recalculateNormals();
+            }
+            m.setTriangles(std::span<const std::uint32_t>(c.triangles));
+            m.recalculateNormals();
+            const std::vector<Vec3> want = scatteredNormals(c.vertices, c.triangles);
+            ASSERT_EQ(m.normals().size(), want.size());
+            for (std::size_t i = 0; i < want.size(); ++i) {
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(m.normals()[i].x),
+                          std::bit_cast<std::uint32_t>(want[i].x))
+                    << i;
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(m.normals()[i].y),
+                          std::bit_cast<std::uint32_t>(want[i].y))
+                    << i;
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(m.normals()[i].z),
+                          std::bit_cast<std::uint32_t>(want[i].z))
+                    << i;
+            }
         }
-    }
 }
 
 TEST(Primitives, AreClosedOrFlatWithOutwardFacesAndIndicesInRange) {
