@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <span>
 
 #include "host/core/engine.h"
@@ -41,15 +42,16 @@ bool directions(std::span<const float> anglesDeg, std::vector<float>& radians,
     float* r = radians.data();
     float* s = sines.data();
     float* c = cosines.data();
-    for (std::size_t i = 0; i < n; ++i) r[i] = anglesDeg[i] * kDegToRad;
+    // The sine and cosine of a finite float are finite, and those of any other are NaN.
+    int finite = 1;
+    for (std::size_t i = 0; i < n; ++i) {
+        r[i] = anglesDeg[i] * kDegToRad;
+        finite &= std::fabs(r[i]) <= std::numeric_limits<float>::max();
+    }
     host::sinCos(r, s, c, n);
     dirs.resize(n);
     Vec3* d = dirs.data();
-    int finite = 1;
-    for (std::size_t i = 0; i < n; ++i) {
-        d[i] = {s[i], 0, c[i]};
-        finite &= (s[i] - s[i] == 0) & (c[i] - c[i] == 0);  // not an infinity or NaN
-    }
+    for (std::size_t i = 0; i < n; ++i) d[i] = {s[i], 0, c[i]};
     return finite != 0;
 }
 
@@ -147,9 +149,22 @@ void VisionDrawComponent::DrawVision(float visionAngle, float visionDistance) {
         builtVersion_ = _visionMesh->version();
         return;
     }
-    vertices_.clear();
-    vertices_.push_back(Vec3::zero());
-    for (const Vec3& p : points_) vertices_.push_back(toLocal.multiplyPoint(p));
+    vertices_.resize(points_.size() + 1);
+    vertices_[0] = Vec3::zero();
+    const auto at = [&toLocal](int row, int col) { return toLocal.m[col * 4 + row]; };
+    if (at(3, 0) == 0 && at(3, 1) == 0 && at(3, 2) == 0 && at(3, 3) == 1) {
+        // An affine matrix (a placement's): the bottom row makes w exactly 1 for the finite
+        // points of a fan, so multiplyPoint would return x, y and z as they are.
+        for (std::size_t i = 0; i < points_.size(); ++i) {
+            const Vec3 p = points_[i];
+            vertices_[i + 1] = {at(0, 0) * p.x + at(0, 1) * p.y + at(0, 2) * p.z + at(0, 3),
+                                at(1, 0) * p.x + at(1, 1) * p.y + at(1, 2) * p.z + at(1, 3),
+                                at(2, 0) * p.x + at(2, 1) * p.y + at(2, 2) * p.z + at(2, 3)};
+        }
+    } else {
+        for (std::size_t i = 0; i < points_.size(); ++i)
+            vertices_[i + 1] = toLocal.multiplyPoint(points_[i]);
+    }
     // u runs from the centre (0) to the fan's edge (1), wherever a ray stopped, so a
     // material's texture can draw the outline of what is seen. The uvs and the triangles
     // follow from the number of points alone, so they are kept while it stays the same.
