@@ -62,7 +62,7 @@ void PeacefulMobComponent::StartRunning(host::Vec3 destinationPosition) {
 void PeacefulMobComponent::update() {
     if (!_isRunning) return;
     host::nav::NavigationAgent& agent = bound(NavigationAgent, *this, "navigation agent");
-    if (!(agent.velocity() == host::Vec3::zero())) return;
+    if (!host::nearlyEqual(agent.velocity(), host::Vec3::zero())) return;
     agent.speed = _walkSpeed;
     bound(AnimComponent, *this, "animation component").StopRunAnim();
     // A mob scared during its flight stands still for good (its agent is off): it must not

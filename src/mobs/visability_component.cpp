@@ -24,7 +24,7 @@ bool VisabilityComponent::CanSee(const host::Transform& target) const {
     const host::Vec3 d = flatOffset(transform(), target);
     if (d.magnitude() > _visionDistance) return false;
     // Straight above or below: there is no direction to look or cast along.
-    if (d == host::Vec3::zero()) return false;
+    if (host::nearlyEqual(d, host::Vec3::zero())) return false;
     if (host::Vec3::angle(transform().forward(), d) > _visionAngle * 0.5f) return false;
     host::physics::RaycastHit hit;
     auto& physics = engine().services().get<host::physics::PhysicsWorld>();
@@ -36,7 +36,7 @@ bool VisabilityComponent::CanFeel(const host::Transform& target) const {
     if (host::Vec3::distance(transform().position(), target.position()) > _feelDistance)
         return false;
     const host::Vec3 d = flatOffset(transform(), target);
-    if (d == host::Vec3::zero()) return false;
+    if (host::nearlyEqual(d, host::Vec3::zero())) return false;
     host::physics::RaycastHit hit;
     auto& physics = engine().services().get<host::physics::PhysicsWorld>();
     if (!physics.raycast(transform().position(), d, hit, _feelDistance)) return false;

@@ -1,7 +1,6 @@
-// A furnished test house for the mobs' reactions: people built from the same parts as the
-// shipped person (agent, collider, kinematic body, audio source, animator with the two
-// behaviours, senses with their sectors, emotion icon), the monster, and hide places made as
-// the hide-place loading makes them.
+// A furnished test house for the mobs' reactions: the shipped person (with an animator set-up
+// of the test's timing), the monster, and hide places made as the hide-place loading makes
+// them.
 #pragma once
 
 #include <memory>
@@ -30,6 +29,7 @@
 #include "player/hideable_component.h"
 #include "player/player_component.h"
 #include "player/scare_anim_component.h"
+#include "support/person_builder.h"
 
 namespace mobs_test {
 
@@ -77,55 +77,34 @@ public:
         angryClip->assetName = "angry";
     }
 
-    // A person facing +z at `at`, with its point-free wander state (first wait 0.25 s).
+    // The shipped person facing +z at `at`, with the test's animator set-up, sprites and
+    // angry sound, quick reactions and its point-free wander state (first wait 0.25 s).
     Orvane::PeacefulMobComponent* person(host::Vec3 at, const std::string& name = "Person") {
-        auto* o = scene().createObject(name);
-        o->transform().setPosition(at);
-        auto* agent = o->addComponent<host::nav::NavigationAgent>();
+        host::GameObject& o = people.inactiveCopy(at, 0, name);
+        auto* agent = o.getComponent<host::nav::NavigationAgent>();
         agent->speed = 2;
         agent->acceleration = 1000;
         agent->angularSpeed = 180;
-        agent->radius = 0.35f;
-        auto* c = o->addComponent<host::physics::CapsuleCollider>();
-        c->center = {0, 0.85f, 0};
-        c->radius = 0.35f;
-        c->height = 1.9f;
-        o->addComponent<host::physics::RigidBody>();
-        o->addComponent<host::audio::AudioSource>();
-        scene().createObject("Visual", &o->transform());
-        // The set-up must be in place when the animator is enabled.
-        auto animator = std::make_unique<host::anim::Animator>();
-        animator->setup = personSetup();
-        o->addComponent(std::move(animator));
-        auto* anim = o->addComponent<Orvane::PeacefulMobAnimComponent>();
-        anim->_walkBoolName = "walk";
-        anim->_runBoolName = "run";
-        anim->_comaTriggerName = "coma";
+        o.getComponent<host::anim::Animator>()->setup = personSetup();
+        auto* anim = o.getComponent<Orvane::PeacefulMobAnimComponent>();
         anim->_angryTriggerNameList = {"angry"};
-        anim->_destroyTriggerNameList = {"destroy"};
-        anim->_scaredTriggerNameList = {"scared"};
-        anim->InitializeVariables();
-        auto* wander = o->addComponent<Orvane::RandomMovementComponent>();
-        wander->_gameBeginWaitingTimeRange = {0.25f, 0.25f};
-        auto* senses = o->addComponent<Orvane::VisabilityComponent>();
+        o.getComponent<Orvane::RandomMovementComponent>()->_gameBeginWaitingTimeRange = {0.25f,
+                                                                                         0.25f};
+        auto* senses = o.getComponent<Orvane::VisabilityComponent>();
         senses->_visionDistance = 4;
         senses->_visionAngle = 90;
         senses->_feelDistance = 1.2f;
-        senses->_visionDrawComponent = sector(*o, "Sight");
-        senses->_feelDrawComponent = sector(*o, "Feel");
-        auto* holder = scene().createObject("Emotion", &o->transform());
-        auto* icon = scene().createObject("Icon", &holder->transform());
-        auto* emotion = holder->addComponent<Orvane::MobEmotionComponent>();
-        emotion->_emotionImage = icon->addComponent<host::ui::Image>();
-        emotion->_angrySprite = angrySprite;
-        emotion->_scarySprite = scarySprite;
-        emotion->_passOutSprite = passOutSprite;
-        emotion->_questionSprite = std::make_shared<host::ui::Sprite>();
-        emotion->_emotionDuration = 100;
-        auto* mob = o->addComponent<Orvane::PeacefulMobComponent>();
-        mob->_emotionComponent = emotion;
+        auto* mob = o.getComponent<Orvane::PeacefulMobComponent>();
+        auto& emotion = *mob->_emotionComponent;
+        emotion._angrySprite = angrySprite;
+        emotion._scarySprite = scarySprite;
+        emotion._spottedSprite = spottedSprite;
+        emotion._passOutSprite = passOutSprite;
+        emotion._emotionDuration = 100;
         mob->_runningSpeed = 5;
         mob->_angryAudioClip = angryClip;
+        o.setActive(true);
+        anim->InitializeVariables();
         return mob;
     }
 
@@ -180,18 +159,11 @@ public:
     std::shared_ptr<host::ui::Sprite> angrySprite = std::make_shared<host::ui::Sprite>();
     std::shared_ptr<host::ui::Sprite> scarySprite = std::make_shared<host::ui::Sprite>();
     std::shared_ptr<host::ui::Sprite> passOutSprite = std::make_shared<host::ui::Sprite>();
+    std::shared_ptr<host::ui::Sprite> spottedSprite = std::make_shared<host::ui::Sprite>();
+    testing_support::PersonBuilder people{engine};
     host::GameObject* monsterObject = nullptr;
     Orvane::HideableComponent* hideable = nullptr;
     Orvane::PlayerComponent* monster = nullptr;
-
-private:
-    Orvane::VisionDrawComponent* sector(host::GameObject& mob, const char* name) {
-        auto* o = scene().createObject(name, &mob.transform());
-        o->addComponent<host::render::MeshFilter>();
-        auto* d = o->addComponent<Orvane::VisionDrawComponent>();
-        d->_meshResolution = 0.1f;
-        return d;
-    }
 };
 
 }  // namespace mobs_test

@@ -73,7 +73,7 @@ TEST_F(Reactions, AFlightFreesThePointRunsAndEndsWhereverTheAgentStops) {
     EXPECT_FLOAT_EQ(mob->NavigationAgent->speed, 5);
     EXPECT_TRUE(animator(mob).getBool("run"));
     EXPECT_FALSE(animator(mob).getBool("walk"));
-    EXPECT_TRUE(iconShows(mob, scarySprite));
+    EXPECT_TRUE(iconShows(mob, spottedSprite)) << "it noticed the monster";
 
     frames();
     ASSERT_TRUE(mob->IsRunning());

@@ -38,6 +38,7 @@
 #include "player/tap_to_hide_button.h"
 #include "player/tap_to_hide_button_loading.h"
 #include "support/gameplay_scene.h"
+#include "support/person_builder.h"
 #include "support/trace_recorder.h"
 
 namespace hiding_test {
@@ -75,39 +76,16 @@ public:
         sliderShowing = addSystem<SliderShowingSystem>();
     }
 
-    // A person at p on the given layer, with every part a mob binds, readied and listed in
-    // GameData.PeacefulMobList.
+    // The shipped person at p (its root on the given layer) with the test's animator set-up,
+    // readied and listed in GameData.PeacefulMobList.
     PeacefulMobComponent* addMob(const std::string& name, host::Vec3 p, int layer = 0) {
-        auto* o = scene().createObject(name);
-        o->setLayer(layer);
-        o->transform().setPosition(p);
-        o->addComponent<host::nav::NavigationAgent>()->angularSpeed = 360;
-        o->addComponent<RandomMovementComponent>();
-        scene().createObject("Visual", &o->transform());
-        o->addComponent<host::anim::Animator>()->setup = mobSetup();
-        auto* anim = o->addComponent<PeacefulMobAnimComponent>();
-        anim->_walkBoolName = "walk";
-        anim->_runBoolName = "run";
-        anim->_comaTriggerName = "coma";
+        host::GameObject& o = people.inactiveCopy(p, 0, name);
+        o.setLayer(layer);
+        o.getComponent<host::anim::Animator>()->setup = mobSetup();
+        auto* anim = o.getComponent<PeacefulMobAnimComponent>();
         anim->_angryTriggerNameList = {"angry"};
-        anim->_destroyTriggerNameList = {"destroy"};
-        anim->_scaredTriggerNameList = {"scared"};
-        auto* senses = o->addComponent<VisabilityComponent>();
-        for (auto* field : {&senses->_visionDrawComponent, &senses->_feelDrawComponent}) {
-            auto* sector = scene().createObject("Sector", &o->transform());
-            sector->addComponent<host::render::MeshFilter>();
-            *field = sector->addComponent<VisionDrawComponent>();
-        }
-        o->addComponent<host::physics::RigidBody>();
-        o->addComponent<host::audio::AudioSource>();
-        o->addComponent<host::physics::CapsuleCollider>()->center = {0, 0.9f, 0};
-        auto* emotionObject = scene().createObject("Emotion", &o->transform());
-        auto* emotion = emotionObject->addComponent<MobEmotionComponent>();
-        auto* icon = scene().createObject("Icon", &emotionObject->transform());
-        icon->addComponent<host::ui::RectTransform>();
-        emotion->_emotionImage = icon->addComponent<host::ui::Image>();
-        auto* mob = o->addComponent<PeacefulMobComponent>();
-        mob->_emotionComponent = emotion;
+        o.setActive(true);
+        auto* mob = o.getComponent<PeacefulMobComponent>();
         anim->InitializeVariables();
         mob->InitializeVariables();
         game->PeacefulMobList.emplace_back(mob);
@@ -157,6 +135,7 @@ public:
     MonsterAppearSystem* appear = nullptr;
     SliderShowingSystem* sliderShowing = nullptr;
 
+    testing_support::PersonBuilder people{engine};
     testing_support::TraceRecorder hapticTrace{engine, "haptic"};
     testing_support::TraceRecorder soundTrace{engine, "sound"};
     testing_support::TraceRecorder animTrace{engine, "anim_state"};

@@ -40,7 +40,7 @@
 
 namespace app {
 
-void registerGameClasses(host::data::Registry& registry) {
+void registerEngineClasses(host::data::Registry& registry) {
     static bool done = false;
     if (done) return;
     done = true;
@@ -52,6 +52,13 @@ void registerGameClasses(host::data::Registry& registry) {
     host::tween::registerClasses(registry);
     host::input::registerClasses(registry);
     host::ui::registerClasses(registry);
+}
+
+void registerGameClasses(host::data::Registry& registry) {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    registerEngineClasses(registry);
     Orvane::registerClasses(registry);
     // The game's own folders, after the framework they build on; the player before the level.
     Orvane::player::registerClasses(registry);

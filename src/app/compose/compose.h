@@ -17,6 +17,8 @@ namespace app {
 
 // Registers the classes of every folder once per process; later calls do nothing.
 void registerGameClasses(host::data::Registry& registry);
+// The engine's part of that alone (every host folder's classes and asset loaders), once.
+void registerEngineClasses(host::data::Registry& registry);
 
 // Devices a windowed runner lends to the services; null headless, where the simulated
 // mixer and the feel-nothing haptics stand in (both still report to the trace).

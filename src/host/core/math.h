@@ -56,8 +56,8 @@ struct Vec3 {
         float m = magnitude();
         return m > 1e-5f ? *this / m : Vec3{};
     }
-    // Approximate equality: squared length of the difference below 1e-10.
-    bool operator==(Vec3 o) const { return (*this - o).sqrMagnitude() < 1e-10f; }
+    // Exact equality, coordinate by coordinate; "the same place" is nearlyEqual.
+    bool operator==(Vec3 o) const { return x == o.x && y == o.y && z == o.z; }
 
     static constexpr Vec3 zero() { return {0, 0, 0}; }
     static constexpr Vec3 one() { return {1, 1, 1}; }
@@ -86,6 +86,13 @@ struct Vec3 {
     // Moves current toward target by at most maxDelta without overshooting.
     static Vec3 moveTowards(Vec3 current, Vec3 target, float maxDelta);
 };
+
+// Points or directions nearer each other than this (squared: 1e-5 m, a hundredth of a
+// millimetre) are the same for the game: a moved shape or obstacle, an agent at rest.
+inline constexpr float kSamePlaceSqrDistance = 1e-10f;
+inline bool nearlyEqual(Vec3 a, Vec3 b) {
+    return (a - b).sqrMagnitude() < kSamePlaceSqrDistance;
+}
 
 struct Vec4 {
     float x = 0, y = 0, z = 0, w = 0;

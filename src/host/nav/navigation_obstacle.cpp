@@ -36,7 +36,7 @@ void NavigationObstacle::setCarving(bool on) {
 void NavigationObstacle::lateUpdate() {
     // A moved carving obstacle cuts again where it now stands.
     if (!carving_ || !world_) return;
-    if (!(transform().position() == appliedPosition_) ||
+    if (!nearlyEqual(transform().position(), appliedPosition_) ||
         !(transform().rotation() == appliedRotation_))
         world_->obstacleChanged(*this);
 }

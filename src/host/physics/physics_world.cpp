@@ -19,7 +19,7 @@ namespace host::physics {
 namespace {
 
 bool sameShape(const WorldShape& a, const WorldShape& b) {
-    return a.kind == b.kind && a.halfExtents == b.halfExtents && a.radius == b.radius &&
+    return a.kind == b.kind && nearlyEqual(a.halfExtents, b.halfExtents) && a.radius == b.radius &&
            a.halfSegment == b.halfSegment && a.capsuleAxis == b.capsuleAxis;
 }
 
@@ -126,8 +126,8 @@ void PhysicsWorld::syncBody(Body& b) {
     b.poseMark = t.seeWorldPose();
     b.settings = settings;
     b.poseSeen = true;
-    if (s.aabbMin == b.shape.aabbMin && s.aabbMax == b.shape.aabbMax &&
-        s.center == b.shape.center && sameShape(s, b.shape))
+    if (nearlyEqual(s.aabbMin, b.shape.aabbMin) && nearlyEqual(s.aabbMax, b.shape.aabbMax) &&
+        nearlyEqual(s.center, b.shape.center) && sameShape(s, b.shape))
         return;
     b.shape = s;
     b.changedStep = step_;  // the next step tests its pairs again

@@ -141,9 +141,12 @@ TEST(Angles, BetweenRotationsAndBetweenVectors) {
     EXPECT_NEAR(host::repeatDegrees(720), 0, 1e-4f);
 }
 
-TEST(Approximate, VectorsAreEqualWhenTheSquaredDifferenceIsBelowOneInTenBillion) {
-    EXPECT_TRUE((Vec3{1, 2, 3}) == (Vec3{1, 2, 3.000009f}));
-    EXPECT_FALSE((Vec3{1, 2, 3}) == (Vec3{1, 2, 3.0002f}));
+TEST(Approximate, VectorsAreNearlyEqualWhenTheSquaredDifferenceIsBelowOneInTenBillion) {
+    EXPECT_TRUE(host::nearlyEqual(Vec3{1, 2, 3}, Vec3{1, 2, 3.000009f}));
+    EXPECT_FALSE(host::nearlyEqual(Vec3{1, 2, 3}, Vec3{1, 2, 3.0002f}));
+    EXPECT_FALSE((Vec3{1, 2, 3}) == (Vec3{1, 2, 3.000009f})) << "== compares exactly";
+    EXPECT_TRUE((Vec3{1, 2, 3}) == (Vec3{1, 2, 3}));
+    EXPECT_TRUE((Vec3{0, 0, 0}) == (Vec3{-0.0f, 0, 0}));
     EXPECT_TRUE((Vec2{0, 0}) == (Vec2{0.000005f, 0}));
     EXPECT_FALSE((Vec2{0, 0}) == (Vec2{0.00002f, 0}));
     EXPECT_TRUE(Quat::euler(0, 90, 0) == Quat::euler(0, -270, 0));  // q and -q

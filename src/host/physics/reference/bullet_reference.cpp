@@ -47,7 +47,7 @@ btVector3 bt(Vec3 v) {
 }
 
 bool sameShape(const WorldShape& a, const WorldShape& b) {
-    return a.kind == b.kind && a.halfExtents == b.halfExtents && a.radius == b.radius &&
+    return a.kind == b.kind && nearlyEqual(a.halfExtents, b.halfExtents) && a.radius == b.radius &&
            a.halfSegment == b.halfSegment && a.capsuleAxis == b.capsuleAxis;
 }
 
@@ -162,8 +162,9 @@ void BulletReference::sync() {
             slot = std::make_unique<Object>();
             slot->sequence = c->sequence();
             slot->object.setUserPointer(c);
-        } else if (s.aabbMin == slot->shape.aabbMin && s.aabbMax == slot->shape.aabbMax &&
-                   s.center == slot->shape.center && sameShape(s, slot->shape)) {
+        } else if (nearlyEqual(s.aabbMin, slot->shape.aabbMin) &&
+                   nearlyEqual(s.aabbMax, slot->shape.aabbMax) &&
+                   nearlyEqual(s.center, slot->shape.center) && sameShape(s, slot->shape)) {
             continue;
         }
         place(m.bullet.world, *slot, s, m.bullet.dispatcher.step);
