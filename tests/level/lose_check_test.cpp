@@ -6,7 +6,6 @@
 
 #include "hideplaces/hide_place_component.h"
 #include "host/anim/animator.h"
-#include "host/anim/animator_setup.h"
 #include "host/nav/navigation_agent.h"
 #include "host/nav/navigation_surface.h"
 #include "host/physics/collider.h"
@@ -14,6 +13,7 @@
 #include "mobs/peaceful_mob_anim_component.h"
 #include "mobs/peaceful_mob_component.h"
 #include "rules_scene.h"
+#include "support/person_builder.h"
 
 namespace {
 
@@ -104,21 +104,15 @@ public:
             floor->addComponent<host::physics::BoxCollider>()->size = {30, 0.2f, 30};
             surface = s.createObject("Surface")->addComponent<host::nav::NavigationSurface>();
             for (int i = 0; i < 3; ++i) {
-                auto* o = s.createObject("Mob" + std::to_string(i));
-                o->transform().setPosition({-8.0f + 4 * i, 0, -8});
-                auto* agent = o->addComponent<host::nav::NavigationAgent>();
+                host::GameObject& o =
+                    people.inactiveCopy({-8.0f + 4 * i, 0, -8}, 0, "Mob" + std::to_string(i), &s);
+                auto* agent = o.getComponent<host::nav::NavigationAgent>();
                 agent->speed = 2;
                 agent->acceleration = 1000;  // stops within a frame
-                auto* animator = o->addComponent<host::anim::Animator>();
-                animator->setup = host::anim::AnimatorSetupBuilder("Person")
-                                      .boolParameter("Walk")
-                                      .state("Idle", host::anim::ClipKind::Idle, 1, true)
-                                      .build();
-                auto* anim = o->addComponent<PeacefulMobAnimComponent>();
-                anim->_walkBoolName = "Walk";
-                auto* mob = o->addComponent<PeacefulMobComponent>();
-                mob->AnimComponent = anim;
-                mob->NavigationAgent = o->getComponent<host::nav::NavigationAgent>();
+                o.setActive(true);
+                auto* mob = o.getComponent<PeacefulMobComponent>();
+                mob->AnimComponent = o.getComponent<PeacefulMobAnimComponent>();
+                mob->NavigationAgent = agent;
                 mobs.push_back(mob);
             }
         });
@@ -134,9 +128,10 @@ public:
         mobs[0]->IsScared = true;
     }
     bool walking(PeacefulMobComponent* mob) const {
-        return mob->gameObject().getComponent<host::anim::Animator>()->getBool("Walk");
+        return mob->gameObject().getComponent<host::anim::Animator>()->getBool("walk");
     }
 
+    testing_support::PersonBuilder people{engine};
     host::nav::NavigationSurface* surface = nullptr;
     std::vector<PeacefulMobComponent*> mobs;
 };

@@ -32,14 +32,15 @@ public:
                                                              "assets");
     }
 
-    // An inactive copy of the shipped person at the scene's root, at `at` facing yaw degrees.
-    host::GameObject& inactiveCopy(host::Vec3 at, float yaw = 0,
-                                   const std::string& name = "Person") {
+    // An inactive copy of the shipped person at the root of the live scene (or of the scene
+    // being built), at `at` facing yaw degrees.
+    host::GameObject& inactiveCopy(host::Vec3 at, float yaw = 0, const std::string& name = "Person",
+                                   host::Scene* into = nullptr) {
         auto& store = engine_.services().get<host::data::DataStore>();
         host::GameObject& prefab = store.prefab(kPrefab);
         // The template never runs callbacks, so taking it inactive for the copy changes nothing.
         prefab.setActive(false);
-        host::GameObject& copy = *engine_.scene().instantiate(prefab);
+        host::GameObject& copy = *(into ? *into : engine_.scene()).instantiate(prefab);
         prefab.setActive(true);
         copy.setName(name);
         copy.transform().setPosition(at);
