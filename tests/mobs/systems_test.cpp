@@ -93,6 +93,27 @@ TEST_F(Anger, EveryMobTakesTheSwitchesEveryFrame) {
     }
 }
 
+// What the copied switch means to the player: an angry mob is heard only with the sound on.
+class AngerHeard : public Anger, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AngerHeard, OnlyWithTheSoundOn) {
+    testing_support::TraceRecorder sounds{engine, "sound"};
+    player->IsSoundOn = GetParam();
+    auto* mob = person({0, 0, 0});
+    hidePlace({0, 0, 4});
+    loadMobs();
+    mob->IsAngry = true;
+    angry->OnUpdate();
+    frames();
+    ASSERT_TRUE(mob->IsBecameAngry);
+    int angrySounds = 0;
+    for (auto& e : sounds.events) angrySounds += e.value("clip", "") == "angry";
+    EXPECT_EQ(angrySounds, GetParam() ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, AngerHeard, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "SoundOn" : "SoundOff"; });
+
 TEST_F(Anger, TheClaimedFootprintBecomesWalkableAtOnce) {
     auto* mob = person({0, 0, 0});
     auto* place = hidePlace({0, 0, 4}, "Place", {2, 1, 2});
