@@ -50,8 +50,8 @@ void checkNames(const Component& owner, const data::FieldDesc& field, const void
         check.error(where, "names an animator parameter, but the object has no Animator");
         return;
     }
-    // An animator without a set-up, or with one that does not hold together, is its own
-    // error; there is nothing to check the name against.
+    // Without a set-up, or with one that does not hold together (an error of its own file),
+    // there is nothing to check the name against.
     if (!animator->setup) return;
     const AnimatorGraph* graph = nullptr;
     try {
