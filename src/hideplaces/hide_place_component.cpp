@@ -1,7 +1,6 @@
 #include "hideplaces/hide_place_component.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
 #include "host/core/log.h"
@@ -12,21 +11,11 @@
 
 namespace Orvane {
 
-namespace {
-template <class T>
-T& required(const host::Ref<T>& field, const HidePlaceComponent& place, const char* name) {
-    if (!field)
-        throw std::runtime_error("HidePlaceComponent on " + place.gameObject().path() + ": " +
-                                 name + " is not set");
-    return *field;
-}
-}  // namespace
-
 void HidePlaceComponent::InitializeVariables() {
     // Wired wrongly, a place fails here by name rather than at its first wreck or scare.
-    required(_scareSpawner, *this, "_scareSpawner");
-    required(_destroyParticle, *this, "_destroyParticle");
-    GarbageComponent& garbage = required(_garbage, *this, "_garbage");
+    RequiredPart(_scareSpawner, *this, "_scareSpawner");
+    RequiredPart(_destroyParticle, *this, "_destroyParticle");
+    GarbageComponent& garbage = RequiredPart(_garbage, *this, "_garbage");
 
     IsDestroyed = false;
     ShouldBeDestroyed = false;
@@ -37,16 +26,13 @@ void HidePlaceComponent::InitializeVariables() {
     gameObject().requireComponent<host::physics::Collider>().isTrigger = true;
 
     _renderer = gameObject().getComponentInChildren<host::render::MeshRenderer>();
-    if (!_renderer)
-        throw std::runtime_error("HidePlaceComponent on " + gameObject().path() +
-                                 ": no MeshRenderer on it or below it");
+    if (!_renderer) throw MisconfiguredData(*this, "no MeshRenderer on it or below it");
     _standardMaterial = _renderer->material();
     IsHighlighted = false;
 
     _scareAnim = gameObject().getComponentInChildren<ScareAnimComponent>();
     if (!_scareAnim)
-        throw std::runtime_error("HidePlaceComponent on " + gameObject().path() +
-                                 ": no active ScareAnimComponent on it or below it");
+        throw MisconfiguredData(*this, "no active ScareAnimComponent on it or below it");
     _scareAnim->InitializeValues();
     _audioSource = &gameObject().requireComponent<host::audio::AudioSource>();
     garbage.InitializeValues();
@@ -116,11 +102,19 @@ void HidePlaceComponent::SetScaryingMonster(HideableComponent* monster) {
 }
 
 void HidePlaceComponent::reflect(host::data::ClassBuilder<HidePlaceComponent>& b) {
+    b.needs<host::nav::NavigationObstacle>()
+        .needs<host::physics::RigidBody>()
+        .needs<host::physics::Collider>()
+        .needs<host::audio::AudioSource>()
+        .needs<host::render::MeshRenderer>(host::data::PartPlace::ObjectOrBelow)
+        .needs<ScareAnimComponent>(host::data::PartPlace::ObjectOrBelow);
     b.field("_scareSpawner", &HidePlaceComponent::_scareSpawner)
         .required()
         .field("_nearRandomDestination", &HidePlaceComponent::_nearRandomDestination)
         .field("_destroyParticle", &HidePlaceComponent::_destroyParticle)
+        .required()
         .field("_garbage", &HidePlaceComponent::_garbage)
+        .required()
         .field("_pointer", &HidePlaceComponent::_pointer)
         .field("_isVibroOn", &HidePlaceComponent::_isVibroOn)
         .field("_isSoundOn", &HidePlaceComponent::_isSoundOn)

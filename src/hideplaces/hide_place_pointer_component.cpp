@@ -1,7 +1,6 @@
 #include "hideplaces/hide_place_pointer_component.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "host/anim/parameter_check.h"
 #include "host/core/game_object.h"
 
@@ -24,16 +23,14 @@ void HidePlacePointerPartComponent::Disable() {
 
 void HidePlacePointerPartComponent::reflect(
     host::data::ClassBuilder<HidePlacePointerPartComponent>& b) {
+    b.needs<host::anim::Animator>();
     b.field("_animationBoolName", &HidePlacePointerPartComponent::_animationBoolName)
         .checkedBy(host::anim::namesBoolParameter);
 }
 
 void HidePlacePointerComponent::InitializeValues() {
     for (auto& part : _pointerPartList) {
-        if (!part)
-            throw std::runtime_error("HidePlacePointerComponent on " + gameObject().path() +
-                                     ": an entry of _pointerPartList is not set");
-        part->InitializeValues();
+        RequiredPart(part, *this, "an entry of _pointerPartList").InitializeValues();
     }
     _isPointing = false;
 }
@@ -51,7 +48,7 @@ void HidePlacePointerComponent::DisablePointer() {
 }
 
 void HidePlacePointerComponent::reflect(host::data::ClassBuilder<HidePlacePointerComponent>& b) {
-    b.field("_pointerPartList", &HidePlacePointerComponent::_pointerPartList);
+    b.field("_pointerPartList", &HidePlacePointerComponent::_pointerPartList).required();
 }
 
 }  // namespace Orvane

@@ -1,7 +1,6 @@
 #include "hideplaces/hide_place_pointer_system.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "hideplaces/hide_place_component.h"
 #include "mobs/peaceful_mob_component.h"
@@ -13,7 +12,7 @@ namespace Orvane {
 void HidePlacePointerSystem::OnUpdate() {
     PlayerComponent* monster = game->Player.get();
     if (!monster || !monster->HideableComponent)
-        throw std::logic_error("HidePlacePointerSystem: no player loaded before the first frame");
+        throw BrokenInvariant("HidePlacePointerSystem: no player loaded before the first frame");
     // Nobody can hide while someone is angry: the markers would promise what is refused.
     bool angry = false;
     for (const auto& mob : game->PeacefulMobList)

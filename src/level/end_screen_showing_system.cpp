@@ -1,7 +1,6 @@
 #include "level/end_screen_showing_system.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "host/core/game_object.h"
 #include "level/current_level.h"
@@ -13,6 +12,7 @@ namespace Orvane {
 void EndScreenShowingSystem::reflect(host::data::ClassBuilder<EndScreenShowingSystem>& b) {
     b.field("_title", &EndScreenShowingSystem::_title)
         .field("_message", &EndScreenShowingSystem::_message)
+        .required()
         .field("_face", &EndScreenShowingSystem::_face)
         .field("_wonFace", &EndScreenShowingSystem::_wonFace)
         .field("_timeUpFace", &EndScreenShowingSystem::_timeUpFace)
@@ -22,7 +22,7 @@ void EndScreenShowingSystem::reflect(host::data::ClassBuilder<EndScreenShowingSy
 }
 
 void EndScreenShowingSystem::OnInit() {
-    if (!_message) throw std::runtime_error("EndScreenShowingSystem: _message is not set");
+    if (!_message) throw MisconfiguredData("EndScreenShowingSystem: _message is not set");
     shown_ = Outcome();
     const LevelComponent& level = CurrentLevel(config.get(), *player, "EndScreenShowingSystem");
     const OutcomeTexts texts = TextsFor(shown_, level.gameObject().getComponent<LevelEndTexts>());

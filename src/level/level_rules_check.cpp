@@ -6,9 +6,13 @@
 
 #include "hideplaces/hide_place_component.h"
 #include "host/core/game_object.h"
+#include "host/nav/navigation_surface.h"
 #include "mobs/peaceful_mob_component.h"
 #include "mobs/random_movement_component.h"
 #include "mobs/random_movement_destination_component.h"
+#include "player/player_component.h"
+#include "tutorial/arrow_pointer_component.h"
+#include "tutorial/tutorial_component.h"
 
 namespace Orvane {
 
@@ -22,6 +26,14 @@ std::size_t countIn(const host::GameObject& level, const host::data::ComponentCh
     for (const T* c : level.getComponentsInChildren<T>(true))
         if (check.activeInFile(c->gameObject()) && keep(*c)) ++n;
     return n;
+}
+
+// Reports a level that holds no active component of class T.
+template <class T>
+void holdsOne(const host::GameObject& level, host::data::ComponentCheck& check, const char* what) {
+    if (countIn<T>(level, check, [](const T&) { return true; }) == 0)
+        check.error("LevelComponent",
+                    fmt::format("the level holds no {} ({})", what, host::classNameOf<T>()));
 }
 
 std::string plural(std::size_t n, const char* one, const char* many) {
@@ -56,6 +68,13 @@ void checkLevelRules(const LevelComponent& level, host::data::ComponentCheck& ch
                                 plural(people, "person", "people")));
     if (places == 0)
         check.error("LevelComponent", "the level holds no hide place (HidePlaceComponent)");
+    // What the level's loading systems find in it; without them it could never start.
+    holdsOne<PlayerComponent>(root, check, "monster");
+    holdsOne<host::nav::NavigationSurface>(root, check, "navigation surface");
+    if (level.IsTutorial) {
+        holdsOne<TutorialComponent>(root, check, "tutorial");
+        holdsOne<ArrowPointerComponent>(root, check, "tutorial arrow");
+    }
     if (destinations <= wanderers)
         check.error("LevelComponent",
                     fmt::format("{} (RandomMovementComponent) but {} "

@@ -8,7 +8,8 @@
 namespace Orvane {
 
 // A time limit above zero, a required scare count from 1 to the number of people, at least
-// one hide place, and more free destinations than people who wander.
+// one hide place, more free destinations than people who wander, a monster and a navigation
+// surface; a tutorial level also its tutorial and its arrow.
 void checkLevelRules(const LevelComponent& level, host::data::ComponentCheck& check);
 
 }  // namespace Orvane

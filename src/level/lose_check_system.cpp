@@ -1,14 +1,13 @@
 #include "level/lose_check_system.h"
 
 #include "framework/bootstrap.h"
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
 #include "host/core/engine.h"
 #include "host/haptics/haptics.h"
 #include "level/level_outcome.h"
 #include "mobs/peaceful_mob_component.h"
-
-#include <stdexcept>
 
 namespace Orvane {
 
@@ -18,8 +17,8 @@ void StopWhereTheyAre(const GameData& game) {
     for (const auto& mob : game.PeacefulMobList) {
         if (!mob || mob->IsScared) continue;
         if (!mob->AnimComponent || !mob->NavigationAgent)
-            throw std::logic_error("LoseCheckSystem: mob " + mob->gameObject().path() +
-                                   " has not been initialised (no animation or agent)");
+            throw BrokenInvariant("LoseCheckSystem: mob " + mob->gameObject().path() +
+                                  " has not been initialised (no animation or agent)");
         mob->AnimComponent->StopWalkAnim();
         host::nav::NavigationAgent& agent = *mob->NavigationAgent;
         agent.setDestination(mob->transform().position());

@@ -1,7 +1,6 @@
 #include "level/mobs_showing_screen.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "host/core/engine.h"
 #include "host/core/scene.h"
 #include "host/tween/tween_service.h"
@@ -14,9 +13,7 @@ constexpr float kElasticity = 1;
 }  // namespace
 
 void MobsShowingScreen::DrawImgs(int mobsNum) {
-    if (!_imgTemplate)
-        throw std::runtime_error("MobsShowingScreen on " + gameObject().path() +
-                                 ": _imgTemplate must be set");
+    if (!_imgTemplate) throw MisconfiguredData(*this, "_imgTemplate must be set");
     _layout = getComponent<host::ui::VerticalLayoutGroup>();
     for (int i = 0; i < mobsNum; ++i) {
         host::GameObject* face = scene().instantiate(_imgTemplate->gameObject(), &transform());
@@ -46,6 +43,7 @@ void MobsShowingScreen::UpdateDeadNumber(int newDeadNumber) {
 void MobsShowingScreen::reflect(host::data::ClassBuilder<MobsShowingScreen>& b) {
     b.field("_deadSprite", &MobsShowingScreen::_deadSprite)
         .field("_imgTemplate", &MobsShowingScreen::_imgTemplate)
+        .required()
         .field("_imgs", &MobsShowingScreen::_imgs)
         .field("_deadImgStartIndex", &MobsShowingScreen::_deadImgStartIndex)
         .range(0, 100)  // a face of at most LevelComponent.MobsToScareForWin

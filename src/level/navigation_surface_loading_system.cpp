@@ -1,7 +1,6 @@
 #include "level/navigation_surface_loading_system.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "host/core/scene.h"
 #include "host/nav/navigation_surface.h"
@@ -11,7 +10,7 @@ namespace Orvane {
 void NavigationSurfaceLoadingSystem::OnInit() {
     auto* surface = scene().findFirst<host::nav::NavigationSurface>();
     if (!surface)
-        throw std::runtime_error(
+        throw MisconfiguredData(
             "NavigationSurfaceLoadingSystem: the scene has no NavigationSurface");
     surface->buildNavMesh();
     game->NavigationSurface = surface;

@@ -5,6 +5,8 @@
 
 #include "framework/event.h"
 #include "host/core/component.h"
+#include "host/data/registry.h"
+#include "host/ui/button.h"
 #include "host/ui/click_binding.h"
 
 namespace Orvane {
@@ -12,11 +14,15 @@ namespace Orvane {
 class NextLevelButton : public host::Component {
     HOST_COMPONENT(NextLevelButton)
 
-    // Binds the click of the Button on the same object, if any.
+    // Binds the click of the Button on the same object.
     void awake() override;
     void NextLevelButtonPressed() { NextLevelButtonEvent.raise(); }
 
     Event<> NextLevelButtonEvent;
+
+    static void reflect(host::data::ClassBuilder<NextLevelButton>& b) {
+        b.needs<host::ui::Button>();
+    }
 
 private:
     host::ui::ClickBinding click_;

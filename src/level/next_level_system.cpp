@@ -1,8 +1,7 @@
 #include "level/next_level_system.h"
 
-#include <stdexcept>
-
 #include "framework/bootstrap.h"
+#include "framework/errors.h"
 #include "framework/game_config.h"
 #include "framework/player_data.h"
 #include "framework/player_data_installer.h"
@@ -13,9 +12,7 @@
 namespace Orvane {
 
 void NextLevelSystem::OnInit() {
-    if (!NextLevelButton)
-        throw std::runtime_error("NextLevelSystem on " + gameObject().path() +
-                                 ": NextLevelButton is not set");
+    if (!NextLevelButton) throw MisconfiguredData(*this, "NextLevelButton is not set");
     if (subscribed_) subscribed_->NextLevelButtonEvent.unsubscribe(subscription_);
     subscribed_ = NextLevelButton;
     subscription_ =
@@ -49,7 +46,7 @@ void NextLevelSystem::onDestroy() {
 
 int NextLevelSystem::GetNextLevel() {
     if (!config || !config->LevelContainer)
-        throw std::runtime_error("NextLevelSystem: the configuration has no LevelContainer");
+        throw MisconfiguredData("NextLevelSystem: the configuration has no LevelContainer");
     return NextLevelIndex(*config->LevelContainer, *player, engine().random());
 }
 

@@ -22,7 +22,7 @@ class NextLevelSystem : public GameSystem, public IIniting {
     int GetNextLevel();
 
     static void reflect(host::data::ClassBuilder<NextLevelSystem>& b) {
-        b.field("NextLevelButton", &NextLevelSystem::NextLevelButton);
+        b.field("NextLevelButton", &NextLevelSystem::NextLevelButton).required();
     }
 
     host::Ref<Orvane::NextLevelButton> NextLevelButton;  // on the win screen; level data

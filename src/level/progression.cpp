@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <stdexcept>
+#include "framework/errors.h"
 
 namespace Orvane {
 
@@ -17,9 +17,9 @@ std::string LevelIndexProgression(const PlayerData& player) {
 int NextLevelIndex(const LevelContainer& levels, PlayerData& player, host::Random& random) {
     const int n = static_cast<int>(levels.Levels.size());
     const int current = player.CurrentLevelIndex;
-    if (n == 0) throw std::runtime_error("next level: the level list is empty");
+    if (n == 0) throw MisconfiguredData("next level: the level list is empty");
     if (current < 0 || current >= n)
-        throw std::out_of_range(
+        throw BrokenInvariant(
             fmt::format("next level: CurrentLevelIndex {} is outside the {} levels", current, n));
 
     if (current == n - 1) player.IsLevelRandom = true;
@@ -33,7 +33,7 @@ int WalkToPlayableLevel(const LevelContainer& levels, int current, int draw) {
     int i = draw;
     for (int tried = 0; tried < n; ++tried, i = (i + 1) % n) {
         const LevelComponent* level = levels.Levels[i].get();
-        if (!level) throw std::runtime_error(fmt::format("next level: level {} is not set", i));
+        if (!level) throw MisconfiguredData(fmt::format("next level: level {} is not set", i));
         if (i != current && !level->IsTutorial) return i;
     }
     return current;

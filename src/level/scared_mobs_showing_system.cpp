@@ -1,8 +1,8 @@
 #include "level/scared_mobs_showing_system.h"
 
 #include <algorithm>
-#include <stdexcept>
 
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "level/current_level.h"
 
@@ -20,9 +20,7 @@ void ScaredMobsShowingSystem::OnUpdate() {
 }
 
 MobsShowingScreen& ScaredMobsShowingSystem::screen() const {
-    if (!_mobsShowingScreen)
-        throw std::runtime_error("ScaredMobsShowingSystem on " + gameObject().path() +
-                                 ": _mobsShowingScreen must be set");
+    if (!_mobsShowingScreen) throw MisconfiguredData(*this, "_mobsShowingScreen must be set");
     return *_mobsShowingScreen;
 }
 

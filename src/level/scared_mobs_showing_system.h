@@ -16,7 +16,7 @@ class ScaredMobsShowingSystem : public GameSystem, public IIniting, public IUpda
     void OnUpdate() override;
 
     static void reflect(host::data::ClassBuilder<ScaredMobsShowingSystem>& b) {
-        b.field("_mobsShowingScreen", &ScaredMobsShowingSystem::_mobsShowingScreen);
+        b.field("_mobsShowingScreen", &ScaredMobsShowingSystem::_mobsShowingScreen).required();
     }
 
     host::Ref<MobsShowingScreen> _mobsShowingScreen;  // level data

@@ -4,6 +4,7 @@
 
 #include "host/core/component.h"
 #include "host/data/registry.h"
+#include "host/ui/image.h"
 
 namespace Orvane {
 
@@ -14,7 +15,7 @@ class ScreenFadeIn : public host::Component {
     void start() override;
 
     static void reflect(host::data::ClassBuilder<ScreenFadeIn>& b) {
-        b.field("_duration", &ScreenFadeIn::_duration);
+        b.needs<host::ui::Image>().field("_duration", &ScreenFadeIn::_duration);
     }
 
     float _duration = 0.35f;  // seconds of unscaled time

@@ -6,8 +6,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <stdexcept>
 
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
 #include "host/audio/audio_service.h"
@@ -40,8 +40,7 @@ void ShowTimerSystem::OnInit() {
 
 void ShowTimerSystem::OnUpdate() {
     if (!TimerText || !TimerImage)
-        throw std::runtime_error("ShowTimerSystem on " + gameObject().path() +
-                                 ": TimerText and TimerImage must be set");
+        throw MisconfiguredData(*this, "TimerText and TimerImage must be set");
     const float now = static_cast<float>(engine().time().levelTime);
     const float remaining = game->TimeToLose - (now - game->StartGameTime);
     // Written in place: the text's storage is reused, so the frame allocates nothing.

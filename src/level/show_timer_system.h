@@ -31,7 +31,9 @@ class ShowTimerSystem : public GameSystem, public IIniting, public IUpdating {
 
     static void reflect(host::data::ClassBuilder<ShowTimerSystem>& b) {
         b.field("TimerText", &ShowTimerSystem::TimerText)
+            .required()
             .field("TimerImage", &ShowTimerSystem::TimerImage)
+            .required()
             .field("_hurryTime", &ShowTimerSystem::_hurryTime)
             .field("_hurryColor", &ShowTimerSystem::_hurryColor)
             .field("_hurryAudioClip", &ShowTimerSystem::_hurryAudioClip);

@@ -1,8 +1,7 @@
 #include "level/tap_to_start_system.h"
 
-#include <stdexcept>
-
 #include "framework/bootstrap.h"
+#include "framework/errors.h"
 #include "host/core/engine.h"
 #include "host/tween/tween_service.h"
 
@@ -15,8 +14,7 @@ constexpr float kElasticity = 1;
 
 void TapToStartSystem::OnInit() {
     if (!_tapToStartButton || !_tapToStartText)
-        throw std::runtime_error("TapToStartSystem on " + gameObject().path() +
-                                 ": _tapToStartButton and _tapToStartText must be set");
+        throw MisconfiguredData(*this, "_tapToStartButton and _tapToStartText must be set");
     Punch();
     startClick_.bind(*_tapToStartButton, [this] { OnTap(); });
 }
@@ -40,7 +38,9 @@ host::tween::Tween TapToStartSystem::Punch() {
 
 void TapToStartSystem::reflect(host::data::ClassBuilder<TapToStartSystem>& b) {
     b.field("_tapToStartButton", &TapToStartSystem::_tapToStartButton)
+        .required()
         .field("_tapToStartText", &TapToStartSystem::_tapToStartText)
+        .required()
         .field("_appearDuration", &TapToStartSystem::_appearDuration)
         .field("_appearPunch", &TapToStartSystem::_appearPunch);
 }

@@ -1,8 +1,7 @@
 #include "level/try_again_system.h"
 
-#include <stdexcept>
-
 #include "framework/bootstrap.h"
+#include "framework/errors.h"
 #include "framework/player_data.h"
 #include "host/core/engine.h"
 #include "host/core/scene.h"
@@ -15,7 +14,7 @@ namespace Orvane {
 
 void TryAgainSystem::OnInit() {
     auto* marker = scene().findFirst<TryAgainButton>();
-    if (!marker) throw std::runtime_error("TryAgainSystem: the scene has no TryAgainButton");
+    if (!marker) throw MisconfiguredData("TryAgainSystem: the scene has no TryAgainButton");
     marker->gameObject().requireComponent<host::ui::Button>();  // where the click comes from
     if (button_) button_->TryAgainButtonTappedEvent.unsubscribe(subscription_);
     button_ = marker;

@@ -5,10 +5,10 @@
 #include "framework/game_system.h"
 #include "framework/system_roles.h"
 #include "host/core/object.h"
+#include "host/data/registry.h"
+#include "level/try_again_button.h"
 
 namespace Orvane {
-
-class TryAgainButton;
 
 class TryAgainSystem : public GameSystem, public IIniting {
     HOST_COMPONENT(TryAgainSystem)
@@ -16,6 +16,10 @@ class TryAgainSystem : public GameSystem, public IIniting {
     void OnInit() override;
     // Restarts with the level index unchanged.
     void TryAgain();
+
+    static void reflect(host::data::ClassBuilder<TryAgainSystem>& b) {
+        b.needs<TryAgainButton>(host::data::PartPlace::File);
+    }
 
 private:
     // The button of the last OnInit and its subscription, dropped by the next.

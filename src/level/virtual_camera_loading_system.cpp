@@ -1,7 +1,6 @@
 #include "level/virtual_camera_loading_system.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "host/core/scene.h"
 #include "host/nav/navigation_surface.h"
@@ -14,9 +13,9 @@ namespace Orvane {
 void VirtualCameraLoadingSystem::OnInit() {
     auto* camera = scene().findFirst<host::render::VirtualCamera>();
     if (!camera)
-        throw std::runtime_error("VirtualCameraLoadingSystem: the scene has no VirtualCamera");
+        throw MisconfiguredData("VirtualCameraLoadingSystem: the scene has no VirtualCamera");
     if (!game->Player)
-        throw std::logic_error("VirtualCameraLoadingSystem: no player loaded before it");
+        throw BrokenInvariant("VirtualCameraLoadingSystem: no player loaded before it");
     host::Transform& target = game->Player->transform();
     camera->setLookAt(&target);
     camera->setFollow(&target);

@@ -5,6 +5,8 @@
 
 #include "framework/game_system.h"
 #include "framework/system_roles.h"
+#include "host/data/registry.h"
+#include "host/render/virtual_camera.h"
 
 namespace Orvane {
 
@@ -12,6 +14,10 @@ class VirtualCameraLoadingSystem : public GameSystem, public IIniting {
     HOST_COMPONENT(VirtualCameraLoadingSystem)
     // Throws when there is no virtual camera or no player loaded yet.
     void OnInit() override;
+
+    static void reflect(host::data::ClassBuilder<VirtualCameraLoadingSystem>& b) {
+        b.needs<host::render::VirtualCamera>(host::data::PartPlace::File);
+    }
 };
 
 }  // namespace Orvane

@@ -1,8 +1,7 @@
 #include "level/win_checking_system.h"
 
-#include <stdexcept>
-
 #include "framework/bootstrap.h"
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
 #include "host/core/engine.h"
@@ -16,7 +15,7 @@ namespace Orvane {
 void WinCheckingSystem::OnUpdate() {
     if (!player->WasTutorial) return;
     if (!game->Player || !game->Player->HideableComponent)
-        throw std::logic_error("WinCheckingSystem: no monster with a HideableComponent loaded");
+        throw BrokenInvariant("WinCheckingSystem: no monster with a HideableComponent loaded");
     // A scare that completes the count leaves the monster in its hide place until the scare
     // animation ends; the win waits for it to come out.
     if (game->Player->HideableComponent->IsHiding) return;

@@ -1,7 +1,6 @@
 #include "mobs/mob_animation_behaviours.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "host/anim/animator.h"
 #include "host/core/game_object.h"
 #include "mobs/peaceful_mob_component.h"
@@ -14,8 +13,8 @@ PeacefulMobComponent& MobStateBehaviour::Mob(host::anim::Animator& animator) {
         didGetMobComponent = true;
     }
     if (!mobComponent)
-        throw std::runtime_error("mob state behaviour on " + animator.gameObject().path() +
-                                 ": the object has no PeacefulMobComponent");
+        throw MisconfiguredData("mob state behaviour on " + animator.gameObject().path() +
+                                ": the object has no PeacefulMobComponent");
     return *mobComponent;
 }
 

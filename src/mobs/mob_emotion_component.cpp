@@ -1,7 +1,6 @@
 #include "mobs/mob_emotion_component.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
 #include "host/core/transform.h"
@@ -59,14 +58,13 @@ void MobEmotionComponent::lateUpdate() {
 }
 
 host::ui::Image& MobEmotionComponent::image() const {
-    if (!_emotionImage)
-        throw std::runtime_error("MobEmotionComponent on " + gameObject().path() +
-                                 ": _emotionImage is not set");
+    if (!_emotionImage) throw MisconfiguredData(*this, "_emotionImage is not set");
     return *_emotionImage;
 }
 
 void MobEmotionComponent::reflect(host::data::ClassBuilder<MobEmotionComponent>& b) {
     b.field("_emotionImage", &MobEmotionComponent::_emotionImage)
+        .required()
         .field("_angrySprite", &MobEmotionComponent::_angrySprite)
         .field("_questionSprite", &MobEmotionComponent::_questionSprite)
         .field("_scarySprite", &MobEmotionComponent::_scarySprite)

@@ -1,7 +1,6 @@
 #include "mobs/mobs_animation_systems.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "host/core/scene.h"
 #include "mobs/peaceful_mob_anim_component.h"
@@ -21,8 +20,8 @@ void MobsMoveAnimationSystem::OnUpdate() {
         RandomMovementComponent* wander = mob->RandomMovementComponent.get();
         PeacefulMobAnimComponent* anim = mob->AnimComponent.get();
         if (!wander || !anim)
-            throw std::logic_error("MobsMoveAnimationSystem: " + mob->gameObject().path() +
-                                   " is not initialised; PeacefulMobsLoadingSystem must run first");
+            throw BrokenInvariant("MobsMoveAnimationSystem: " + mob->gameObject().path() +
+                                  " is not initialised; PeacefulMobsLoadingSystem must run first");
         if (wander->IsMoving() || mob->IsGoToDestroy) {
             anim->StartWalkAnim();
         } else if (wander->IsWaiting()) {

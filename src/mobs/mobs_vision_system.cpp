@@ -1,7 +1,6 @@
 #include "mobs/mobs_vision_system.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
 #include "host/core/engine.h"
@@ -22,11 +21,11 @@ constexpr float kRunPointSearchDistance = 1000;
 void MobsVisionSystem::OnFixedUpdate() {
     if (game->PeacefulMobList.empty()) return;
     PlayerComponent* monster = game->Player.get();
-    if (!monster) throw std::logic_error("MobsVisionSystem: no player loaded before it");
+    if (!monster) throw BrokenInvariant("MobsVisionSystem: no player loaded before it");
     HideableComponent* hideable = monster->HideableComponent.get();
     if (!hideable)
-        throw std::logic_error("MobsVisionSystem: the player " + monster->gameObject().path() +
-                               " has no HideableComponent");
+        throw BrokenInvariant("MobsVisionSystem: the player " + monster->gameObject().path() +
+                              " has no HideableComponent");
     host::Transform& target = monster->transform();
     for (auto& link : game->PeacefulMobList) {
         PeacefulMobComponent* mob = link.get();
@@ -35,8 +34,8 @@ void MobsVisionSystem::OnFixedUpdate() {
         if (mob->IsRunning() || mob->IsAngry) continue;
         VisabilityComponent* senses = mob->VisabilityComponent.get();
         if (!senses)
-            throw std::logic_error("MobsVisionSystem: " + mob->gameObject().path() +
-                                   " is not initialised; PeacefulMobsLoadingSystem must run first");
+            throw BrokenInvariant("MobsVisionSystem: " + mob->gameObject().path() +
+                                  " is not initialised; PeacefulMobsLoadingSystem must run first");
         const bool seen = senses->CanSee(target);
         if (!seen && !senses->CanFeel(target)) continue;
         mob->StartRunning(GetRunDestinationPosition(*mob));

@@ -1,7 +1,6 @@
 #include "mobs/peaceful_mob_angry_system.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
 #include "hideplaces/hide_place_component.h"
@@ -27,12 +26,11 @@ void PeacefulMobAngrySystem::OnUpdate() {
         }
         host::nav::NavigationObstacle* obstacle = target->NavMeshObstacle();
         if (!obstacle)
-            throw std::logic_error("PeacefulMobAngrySystem: hide place " +
-                                   target->gameObject().path() +
-                                   " has no navigation obstacle; it is not initialised");
+            throw BrokenInvariant("PeacefulMobAngrySystem: hide place " +
+                                  target->gameObject().path() +
+                                  " has no navigation obstacle; it is not initialised");
         host::nav::NavigationSurface* surface = game->NavigationSurface.get();
-        if (!surface)
-            throw std::logic_error("PeacefulMobAngrySystem: no navigation surface loaded");
+        if (!surface) throw BrokenInvariant("PeacefulMobAngrySystem: no navigation surface loaded");
         obstacle->setCarving(false);
         surface->buildNavMesh();
         mob->BecomeAngry(target);

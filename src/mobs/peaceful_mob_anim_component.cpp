@@ -1,7 +1,6 @@
 #include "mobs/peaceful_mob_anim_component.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "host/anim/parameter_check.h"
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
@@ -46,22 +45,23 @@ void PeacefulMobAnimComponent::StartDestroyAnimation() {
 
 host::anim::Animator& PeacefulMobAnimComponent::animator() const {
     if (!_animator)
-        throw std::logic_error("PeacefulMobAnimComponent on " + gameObject().path() +
-                               " has no animator: InitializeVariables has not run");
+        throw BrokenInvariant("PeacefulMobAnimComponent on " + gameObject().path() +
+                              " has no animator: InitializeVariables has not run");
     return *_animator;
 }
 
 const std::string& PeacefulMobAnimComponent::pick(const std::vector<std::string>& names,
                                                   const char* field) const {
     if (names.empty())
-        throw std::runtime_error("PeacefulMobAnimComponent on " + gameObject().path() + ": " +
-                                 field + " is empty");
+        throw MisconfiguredData("PeacefulMobAnimComponent on " + gameObject().path() + ": " +
+                                field + " is empty");
     return names[static_cast<std::size_t>(engine().random().range(0, int(names.size())))];
 }
 
 void PeacefulMobAnimComponent::reflect(host::data::ClassBuilder<PeacefulMobAnimComponent>& b) {
     using host::anim::namesBoolParameter;
     using host::anim::namesTriggerParameter;
+    b.needs<host::anim::Animator>();
     b.field("_walkBoolName", &PeacefulMobAnimComponent::_walkBoolName)
         .required()
         .checkedBy(namesBoolParameter)
@@ -71,10 +71,13 @@ void PeacefulMobAnimComponent::reflect(host::data::ClassBuilder<PeacefulMobAnimC
         .checkedBy(namesTriggerParameter)
         .field("_angryTriggerNameList", &PeacefulMobAnimComponent::_angryTriggerNameList)
         .checkedBy(namesTriggerParameter)
+        .required()
         .field("_destroyTriggerNameList", &PeacefulMobAnimComponent::_destroyTriggerNameList)
         .checkedBy(namesTriggerParameter)
+        .required()
         .field("_scaredTriggerNameList", &PeacefulMobAnimComponent::_scaredTriggerNameList)
-        .checkedBy(namesTriggerParameter);
+        .checkedBy(namesTriggerParameter)
+        .required();
 }
 
 }  // namespace Orvane

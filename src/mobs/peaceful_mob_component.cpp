@@ -1,7 +1,6 @@
 #include "mobs/peaceful_mob_component.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "hideplaces/hide_place_component.h"
 #include "host/audio/audio_service.h"
 #include "host/core/engine.h"
@@ -17,8 +16,8 @@ namespace {
 template <class T>
 T& bound(const host::Ref<T>& part, const PeacefulMobComponent& mob, const char* what) {
     if (!part)
-        throw std::logic_error("PeacefulMobComponent on " + mob.gameObject().path() + " has no " +
-                               what + ": InitializeVariables has not run");
+        throw BrokenInvariant("PeacefulMobComponent on " + mob.gameObject().path() + " has no " +
+                              what + ": InitializeVariables has not run");
     return *part;
 }
 
@@ -130,8 +129,8 @@ void PeacefulMobComponent::BecomeAngry(HidePlaceComponent* hidePlace) {
 void PeacefulMobComponent::StoppedAngryAnimation() {
     HidePlaceComponent* target = hidePlaceToDestroy.get();
     if (!target)
-        throw std::logic_error("PeacefulMobComponent on " + gameObject().path() +
-                               ": the angry animation ended without a hide place to wreck");
+        throw BrokenInvariant("PeacefulMobComponent on " + gameObject().path() +
+                              ": the angry animation ended without a hide place to wreck");
     host::nav::NavigationAgent& agent = bound(NavigationAgent, *this, "navigation agent");
     agent.isStopped = false;
     (void)agent.setDestination(target->transform().position());
@@ -183,15 +182,21 @@ void PeacefulMobComponent::StoppedDestroyingAnimation() {
 }
 
 MobEmotionComponent& PeacefulMobComponent::emotion() const {
-    if (!_emotionComponent)
-        throw std::runtime_error("PeacefulMobComponent on " + gameObject().path() +
-                                 ": _emotionComponent is not set");
+    if (!_emotionComponent) throw MisconfiguredData(*this, "_emotionComponent is not set");
     return *_emotionComponent;
 }
 
 void PeacefulMobComponent::reflect(host::data::ClassBuilder<PeacefulMobComponent>& b) {
+    b.needs<host::nav::NavigationAgent>()
+        .needs<Orvane::RandomMovementComponent>()
+        .needs<PeacefulMobAnimComponent>()
+        .needs<Orvane::VisabilityComponent>()
+        .needs<host::physics::RigidBody>()
+        .needs<host::audio::AudioSource>()
+        .needs<host::physics::Collider>();
     b.field("_angryAudioClip", &PeacefulMobComponent::_angryAudioClip)
         .field("_emotionComponent", &PeacefulMobComponent::_emotionComponent)
+        .required()
         .field("_runningSpeed", &PeacefulMobComponent::_runningSpeed)
         .field("_maxRunDistance", &PeacefulMobComponent::_maxRunDistance)
         .field("IsAngry", &PeacefulMobComponent::IsAngry)

@@ -1,8 +1,8 @@
 #include "mobs/random_movement_component.h"
 
 #include <cmath>
-#include <stdexcept>
 
+#include "framework/errors.h"
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
 #include "host/core/log.h"
@@ -75,11 +75,11 @@ void RandomMovementComponent::StartMoving(RandomMovementDestinationComponent* de
         return;
     }
     if (!destination)
-        throw std::invalid_argument("RandomMovementComponent.StartMoving on " +
-                                    gameObject().path() + ": no destination given");
+        throw BrokenInvariant("RandomMovementComponent.StartMoving on " + gameObject().path() +
+                              ": no destination given");
     if (!_navigationAgent)
-        throw std::logic_error("RandomMovementComponent on " + gameObject().path() +
-                               " has no navigation agent: InitializeValues has not run");
+        throw BrokenInvariant("RandomMovementComponent on " + gameObject().path() +
+                              " has no navigation agent: InitializeValues has not run");
     if (RandomMovementDestinationComponent* old = _currentDestination.get()) old->Release();
     _currentDestination = destination;
     destination->Occupy();
@@ -99,6 +99,7 @@ void RandomMovementComponent::ReleaseCurrentDestination() {
 }
 
 void RandomMovementComponent::reflect(host::data::ClassBuilder<RandomMovementComponent>& b) {
+    b.needs<host::nav::NavigationAgent>();
     b.field("_doNotMove", &RandomMovementComponent::_doNotMove)
         .field("_gameBeginWaitingTimeRange", &RandomMovementComponent::_gameBeginWaitingTimeRange)
         .field("_roundnessMistake", &RandomMovementComponent::_roundnessMistake);

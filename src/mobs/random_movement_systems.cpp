@@ -1,7 +1,6 @@
 #include "mobs/random_movement_systems.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "host/core/engine.h"
 #include "host/core/log.h"
@@ -27,8 +26,8 @@ void RandomMovementSystem::OnUpdate() {
         } else if (wanderer->IsReadyToWait()) {
             RandomMovementDestinationComponent* point = wanderer->CurrentDestination();
             if (!point)
-                throw std::logic_error("RandomMovementSystem: " + wanderer->gameObject().path() +
-                                       " arrived at a destination that no longer exists");
+                throw BrokenInvariant("RandomMovementSystem: " + wanderer->gameObject().path() +
+                                      " arrived at a destination that no longer exists");
             const host::Vec2 range = point->WaitingTimeRange();
             wanderer->StartWaiting(engine().random().range(range.x, range.y));
         }

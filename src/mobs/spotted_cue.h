@@ -22,6 +22,7 @@ class SpottedCue : public host::Component {
     void Play(bool soundOn);
 
     static void reflect(host::data::ClassBuilder<SpottedCue>& b) {
+        b.needs<host::ui::Image>();
         b.field("_flashColor", &SpottedCue::_flashColor)
             .field("_flashDuration", &SpottedCue::_flashDuration)
             .field("_audioClip", &SpottedCue::_audioClip);

@@ -1,7 +1,6 @@
 #include "mobs/visability_component.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
 #include "host/physics/physics_world.h"
@@ -65,8 +64,8 @@ void VisabilityComponent::start() {
 VisionDrawComponent& VisabilityComponent::draw(const host::Ref<VisionDrawComponent>& which,
                                                const char* field) const {
     if (!which)
-        throw std::runtime_error("VisabilityComponent on " + gameObject().path() + ": " + field +
-                                 " is not set");
+        throw MisconfiguredData("VisabilityComponent on " + gameObject().path() + ": " + field +
+                                " is not set");
     return *which;
 }
 
@@ -76,7 +75,9 @@ void VisabilityComponent::reflect(host::data::ClassBuilder<VisabilityComponent>&
         .range(0, 360)
         .field("_feelDistance", &VisabilityComponent::_feelDistance)
         .field("_visionDrawComponent", &VisabilityComponent::_visionDrawComponent)
-        .field("_feelDrawComponent", &VisabilityComponent::_feelDrawComponent);
+        .required()
+        .field("_feelDrawComponent", &VisabilityComponent::_feelDrawComponent)
+        .required();
 }
 
 }  // namespace Orvane

@@ -330,6 +330,7 @@ host::physics::PhysicsWorld& VisionDrawComponent::physics() const {
 void VisionDrawComponent::reflect(host::data::ClassBuilder<VisionDrawComponent>& b) {
     // A rebuild casts _meshResolution rays a degree of the angle, and bisects each edge it
     // finds _edgeResolveIterations times.
+    b.needs<host::render::MeshFilter>().needs<host::render::MeshRenderer>();
     b.field("_visionAngle", &VisionDrawComponent::_visionAngle)
         .range(0, 360)
         .field("_visionDistance", &VisionDrawComponent::_visionDistance)

@@ -21,6 +21,7 @@
 #include "host/physics/ray_fan.h"
 #include "host/render/mesh.h"
 #include "host/render/mesh_filter.h"
+#include "host/render/mesh_renderer.h"
 
 namespace host::physics {
 class PhysicsWorld;

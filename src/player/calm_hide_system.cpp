@@ -1,7 +1,6 @@
 #include "player/calm_hide_system.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "hideplaces/hide_place_component.h"
 #include "mobs/peaceful_mob_component.h"
@@ -14,7 +13,7 @@ namespace {
 
 HideableComponent& Monster(const GameData& game) {
     if (!game.Player || !game.Player->HideableComponent)
-        throw std::logic_error("CalmHideSystem: the player must be loaded before it");
+        throw BrokenInvariant("CalmHideSystem: the player must be loaded before it");
     return *game.Player->HideableComponent;
 }
 

@@ -1,7 +1,6 @@
 #include "player/hideable_component.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "hideplaces/hide_place_component.h"
 #include "host/core/engine.h"
 #include "host/physics/physics_world.h"
@@ -23,8 +22,8 @@ void HideableComponent::InitializeVariables() {
                           : !RadiusDraw   ? "RadiusDraw"
                                           : nullptr;
     if (missing)
-        throw std::runtime_error("HideableComponent on " + gameObject().path() + ": " + missing +
-                                 " is not set");
+        throw MisconfiguredData("HideableComponent on " + gameObject().path() + ": " + missing +
+                                " is not set");
     RadiusSprite->setActive(false);
     RadiusDraw->DrawVision(360, ScareRadius);
     RadiusDraw->gameObject().setActive(false);
@@ -63,6 +62,7 @@ void HideableComponent::onTriggerExit(host::Component& otherCollider) {
 
 void HideableComponent::reflect(host::data::ClassBuilder<HideableComponent>& b) {
     b.field("_poofParticles", &HideableComponent::_poofParticles)
+        .required()
         .field("ScareRadius", &HideableComponent::ScareRadius)
         .field("IsHiding", &HideableComponent::IsHiding)
         .field("IsTouchingHidePlace", &HideableComponent::IsTouchingHidePlace)
@@ -70,7 +70,9 @@ void HideableComponent::reflect(host::data::ClassBuilder<HideableComponent>& b) 
         .field("HidingPlace", &HideableComponent::HidingPlace)
         .field("IsAppearing", &HideableComponent::IsAppearing)
         .field("RadiusSprite", &HideableComponent::RadiusSprite)
-        .field("RadiusDraw", &HideableComponent::RadiusDraw);
+        .required()
+        .field("RadiusDraw", &HideableComponent::RadiusDraw)
+        .required();
 }
 
 }  // namespace Orvane

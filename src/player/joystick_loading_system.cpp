@@ -1,16 +1,13 @@
 #include "player/joystick_loading_system.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "host/core/transform.h"
 
 namespace Orvane {
 
 void JoystickLoadingSystem::OnInit() {
-    if (!joystick)
-        throw std::runtime_error("JoystickLoadingSystem on " + gameObject().path() +
-                                 ": joystick is not set");
+    if (!joystick) throw MisconfiguredData(*this, "joystick is not set");
     game->Joystick = joystick.get();
     game->JoystickSiblingIndex = joystick->transform().siblingIndex();
 }

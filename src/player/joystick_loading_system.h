@@ -14,7 +14,7 @@ class JoystickLoadingSystem : public GameSystem, public IIniting {
     void OnInit() override;
 
     static void reflect(host::data::ClassBuilder<JoystickLoadingSystem>& b) {
-        b.field("joystick", &JoystickLoadingSystem::joystick);
+        b.field("joystick", &JoystickLoadingSystem::joystick).required();
     }
 
     host::Ref<host::ui::Joystick> joystick;  // level data

@@ -1,7 +1,6 @@
 #include "player/monster_appear_system.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
 #include "hideplaces/hide_place_component.h"
@@ -18,8 +17,8 @@ void MonsterAppearSystem::OnUpdate() {
         HideableComponent* h = link.get();
         if (!h || !h->IsAppearing) continue;
         if (!h->HidingPlace)
-            throw std::logic_error("MonsterAppearSystem: " + h->gameObject().path() +
-                                   " is asked to come out but never hid");
+            throw BrokenInvariant("MonsterAppearSystem: " + h->gameObject().path() +
+                                  " is asked to come out but never hid");
         const host::Transform& exit = h->HidingPlace->ScareSpawner()->transform();
         host::Transform& t = h->transform();
         const host::Vec3 at = exit.position();

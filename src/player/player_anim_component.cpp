@@ -1,7 +1,6 @@
 #include "player/player_anim_component.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "host/anim/parameter_check.h"
 #include "host/core/game_object.h"
 
@@ -21,12 +20,13 @@ void PlayerAnimComponent::StopWalkAnimation() {
 
 host::anim::Animator& PlayerAnimComponent::animator() const {
     if (!_animator)
-        throw std::logic_error("PlayerAnimComponent on " + gameObject().path() +
-                               " has no animator: InitializeVariables has not run");
+        throw BrokenInvariant("PlayerAnimComponent on " + gameObject().path() +
+                              " has no animator: InitializeVariables has not run");
     return *_animator;
 }
 
 void PlayerAnimComponent::reflect(host::data::ClassBuilder<PlayerAnimComponent>& b) {
+    b.needs<host::anim::Animator>();
     b.field("_walkAnimName", &PlayerAnimComponent::_walkAnimName)
         .checkedBy(host::anim::namesBoolParameter);
 }

@@ -1,7 +1,6 @@
 #include "player/player_animation_system.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "player/player_component.h"
 
@@ -9,7 +8,7 @@ namespace Orvane {
 
 void PlayerAnimationSystem::OnUpdate() {
     if (!game->Player)
-        throw std::logic_error("PlayerAnimationSystem: no player loaded before the first frame");
+        throw BrokenInvariant("PlayerAnimationSystem: no player loaded before the first frame");
     PlayerComponent& player = *game->Player;
     if (player.IsMoving)
         player.AnimComponent->StartWalkAnimation();

@@ -1,6 +1,7 @@
 #include "player/player_component.h"
 
 #include "host/core/game_object.h"
+#include "player/hideable_component.h"
 
 namespace Orvane {
 
@@ -12,6 +13,9 @@ void PlayerComponent::InitializeVariables() {
 }
 
 void PlayerComponent::reflect(host::data::ClassBuilder<PlayerComponent>& b) {
+    b.needs<host::nav::NavigationAgent>()
+        .needs<PlayerAnimComponent>()
+        .needs<Orvane::HideableComponent>();
     b.field("_maxSpeed", &PlayerComponent::_maxSpeed)
         .field("AnimComponent", &PlayerComponent::AnimComponent)
         .field("IsMoving", &PlayerComponent::IsMoving);

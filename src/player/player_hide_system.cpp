@@ -1,7 +1,6 @@
 #include "player/player_hide_system.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
 #include "hideplaces/hide_place_component.h"
@@ -18,9 +17,9 @@ namespace Orvane {
 
 void PlayerHideSystem::OnInit() {
     if (!game->Player || !game->Player->HideableComponent)
-        throw std::logic_error("PlayerHideSystem: the player must be loaded before it");
+        throw BrokenInvariant("PlayerHideSystem: the player must be loaded before it");
     if (!game->TapToHideButton || !game->ScareScreen || !game->Joystick)
-        throw std::logic_error(
+        throw BrokenInvariant(
             "PlayerHideSystem: the tap-to-hide button, the scare screen and the joystick must be "
             "loaded before it");
     HideableComponent& monster = *game->Player->HideableComponent;

@@ -1,7 +1,6 @@
 #include "player/player_loading_system.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "host/core/scene.h"
 #include "player/hideable_component.h"
@@ -11,7 +10,7 @@ namespace Orvane {
 
 void PlayerLoadingSystem::OnInit() {
     PlayerComponent* player = scene().findFirst<PlayerComponent>();
-    if (!player) throw std::runtime_error("PlayerLoadingSystem: the level has no PlayerComponent");
+    if (!player) throw MisconfiguredData("PlayerLoadingSystem: the level has no PlayerComponent");
     game->Player = player;
     player->HideableComponent = player->getComponent<HideableComponent>();
     player->InitializeVariables();
@@ -19,7 +18,7 @@ void PlayerLoadingSystem::OnInit() {
 
 void PlayerAnimationLoadingSystem::OnInit() {
     if (!game->Player)
-        throw std::logic_error("PlayerAnimationLoadingSystem: no player loaded before it");
+        throw BrokenInvariant("PlayerAnimationLoadingSystem: no player loaded before it");
     game->Player->AnimComponent->InitializeVariables();
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <typeinfo>
 
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "host/core/engine.h"
 #include "host/core/scene.h"
@@ -16,13 +16,13 @@ namespace Orvane {
 void PlayerMovementSystem::OnUpdate() {
     PlayerComponent* player = game->Player.get();
     if (!player)
-        throw std::logic_error("PlayerMovementSystem: no player loaded before the first frame");
+        throw BrokenInvariant("PlayerMovementSystem: no player loaded before the first frame");
     // Hidden monsters neither move nor take a fresh joystick; IsMoving stays as it was.
     if (!player->gameObject().activeSelf()) return;
     if (game->ShouldReloadJoystick) ReloadJoystick();
 
     host::ui::Joystick* joystick = game->Joystick.get();
-    if (!joystick) throw std::logic_error("PlayerMovementSystem: no joystick loaded");
+    if (!joystick) throw BrokenInvariant("PlayerMovementSystem: no joystick loaded");
     const float h = joystick->horizontal();
     const float v = joystick->vertical();
     const host::Vec3 direction{h, 0, v};
@@ -40,8 +40,7 @@ void PlayerMovementSystem::OnUpdate() {
 
 void PlayerMovementSystem::ReloadJoystick() {
     if (!JoystickTemplate || !JoystickScreen)
-        throw std::runtime_error("PlayerMovementSystem on " + gameObject().path() +
-                                 ": JoystickTemplate and JoystickScreen must be set");
+        throw MisconfiguredData(*this, "JoystickTemplate and JoystickScreen must be set");
     host::ui::Joystick* old = game->Joystick.get();
     const auto* original = JoystickTemplate->getComponent<host::ui::Joystick>();
     if (old && original && old->transform().parent() == JoystickScreen.get() &&
@@ -57,8 +56,8 @@ void PlayerMovementSystem::ReloadJoystick() {
     host::GameObject* fresh = scene().instantiate(*JoystickTemplate, JoystickScreen.get());
     auto* widget = fresh->getComponentInChildren<host::ui::Joystick>(true);
     if (!widget)
-        throw std::runtime_error("PlayerMovementSystem: JoystickTemplate " +
-                                 JoystickTemplate->path() + " holds no Joystick");
+        throw MisconfiguredData("PlayerMovementSystem: JoystickTemplate " +
+                                JoystickTemplate->path() + " holds no Joystick");
     game->Joystick = widget;
     fresh->transform().setSiblingIndex(game->JoystickSiblingIndex);
     game->ShouldReloadJoystick = false;

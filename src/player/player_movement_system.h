@@ -19,7 +19,9 @@ class PlayerMovementSystem : public GameSystem, public IUpdating {
 
     static void reflect(host::data::ClassBuilder<PlayerMovementSystem>& b) {
         b.field("JoystickTemplate", &PlayerMovementSystem::JoystickTemplate)
-            .field("JoystickScreen", &PlayerMovementSystem::JoystickScreen);
+            .required()
+            .field("JoystickScreen", &PlayerMovementSystem::JoystickScreen)
+            .required();
     }
 
     host::Ref<host::GameObject> JoystickTemplate;  // holds a joystick widget; level data

@@ -1,7 +1,6 @@
 #include "player/player_scare_system.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
 #include "hideplaces/hide_place_component.h"
@@ -18,7 +17,7 @@ namespace Orvane {
 
 void PlayerScareSystem::OnInit() {
     if (!game->ScareScreen || !game->Player || !game->Player->HideableComponent)
-        throw std::logic_error(
+        throw BrokenInvariant(
             "PlayerScareSystem: the player and the scare screen must be loaded before it");
     scareClick_.bind(*game->ScareScreen->ScareButton, [this] { PlayerScare(); });
 }

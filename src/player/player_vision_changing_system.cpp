@@ -1,7 +1,6 @@
 #include "player/player_vision_changing_system.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "host/core/engine.h"
 #include "host/tween/tween_service.h"
@@ -17,8 +16,8 @@ namespace {
 
 HideableComponent& Monster(const GameData& game, const char* step) {
     if (!game.Player || !game.Player->HideableComponent)
-        throw std::logic_error(std::string("PlayerVisionChangingSystem.") + step +
-                               ": no monster with a HideableComponent loaded");
+        throw BrokenInvariant(std::string("PlayerVisionChangingSystem.") + step +
+                              ": no monster with a HideableComponent loaded");
     return *game.Player->HideableComponent;
 }
 
@@ -33,12 +32,12 @@ host::Color Tint(host::Color zone, host::Color part) {
 void PlayerVisionChangingSystem::OnInit() {
     HideableComponent& monster = Monster(*game, "OnInit");
     if (!monster.RadiusDraw)
-        throw std::runtime_error("PlayerVisionChangingSystem: the monster " +
-                                 monster.gameObject().path() + " has no RadiusDraw");
+        throw MisconfiguredData("PlayerVisionChangingSystem: the monster " +
+                                monster.gameObject().path() + " has no RadiusDraw");
     _playerVisionDrawRenderer = monster.RadiusDraw->getComponent<host::render::MeshRenderer>();
     if (!_playerVisionDrawRenderer)
-        throw std::runtime_error("PlayerVisionChangingSystem: the disc " +
-                                 monster.RadiusDraw->gameObject().path() + " has no MeshRenderer");
+        throw MisconfiguredData("PlayerVisionChangingSystem: the disc " +
+                                monster.RadiusDraw->gameObject().path() + " has no MeshRenderer");
     // The disc's own material copy is made now, not at its first fade in play.
     _playerVisionDrawRenderer->material();
     if (_colorBlindZones) StyleSliderTrack();
@@ -48,7 +47,7 @@ void PlayerVisionChangingSystem::OnUpdate() {
     // A fade that is running when the monster comes out goes on to its end.
     if (!Monster(*game, "OnUpdate").IsHiding) return;
     if (!game->ScareScreen || !game->ScareScreen->ScareSlider)
-        throw std::logic_error("PlayerVisionChangingSystem: no scare screen with a slider loaded");
+        throw BrokenInvariant("PlayerVisionChangingSystem: no scare screen with a slider loaded");
     const ScareSlider& slider = *game->ScareScreen->ScareSlider;
     if (slider.gameObject().activeSelf()) {
         // A fresh fade every frame, from the colour of the moment; earlier ones run on.
@@ -63,7 +62,7 @@ void PlayerVisionChangingSystem::OnUpdate() {
 
 void PlayerVisionChangingSystem::FadeTo(host::Color color, float duration, bool pulseLeg) {
     host::render::MeshRenderer* renderer = _playerVisionDrawRenderer.get();
-    if (!renderer) throw std::logic_error("PlayerVisionChangingSystem: OnInit has not run");
+    if (!renderer) throw BrokenInvariant("PlayerVisionChangingSystem: OnInit has not run");
     auto& tweens = engine().services().get<host::tween::TweenService>();
     host::tween::Tween fade =
         tweens

@@ -2,6 +2,9 @@
 
 #include "framework/system_registration.h"
 #include "host/anim/state_behaviour.h"
+#include "host/data/component_check.h"
+#include "host/ui/joystick.h"
+#include "host/ui/slider.h"
 #include "player/calm_hide_system.h"
 #include "player/footstep_sounds.h"
 #include "player/hideable_component.h"
@@ -31,6 +34,24 @@
 
 namespace Orvane::player {
 
+namespace {
+
+// What a reference must lead to, which the class of its field alone cannot say.
+void checkSliderTrack(const ScareSlider& slider, host::data::ComponentCheck& check) {
+    if (slider._sliderRT && !slider._sliderRT->gameObject().getComponent<host::ui::Slider>())
+        check.error("ScareSlider._sliderRT",
+                    slider._sliderRT->gameObject().path() + " has no Slider");
+}
+
+void checkJoystickTemplate(const PlayerMovementSystem& system, host::data::ComponentCheck& check) {
+    const host::GameObject* joystick = system.JoystickTemplate.get();
+    if (joystick && !joystick->getComponentInChildren<host::ui::Joystick>(true))
+        check.error("PlayerMovementSystem.JoystickTemplate",
+                    joystick->path() + " holds no Joystick");
+}
+
+}  // namespace
+
 void registerClasses(host::data::Registry& r) {
     addComponent<HideableComponent>(r);
     addComponent<PlayerAnimComponent>(r);
@@ -58,6 +79,8 @@ void registerClasses(host::data::Registry& r) {
     addSystem<SliderShowingSystem>(r);
     addSystem<PeoplePointerSystem>(r);
     addSystem<PlayerVisionChangingSystem>(r);
+    r.addCheck<ScareSlider>(checkSliderTrack);
+    r.addCheck<PlayerMovementSystem>(checkJoystickTemplate);
     host::anim::registerBehaviour<ScareAnimationEnd>(r, ScareAnimationEnd::kClassName);
 }
 

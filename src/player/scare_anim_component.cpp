@@ -31,6 +31,7 @@ void ScareAnimComponent::StopScareAnimation() {
 }
 
 void ScareAnimComponent::reflect(host::data::ClassBuilder<ScareAnimComponent>& b) {
+    b.needs<host::anim::Animator>();
     b.field("ScareAnimTriggerName", &ScareAnimComponent::ScareAnimTriggerName)
         .checkedBy(host::anim::namesTriggerParameter);
 }

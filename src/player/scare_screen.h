@@ -38,7 +38,9 @@ class ScareScreen : public host::Component {
 
     static void reflect(host::data::ClassBuilder<ScareScreen>& b) {
         b.field("ScareSlider", &ScareScreen::ScareSlider)
+            .required()
             .field("ScareButton", &ScareScreen::ScareButton)
+            .required()
             .field("_missAudioClip", &ScareScreen::_missAudioClip)
             .field("_caption", &ScareScreen::_caption)
             .field("_scareCaption", &ScareScreen::_scareCaption)

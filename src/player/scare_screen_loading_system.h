@@ -15,7 +15,7 @@ class ScareScreenLoadingSystem : public GameSystem, public IIniting {
     void OnInit() override;
 
     static void reflect(host::data::ClassBuilder<ScareScreenLoadingSystem>& b) {
-        b.field("ScareScreen", &ScareScreenLoadingSystem::ScareScreen);
+        b.field("ScareScreen", &ScareScreenLoadingSystem::ScareScreen).required();
     }
 
     host::Ref<Orvane::ScareScreen> ScareScreen;  // level data

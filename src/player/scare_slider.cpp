@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
+#include "framework/errors.h"
 #include "host/audio/audio_service.h"
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
@@ -18,9 +18,7 @@ float levelClock(const host::Component& c) {
 }  // namespace
 
 void ScareSlider::InitializeValues() {
-    if (!_sliderRT)
-        throw std::runtime_error("ScareSlider on " + gameObject().path() +
-                                 ": _sliderRT is not set");
+    if (!_sliderRT) throw MisconfiguredData(*this, "_sliderRT is not set");
     _isMoving = false;
     _slider = &_sliderRT->gameObject().requireComponent<host::ui::Slider>();
     _slider->setValue(0);
@@ -99,6 +97,7 @@ void ScareSlider::update() {
 
 void ScareSlider::reflect(host::data::ClassBuilder<ScareSlider>& b) {
     b.field("_sliderRT", &ScareSlider::_sliderRT)
+        .required()
         .field("_greenBackground", &ScareSlider::_greenBackground)
         .field("_redBackground", &ScareSlider::_redBackground)
         .field("_sliderSpeed", &ScareSlider::_sliderSpeed)

@@ -1,7 +1,6 @@
 #include "player/slider_showing_system.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "host/core/engine.h"
 #include "mobs/peaceful_mob_component.h"
@@ -13,7 +12,7 @@ namespace Orvane {
 
 void SliderShowingSystem::OnUpdate() {
     if (!game->Player || !game->Player->HideableComponent || !game->ScareScreen)
-        throw std::logic_error(
+        throw BrokenInvariant(
             "SliderShowingSystem: the player and the scare screen must be loaded");
     HideableComponent& m = *game->Player->HideableComponent;
     if (!m.IsHiding) return;

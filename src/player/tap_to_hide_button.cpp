@@ -19,6 +19,7 @@ void TapToHideButton::Appear() {
 }
 
 void TapToHideButton::reflect(host::data::ClassBuilder<TapToHideButton>& b) {
+    b.needs<host::ui::Button>();
     b.field("_scalePunch", &TapToHideButton::_scalePunch)
         .field("_scaleDuration", &TapToHideButton::_scaleDuration)
         .field("_rotationPunch", &TapToHideButton::_rotationPunch)

@@ -1,16 +1,13 @@
 #include "player/tap_to_hide_button_loading.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "host/core/game_object.h"
 
 namespace Orvane {
 
 void TapToHideButtonLoading::OnInit() {
-    if (!_tapToHideButton)
-        throw std::runtime_error("TapToHideButtonLoading on " + gameObject().path() +
-                                 ": _tapToHideButton is not set");
+    if (!_tapToHideButton) throw MisconfiguredData(*this, "_tapToHideButton is not set");
     game->TapToHideButton = _tapToHideButton.get();
     _tapToHideButton->gameObject().setActive(false);
 }

@@ -13,7 +13,7 @@ class TapToHideButtonLoading : public GameSystem, public IIniting {
     void OnInit() override;
 
     static void reflect(host::data::ClassBuilder<TapToHideButtonLoading>& b) {
-        b.field("_tapToHideButton", &TapToHideButtonLoading::_tapToHideButton);
+        b.field("_tapToHideButton", &TapToHideButtonLoading::_tapToHideButton).required();
     }
 
     host::Ref<TapToHideButton> _tapToHideButton;  // level data

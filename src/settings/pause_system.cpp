@@ -1,12 +1,11 @@
 #include "settings/pause_system.h"
 
-#include <stdexcept>
-
 #include <fmt/format.h>
 
 #include <cmath>
 
 #include "framework/bootstrap.h"
+#include "framework/errors.h"
 #include "framework/player_data.h"
 #include "host/audio/audio_service.h"
 #include "host/core/engine.h"
@@ -22,8 +21,7 @@ constexpr const char* kPauseHold = "pause";
 
 void PauseSystem::OnInit() {
     if (!_pauseScreen || !_pauseButton || !_vibroButton || !_soundButton || !_closePauseButton)
-        throw std::runtime_error("PauseSystem on " + gameObject().path() +
-                                 ": every screen and button field must be set");
+        throw MisconfiguredData(*this, "every screen and button field must be set");
     Unsubscribe();
     _pauseScreen->gameObject().setActive(false);
     _pauseButton->InitializeValues();
@@ -104,10 +102,15 @@ void PauseSystem::ChangeVibroState() {
 
 void PauseSystem::reflect(host::data::ClassBuilder<PauseSystem>& b) {
     b.field("_pauseScreen", &PauseSystem::_pauseScreen)
+        .required()
         .field("_pauseButton", &PauseSystem::_pauseButton)
+        .required()
         .field("_vibroButton", &PauseSystem::_vibroButton)
+        .required()
         .field("_soundButton", &PauseSystem::_soundButton)
+        .required()
         .field("_closePauseButton", &PauseSystem::_closePauseButton)
+        .required()
         .field("_restartButton", &PauseSystem::_restartButton)
         .field("_mapButton", &PauseSystem::_mapButton)
         .field("_volumeDownButton", &PauseSystem::_volumeDownButton)

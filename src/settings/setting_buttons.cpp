@@ -22,6 +22,7 @@ void SettingToggleButton::ChangeSpriteState() {
 }
 
 void SettingToggleButton::reflect(host::data::ClassBuilder<SettingToggleButton>& b) {
+    b.needs<host::ui::Image>();
     b.field("_onSprite", &SettingToggleButton::_onSprite)
         .field("_offSprite", &SettingToggleButton::_offSprite)
         .field("_isOn", &SettingToggleButton::_isOn);

@@ -30,6 +30,7 @@ void ArrowPointerComponent::update() {
 
 void ArrowPointerComponent::reflect(host::data::ClassBuilder<ArrowPointerComponent>& b) {
     b.field("_arrow", &ArrowPointerComponent::_arrow)
+        .required()
         .field("_arrowYMovingRange", &ArrowPointerComponent::_arrowYMovingRange)
         .field("_arrowSpeedMultiplier", &ArrowPointerComponent::_arrowSpeedMultiplier)
         .field("_isArrowMoving", &ArrowPointerComponent::_isArrowMoving);

@@ -1,8 +1,8 @@
 #include "tutorial/tutorial_component.h"
 
 #include <limits>
-#include <stdexcept>
 
+#include "framework/errors.h"
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
 #include "host/core/scene.h"
@@ -13,8 +13,7 @@ void TutorialComponent::InitializeValues() {
     _tutorialText = scene().findFirst<Orvane::TutorialText>();
     _tutorialImage = scene().findFirst<TutorialImage>();
     if (!_tutorialText || !_tutorialImage)
-        throw std::runtime_error("TutorialComponent on " + gameObject().path() +
-                                 ": the scene needs an active TutorialText and TutorialImage");
+        throw MisconfiguredData(*this, "the scene needs an active TutorialText and TutorialImage");
     _tutorialText->InitializeValues();
     // Subscribed here, at set-up, so asking for a freeze in play allocates nothing.
     if (_freezeText.get() != _tutorialText.get()) {

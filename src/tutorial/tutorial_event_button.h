@@ -4,6 +4,8 @@
 
 #include "framework/event.h"
 #include "host/core/component.h"
+#include "host/data/registry.h"
+#include "host/ui/button.h"
 #include "host/ui/click_binding.h"
 
 namespace Orvane {
@@ -19,6 +21,10 @@ class TutorialEventButton : public host::Component {
     void ButtonCliked();
 
     Event<> TutorialClickedEvent;
+
+    static void reflect(host::data::ClassBuilder<TutorialEventButton>& b) {
+        b.needs<host::ui::Button>();
+    }
 
 private:
     host::ui::ClickBinding click_;

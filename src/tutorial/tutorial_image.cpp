@@ -18,7 +18,7 @@ void TutorialImage::ClearSprite() {
 }
 
 void TutorialImage::reflect(host::data::ClassBuilder<TutorialImage>& b) {
-    b.field("_image", &TutorialImage::_image);
+    b.needs<host::ui::Image>().field("_image", &TutorialImage::_image);
 }
 
 }  // namespace Orvane

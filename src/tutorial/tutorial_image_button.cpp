@@ -38,6 +38,7 @@ void TutorialImageButton::ButtonCliked() {
 }
 
 void TutorialImageButton::reflect(host::data::ClassBuilder<TutorialImageButton>& b) {
+    b.needs<host::ui::Image>().needs<host::ui::Button>();
     b.field("_image", &TutorialImageButton::_image)
         .state()
         .field("_button", &TutorialImageButton::_button)

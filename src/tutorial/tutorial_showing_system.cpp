@@ -1,17 +1,14 @@
 #include "tutorial/tutorial_showing_system.h"
 
-#include <stdexcept>
-
 #include "framework/bootstrap.h"
+#include "framework/errors.h"
 #include "framework/player_data.h"
 #include "host/core/game_object.h"
 
 namespace Orvane {
 
 void TutorialShowingSystem::OnInit() {
-    if (!_tutorialImageButton)
-        throw std::runtime_error("TutorialShowingSystem on " + gameObject().path() +
-                                 ": _tutorialImageButton must be set");
+    if (!_tutorialImageButton) throw MisconfiguredData(*this, "_tutorialImageButton must be set");
     player->WasTutorial = true;
     _currentSpriteIndex = 0;
     _tutorialImageButton->InitializeValues();
@@ -34,6 +31,7 @@ void TutorialShowingSystem::TutorialImageButtonClicked() {
 
 void TutorialShowingSystem::reflect(host::data::ClassBuilder<TutorialShowingSystem>& b) {
     b.field("_tutorialImageButton", &TutorialShowingSystem::_tutorialImageButton)
+        .required()
         .field("_tutorialSpriteSequence", &TutorialShowingSystem::_tutorialSpriteSequence)
         .field("_currentSpriteIndex", &TutorialShowingSystem::_currentSpriteIndex)
         .range(0, host::data::kDefaultMaxCount);  // into _tutorialSpriteSequence

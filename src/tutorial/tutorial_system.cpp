@@ -1,9 +1,9 @@
 #include "tutorial/tutorial_system.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "framework/bootstrap.h"
+#include "framework/errors.h"
 #include "framework/game_config.h"
 #include "framework/game_data.h"
 #include "framework/player_data.h"
@@ -20,9 +20,9 @@ namespace Orvane {
 
 void TutorialSystem::OnInit() {
     if (!_tutorialEventButton || !_tutorialScreen || !_sliderPointer)
-        throw std::runtime_error("TutorialSystem on " + gameObject().path() +
-                                 ": _tutorialEventButton, _tutorialScreen and _sliderPointer "
-                                 "must be set");
+        throw MisconfiguredData(*this,
+                                "_tutorialEventButton, _tutorialScreen and _sliderPointer "
+                                "must be set");
     _sliderPointer->gameObject().setActive(false);
     if (!IsTutorialDue()) {
         player->WasTutorial = true;
@@ -32,12 +32,12 @@ void TutorialSystem::OnInit() {
     _tutorial = scene().findFirst<TutorialComponent>();
     _arrowPointer = scene().findFirst<ArrowPointerComponent>();
     if (!_tutorial || !_arrowPointer)
-        throw std::runtime_error("TutorialSystem on " + gameObject().path() +
-                                 ": the tutorial level needs an active TutorialComponent and "
-                                 "ArrowPointerComponent");
+        throw MisconfiguredData(*this,
+                                "the tutorial level needs an active TutorialComponent and "
+                                "ArrowPointerComponent");
     if (!game->Player)
-        throw std::logic_error("TutorialSystem on " + gameObject().path() +
-                               ": no player loaded before the tutorial");
+        throw BrokenInvariant("TutorialSystem on " + gameObject().path() +
+                              ": no player loaded before the tutorial");
     _arrowPointer->gameObject().setActive(false);
     _currentTutor = ETutor::Initial;
     _wasButtonClicked = false;
@@ -57,8 +57,8 @@ bool TutorialSystem::IsTutorialDue() const {
     const auto& levels = config->LevelContainer->Levels;
     const int index = player->CurrentLevelIndex;
     if (index < 0 || index >= static_cast<int>(levels.size()) || !levels[index])
-        throw std::out_of_range("TutorialSystem: no level " + std::to_string(index) +
-                                " in the level list");
+        throw BrokenInvariant("TutorialSystem: no level " + std::to_string(index) +
+                              " in the level list");
     return levels[index]->IsTutorial;
 }
 
@@ -162,13 +162,19 @@ void TutorialSystem::StopListeningTutorButton() {
 }
 
 void TutorialSystem::reflect(host::data::ClassBuilder<TutorialSystem>& b) {
+    // The prompts it shows sit in the game's scene; the level brings the rest (its rules).
+    b.needs<TutorialText>(host::data::PartPlace::File)
+        .needs<TutorialImage>(host::data::PartPlace::File);
     b.field("_tutorial", &TutorialSystem::_tutorial)
         .field("_tutorialEventButton", &TutorialSystem::_tutorialEventButton)
+        .required()
         .field("_tutorialScreen", &TutorialSystem::_tutorialScreen)
+        .required()
         .field("_currentTutor", &TutorialSystem::_currentTutor)
         .field("_wasButtonClicked", &TutorialSystem::_wasButtonClicked)
         .field("_arrowPointer", &TutorialSystem::_arrowPointer)
         .field("_sliderPointer", &TutorialSystem::_sliderPointer)
+        .required()
         .field("_scareHint", &TutorialSystem::_scareHint);
 }
 

@@ -80,6 +80,7 @@ void TutorialText::update() {
 }
 
 void TutorialText::reflect(host::data::ClassBuilder<TutorialText>& b) {
+    b.needs<host::ui::Text>();
     b.field("_appearDuration", &TutorialText::_appearDuration)
         .field("_appearPunch", &TutorialText::_appearPunch)
         .field("_rippleMaxScale", &TutorialText::_rippleMaxScale)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/errors.h"
 #include "host/ui/button.h"
 #include "level/level_loading_system.h"
 #include "level/next_level_button.h"
@@ -65,7 +66,7 @@ TEST_F(LevelFlow, AnIndexOutsideTheLevelsIsAnErrorNamingIt) {
     try {
         Bootstrap::GetSystem<LevelLoadingSystem>().OnInit();
         FAIL() << "expected an error";
-    } catch (const std::out_of_range& e) {
+    } catch (const Orvane::BrokenInvariant& e) {
         EXPECT_NE(std::string(e.what()).find("CurrentLevelIndex 7 is outside the 3 levels"),
                   std::string::npos)
             << e.what();

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "framework/errors.h"
 #include "framework/game_config.h"
 #include "host/core/engine.h"
 #include "level/progression.h"
@@ -100,7 +101,8 @@ TEST(NextLevel, BadListsAreClearErrors) {
                  std::runtime_error);
     Levels two("--");
     player.CurrentLevelIndex = 5;
-    EXPECT_THROW(NextLevelIndex(two.container, player, two.engine.random()), std::out_of_range);
+    EXPECT_THROW(NextLevelIndex(two.container, player, two.engine.random()),
+                 Orvane::BrokenInvariant);
 }
 
 TEST(LevelProgression, NamesTheIndexOrRandomModeAndFailAlwaysTheIndex) {

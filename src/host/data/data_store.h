@@ -53,8 +53,9 @@ public:
     void loadScene(Scene& scene, std::string_view path);
     // The same from text; path names it in messages.
     void loadSceneText(Scene& scene, std::string_view text, std::string_view path);
-    // Checks a scene file and everything it refers to without building it. Returns the
-    // errors; objectCount receives the number of objects it describes.
+    // Checks a scene file and everything it refers to, building it only among the templates
+    // (where no frame runs) for what the built objects show. Returns the errors; objectCount
+    // receives the number of objects it describes.
     DataErrors checkScene(std::string_view path, std::size_t* objectCount = nullptr);
     // Checks every file directly in folder that has a loader (JSON records and others).
     DataErrors checkFolder(std::string_view folder);

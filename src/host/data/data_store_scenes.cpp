@@ -143,6 +143,11 @@ DataErrors DataStore::checkScene(std::string_view path, std::size_t* objectCount
     tree.resolve();
     if (objectCount) *objectCount = tree.objectCount();
     checkedPath_.clear();
+    if (!errors.empty()) return errors;
+    // What only the built objects show, as for a prefab: built where no frame runs, then gone.
+    const std::vector<GameObject*> roots = tree.build(engine_.templates());
+    for (GameObject* root : roots) checkBuiltObjects(registry_, *root, display(norm), errors);
+    for (GameObject* root : roots) engine_.templates().destroy(*root);
     if (errors.empty()) {
         checkedPath_ = norm;
         checkedDoc_ = std::move(doc);

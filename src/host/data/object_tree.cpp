@@ -237,6 +237,73 @@ void ObjectTree::readComponents(const json& list, Node& node) {
 void ObjectTree::resolve() {
     for (auto& ref : pending_) resolveOne(ref);
     pending_.clear();
+    checkNeeds();
+}
+
+namespace {
+
+// Whether o or (below) one of its descendants holds a component that need takes.
+bool holdsBuilt(const GameObject& o, const NeededPart& need, bool below) {
+    for (const auto& c : o.components())
+        if (need.isA(*c)) return true;
+    if (below)
+        for (const GameObject* child : o.childObjects())
+            if (holdsBuilt(*child, need, true)) return true;
+    return false;
+}
+
+std::string withArticle(const std::string& name) {
+    const bool vowel =
+        !name.empty() && std::string_view("AEIOU").find(name[0]) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + name;
+}
+
+std::string placeText(PartPlace place) {
+    switch (place) {
+        case PartPlace::Object:
+            return "on its object";
+        case PartPlace::ObjectOrBelow:
+            return "on its object or below it";
+        case PartPlace::File:
+            return "in its file";
+    }
+    return "";
+}
+
+}  // namespace
+
+bool ObjectTree::holds(const Node& node, const NeededPart& need, bool below) const {
+    // A copy of a prefab holds what its template holds; the template's file was checked.
+    if (node.prefab) return holdsBuilt(*node.prefab, need, below);
+    for (const auto& c : node.components)
+        if (need.isA(*c)) return true;
+    if (below)
+        for (const Node* child : node.children)
+            if (holds(*child, need, true)) return true;
+    return false;
+}
+
+void ObjectTree::checkNeeds() {
+    const Registry& registry = store_.registry();
+    for (const auto& node : nodes_) {
+        for (const auto& c : node->components) {
+            const ClassDesc* cls = registry.classOf(*c);
+            for (const ClassDesc* d = cls; d; d = d->base) {
+                for (const NeededPart& need : d->needs) {
+                    bool found = false;
+                    if (need.place == PartPlace::File) {
+                        for (const Node* root : roots_) found = found || holds(*root, need, true);
+                    } else {
+                        found = holds(*node, need, need.place == PartPlace::ObjectOrBelow);
+                    }
+                    if (!found)
+                        errors_.add(
+                            {file_, node->path}, cls->name,
+                            "needs " + withArticle(need.className) + " " + placeText(need.place));
+                }
+            }
+        }
+    }
 }
 
 void ObjectTree::resolveOne(const PendingRef& ref) {

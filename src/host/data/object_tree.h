@@ -29,7 +29,8 @@ public:
     void readScene(const nlohmann::json& doc);
     // A prefab file: {"root": object}.
     void readPrefab(const nlohmann::json& doc);
-    // Resolves the references within the file; call after reading.
+    // Resolves the references within the file and checks that every component has the parts
+    // its class needs (ClassDesc::needs); call after reading.
     void resolve();
     std::size_t objectCount() const { return nodes_.size(); }
 
@@ -54,6 +55,8 @@ private:
     void readComponents(const nlohmann::json& list, Node& node);
     void readTransform(const nlohmann::json& v, Node& node);
     void resolveOne(const PendingRef& ref);
+    void checkNeeds();
+    bool holds(const Node& node, const NeededPart& need, bool below) const;
     GameObject* buildNode(Scene& scene, Node& node, Transform* parent);
 
     DataStore& store_;

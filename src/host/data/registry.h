@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "host/core/component.h"
+#include "host/core/game_object.h"
 #include "host/core/math.h"
 #include "host/core/object.h"
 #include "host/core/shared.h"
@@ -150,6 +151,21 @@ struct FieldDesc {
     FieldCheck check = nullptr;
 };
 
+// Where a component a class needs must sit, seen from the object it is placed on.
+enum class PartPlace {
+    Object,         // on the same object
+    ObjectOrBelow,  // on the object or one of its descendants
+    File,           // on any object of the same scene or prefab file
+};
+
+// A component a class cannot work without, declared with the class (ClassBuilder::needs); the
+// loader and --check-data report it missing, naming the file and the object.
+struct NeededPart {
+    std::string className;  // as messages show it
+    PartPlace place = PartPlace::Object;
+    bool (*isA)(const Component&) = nullptr;
+};
+
 struct ClassDesc {
     std::string name;
     std::type_index type = typeid(void);
@@ -162,6 +178,7 @@ struct ClassDesc {
     std::function<void*(Component*)> selfOfComponent;
     std::function<void*(Shared*)> selfOfShared;
     std::vector<FieldDesc> fields;  // declared by this class, in declaration order
+    std::vector<NeededPart> needs;  // declared by this class; a derived class needs them too
     // Checks a freshly loaded asset of this class as a whole; throws with what is wrong, and
     // the loader reports it as an error of the file.
     std::function<void(Shared&)> validate;
@@ -198,8 +215,18 @@ public:
     // at its default.
     ClassBuilder& state() { return role(FieldRole::State); }
     // The field declared last must be given by level data wherever the component is placed
-    // (a reference must not be null); the loader and --check-data report it when missing.
+    // (a reference must not be null, a list must hold at least one element and no null); the
+    // loader and --check-data report it when missing.
     ClassBuilder& required() { return role(FieldRole::Required); }
+    // The class needs a component of class C where it is placed (see PartPlace).
+    template <class C>
+    ClassBuilder& needs(PartPlace place = PartPlace::Object) {
+        static_assert(std::is_base_of_v<Component, C>);
+        desc_.needs.push_back({classNameOf<C>(), place, [](const Component& c) {
+                                   return dynamic_cast<const C*>(&c) != nullptr;
+                               }});
+        return *this;
+    }
     // Limits the field declared last to [min, max] (orZero: or exactly 0).
     ClassBuilder& range(double min, double max, bool orZero = false) {
         last("range").range = NumberRange{min, max, orZero};

@@ -325,6 +325,25 @@ bool ValueReader::withinLimits(const json& value, const FieldDesc& field, const 
     return std::all_of(value.begin(), value.end(), fits);
 }
 
+bool ValueReader::requiredGiven(const json& value, const Location& at, const std::string& where) {
+    if (value.is_null()) {
+        errors_.add(at, where, "is required and cannot be null");
+        return false;
+    }
+    if (!value.is_array()) return true;
+    if (value.empty()) {
+        errors_.add(at, where, "is required and cannot be empty");
+        return false;
+    }
+    for (std::size_t i = 0; i < value.size(); ++i)
+        if (value[i].is_null()) {
+            errors_.add(at, where + "[" + std::to_string(i) + "]",
+                        "is required and cannot be null");
+            return false;
+        }
+    return true;
+}
+
 void ValueReader::readFields(const json& fields, const ClassDesc& cls, const SelfOf& selfOf,
                              const Location& at, const std::string& prefix,
                              std::vector<const FieldDesc*>* given) {
@@ -344,8 +363,7 @@ void ValueReader::readFields(const json& fields, const ClassDesc& cls, const Sel
             errors_.add(at, where, "is run-time state, which level data cannot set");
             continue;
         }
-        if (f->role == FieldRole::Required && v.is_null()) {
-            errors_.add(at, where, "is required and cannot be null");
+        if (f->role == FieldRole::Required && !requiredGiven(v, at, where)) {
             if (given) given->push_back(f);
             continue;
         }

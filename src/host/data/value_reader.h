@@ -62,6 +62,9 @@ public:
     std::string targetName(const TypeDesc& type) const;
 
 private:
+    // Whether a required field's value gives it: not null, and a list with elements and no
+    // null; reports what is missing when not.
+    bool requiredGiven(const nlohmann::json& value, const Location& at, const std::string& where);
     // Whether every number in value is within range; reports the value when not.
     bool inRange(const nlohmann::json& value, const NumberRange& range, const Location& at,
                  const std::string& where);

@@ -28,8 +28,9 @@ struct Mutation {
     // The JSON pointer of the value changed; "@Class/rest" starts at the first component of
     // that class in the file, wherever the file's objects have moved.
     const char* pointer;
-    // The new value; null: the value is taken out. With each, the value is an array whose
-    // elements go into the elements of the array at pointer, at the pointer each names.
+    // The new value; null: the value is taken out (a member, or an element of an array). With each,
+    // the value is an array whose elements go into the elements of the array at pointer, at the
+    // pointer each names.
     std::function<ordered_json()> value;
     const char* line;  // what the check says
     const char* each = nullptr;
@@ -79,8 +80,10 @@ std::filesystem::path mutatedAssets(const testing_support::TempFolder& folder, c
             doc[at][i][ordered_json::json_pointer(m.each)] = values[i];
     } else if (m.value) {
         doc[at] = m.value();
+    } else if (ordered_json& parent = doc[at.parent_pointer()]; parent.is_array()) {
+        parent.erase(std::stoul(at.back()));
     } else {
-        doc[at.parent_pointer()].erase(at.back());
+        parent.erase(at.back());
     }
     std::ofstream(file, std::ios::trunc) << doc.dump(1);
     return assets;
@@ -262,7 +265,55 @@ INSTANTIATE_TEST_SUITE_P(
                  "level"},
         Mutation{"ANullLevel", "config/LevelContainer.json", "/fields/Levels/1",
                  [] { return is("null"); },
-                 "assets/config/LevelContainer.json: LevelContainer: Levels[1]: no level (null)"}),
+                 "assets/config/LevelContainer.json: LevelContainer: Levels[1]: no level (null)"},
+        // Parts a class cannot work without, which once passed the check and failed in play:
+        // a crash, a game sitting in Loading, play stuck after the first scare.
+        Mutation{"TheTutorialArrowWithoutItsPicture", "prefabs/tutorial/arrow.json",
+                 "@ArrowPointerComponent/fields/_arrow", nullptr,
+                 "assets/prefabs/tutorial/arrow.json: /TutorialArrow ArrowPointerComponent._arrow: "
+                 "is required: give it in \"fields\""},
+        Mutation{"ALevelWithoutItsMonster", kLevel, "/root/children/6", nullptr,
+                 "assets/levels/level_01.json: /Level_01 LevelComponent: the level holds no "
+                 "monster (PlayerComponent)"},
+        Mutation{"ALevelWithoutItsNavigationSurface", kLevel, "@NavigationSurface", nullptr,
+                 "assets/levels/level_01.json: /Level_01 LevelComponent: the level holds no "
+                 "navigation surface (NavigationSurface)"},
+        Mutation{"TheTutorialLevelWithoutItsTutorial", "levels/level_00.json", "@TutorialComponent",
+                 nullptr,
+                 "assets/levels/level_00.json: /Level_00 LevelComponent: the level holds no "
+                 "tutorial (TutorialComponent)"},
+        Mutation{"AHidePlaceWithoutItsExit", "prefabs/wardrobe_hideplace.json",
+                 "@HidePlaceComponent/fields/_scareSpawner", [] { return is("null"); },
+                 "assets/prefabs/wardrobe_hideplace.json: /WardrobeHidePlace "
+                 "HidePlaceComponent._scareSpawner: is required and cannot be null"},
+        Mutation{"AHidePlaceWithoutItsDebris", "prefabs/wardrobe_hideplace.json",
+                 "@HidePlaceComponent/fields/_garbage", nullptr,
+                 "assets/prefabs/wardrobe_hideplace.json: /WardrobeHidePlace "
+                 "HidePlaceComponent._garbage: is required: give it in \"fields\""},
+        Mutation{"AHidePlaceWithoutItsBody", "prefabs/wardrobe_hideplace.json", "@RigidBody",
+                 nullptr,
+                 "assets/prefabs/wardrobe_hideplace.json: /WardrobeHidePlace HidePlaceComponent: "
+                 "needs a RigidBody on its object"},
+        Mutation{"APersonWithoutACapsule", "prefabs/person.json", "@CapsuleCollider", nullptr,
+                 "assets/prefabs/person.json: /Person PeacefulMobComponent: needs a Collider on "
+                 "its object"},
+        Mutation{"APersonWithoutAnAnimator", "prefabs/person.json", "@Animator", nullptr,
+                 "assets/prefabs/person.json: /Person PeacefulMobAnimComponent: needs an "
+                 "Animator on its object"},
+        Mutation{"AMonsterWithoutItsReach", "prefabs/monster.json",
+                 "@HideableComponent/fields/RadiusDraw", [] { return is("null"); },
+                 "assets/prefabs/monster.json: /Monster HideableComponent.RadiusDraw: is required "
+                 "and cannot be null"},
+        Mutation{"AMonsterWithoutItsPoof", "prefabs/monster.json",
+                 "@HideableComponent/fields/_poofParticles", nullptr,
+                 "assets/prefabs/monster.json: /Monster HideableComponent._poofParticles: is "
+                 "required: give it in \"fields\""},
+        Mutation{"TheTutorialPromptLeftOutOfTheScene", "scenes/game.json", "@TutorialText", nullptr,
+                 "assets/scenes/game.json: /GameStates/Tutorial/Tutorial TutorialSystem: needs a "
+                 "TutorialText in its file"},
+        Mutation{"AMonsterWithoutAnAgent", "prefabs/monster.json", "@NavigationAgent", nullptr,
+                 "assets/prefabs/monster.json: /Monster PlayerComponent: needs a NavigationAgent "
+                 "on its object"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -59,6 +59,14 @@ const BadScene kBadScenes[] = {
     {"required reference given as null",
      R"([{"name": "A", "components": [{"class": "Lamp", "fields": {"watts": 40, "socket": null}}]}])",
      "assets/scenes/bad.json: /A Lamp.socket: is required and cannot be null"},
+    {"parts a class needs left out",
+     R"([{"name": "A", "components": [{"class": "Switch", "fields": {"names": ["x"]}}]}])",
+     "assets/scenes/bad.json: /A Switch: needs a Lamp on its object\n"
+     "assets/scenes/bad.json: /A Switch: needs a Mob on its object or below it\n"
+     "assets/scenes/bad.json: /A Switch: needs an AllFields in its file"},
+    {"required list given empty, the parts it needs found where they may be",
+     R"([{"name": "A", "components": [{"class": "Lamp", "fields": {"watts": 1, "socket": {"path": "/A"}}}, {"class": "Switch", "fields": {"names": []}}], "children": [{"name": "B", "components": [{"class": "Mob"}]}]}, {"name": "C", "components": [{"class": "AllFields"}]}])",
+     "assets/scenes/bad.json: /A Switch.names: is required and cannot be empty"},
     {"run-time state set by data",
      R"([{"name": "A", "components": [{"class": "Lamp", "fields": {"watts": 40, "socket": {"path": "/A"}, "lit": true}}]}])",
      "assets/scenes/bad.json: /A Lamp.lit: is run-time state, which level data cannot set"},

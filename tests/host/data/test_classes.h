@@ -106,6 +106,18 @@ class Lamp final : public host::Component {
     }
 };
 
+// A class that cannot work without parts beside it, and a list it must be given.
+class Switch final : public host::Component {
+    HOST_COMPONENT(Switch)
+    std::vector<std::string> names;
+    static void reflect(host::data::ClassBuilder<Switch>& b) {
+        b.needs<Lamp>()
+            .needs<Mob>(host::data::PartPlace::ObjectOrBelow)
+            .needs<AllFields>(host::data::PartPlace::File);
+        b.field("names", &Switch::names).required();
+    }
+};
+
 inline void registerTestClasses(host::data::Registry& r) {
     r.addEnum<EMode>("EMode", {{"Idle", 1}, {"Run", 2}, {"Hide", 10}});
     r.addShared<Tuning>("Tuning");
@@ -115,6 +127,7 @@ inline void registerTestClasses(host::data::Registry& r) {
     r.addComponent<Mob, MobBase>();
     r.addComponent<AllFields>();
     r.addComponent<Lamp>();
+    r.addComponent<Switch>();
 }
 
 }  // namespace datatest
