@@ -111,14 +111,15 @@ void checkObject(const Registry& registry, const GameObject& o, const GameObject
 }  // namespace
 
 void ComponentCheck::error(std::string_view where, std::string_view message) {
-    errors_.add({file_, object_ ? object_->path() : root_.path()}, where, message);
+    const std::string at = object_ ? object_->path() : roots_.empty() ? "" : roots_.front()->path();
+    errors_.add({file_, at}, where, message);
 }
 
 bool ComponentCheck::activeInFile(const GameObject& o) const {
     for (const GameObject* at = &o; at;
          at = at->transform().parent() ? &at->transform().parent()->gameObject() : nullptr) {
         if (!at->activeSelf()) return false;
-        if (at == &root_) return true;
+        if (std::find(roots_.begin(), roots_.end(), at) != roots_.end()) return true;
     }
     return true;
 }
@@ -133,10 +134,10 @@ float largestScaleInFile(const GameObject& o, const GameObject& fileRoot) {
     return float(std::min(factor, double(std::numeric_limits<float>::max())));
 }
 
-void checkBuiltObjects(const Registry& registry, const GameObject& root, const std::string& file,
-                       DataErrors& errors) {
-    ComponentCheck check(errors, file, root);
-    checkObject(registry, root, root, check);
+void checkBuiltObjects(const Registry& registry, std::span<GameObject* const> roots,
+                       const std::string& file, DataErrors& errors) {
+    ComponentCheck check(errors, file, {roots.begin(), roots.end()});
+    for (const GameObject* root : roots) checkObject(registry, *root, *root, check);
 }
 
 }  // namespace host::data

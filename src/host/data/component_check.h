@@ -4,8 +4,10 @@
 // people and places it holds). Every problem is an error of the file, naming the object.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/core/game_object.h"
 #include "host/data/errors.h"
@@ -16,21 +18,22 @@ namespace host::data {
 // What a class's check sees: the object being checked, its file, and where problems go.
 class ComponentCheck {
 public:
-    ComponentCheck(DataErrors& errors, std::string file, const GameObject& fileRoot)
-        : errors_(errors), file_(std::move(file)), root_(fileRoot) {}
+    // roots: the file's root objects (a prefab's one, a scene's every one).
+    ComponentCheck(DataErrors& errors, std::string file, std::vector<const GameObject*> roots)
+        : errors_(errors), file_(std::move(file)), roots_(std::move(roots)) {}
 
     // An error of the object being checked; where is e.g. "LevelComponent.TimeToLose".
     void error(std::string_view where, std::string_view message);
-    // Whether o is active within the file: its own flag and its ancestors' up to the root.
+    // Whether o is active within the file: its own flag and its ancestors' up to its root.
     bool activeInFile(const GameObject& o) const;
-    const GameObject& fileRoot() const { return root_; }
+    const std::vector<const GameObject*>& fileRoots() const { return roots_; }
 
     void setObject(const GameObject& o) { object_ = &o; }
 
 private:
     DataErrors& errors_;
     std::string file_;
-    const GameObject& root_;
+    std::vector<const GameObject*> roots_;
     const GameObject* object_ = nullptr;
 };
 
@@ -38,9 +41,9 @@ private:
 // the product of each one's largest scale on any axis, whatever the rotations.
 float largestScaleInFile(const GameObject& o, const GameObject& fileRoot);
 
-// Runs the scaled ranges and the classes' checks over every object under root (the file's
-// root, built); file: the file as shown in messages.
-void checkBuiltObjects(const Registry& registry, const GameObject& root, const std::string& file,
-                       DataErrors& errors);
+// Runs the scaled ranges and the classes' checks over every object of a file, built (roots:
+// its root objects); file: the file as shown in messages.
+void checkBuiltObjects(const Registry& registry, std::span<GameObject* const> roots,
+                       const std::string& file, DataErrors& errors);
 
 }  // namespace host::data

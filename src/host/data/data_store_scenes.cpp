@@ -47,7 +47,7 @@ GameObject* DataStore::buildPrefab(const std::string& path, const json& doc, Dat
     if (!errors.empty()) return nullptr;
     GameObject* root = tree.build(engine_.templates()).front();
     // What only the built objects show: sizes through their scale, a level's rules.
-    checkBuiltObjects(registry_, *root, display(path), errors);
+    checkBuiltObjects(registry_, std::span<GameObject* const>(&root, 1), display(path), errors);
     if (!errors.empty()) {
         engine_.templates().destroy(*root);  // at once: the template store runs no frames
         return nullptr;
@@ -146,7 +146,7 @@ DataErrors DataStore::checkScene(std::string_view path, std::size_t* objectCount
     if (!errors.empty()) return errors;
     // What only the built objects show, as for a prefab: built where no frame runs, then gone.
     const std::vector<GameObject*> roots = tree.build(engine_.templates());
-    for (GameObject* root : roots) checkBuiltObjects(registry_, *root, display(norm), errors);
+    checkBuiltObjects(registry_, roots, display(norm), errors);
     for (GameObject* root : roots) engine_.templates().destroy(*root);
     if (errors.empty()) {
         checkedPath_ = norm;

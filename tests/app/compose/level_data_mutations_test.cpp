@@ -311,6 +311,15 @@ INSTANTIATE_TEST_SUITE_P(
         Mutation{"TheTutorialPromptLeftOutOfTheScene", "scenes/game.json", "@TutorialText", nullptr,
                  "assets/scenes/game.json: /GameStates/Tutorial/Tutorial TutorialSystem: needs a "
                  "TutorialText in its file"},
+        Mutation{"TheScareSliderWithoutItsSlider", "scenes/game.json", "@Slider", nullptr,
+                 "assets/scenes/game.json: /Canvas/GameScreen/GamePanel/ScareScreen/ScareSlider "
+                 "ScareSlider._sliderRT: /Canvas/GameScreen/GamePanel/ScareScreen/ScareSlider has "
+                 "no Slider"},
+        Mutation{"NoFirstStateToEnter", "scenes/game.json",
+                 "@GameStateInstaller/fields/gameStatesOrder", [] { return is("[]"); },
+                 "assets/scenes/game.json: /Entry/GameStateInstaller "
+                 "GameStateInstaller.gameStatesOrder: useArray is set, so the list needs at least "
+                 "the first state"},
         Mutation{"AMonsterWithoutAnAgent", "prefabs/monster.json", "@NavigationAgent", nullptr,
                  "assets/prefabs/monster.json: /Monster PlayerComponent: needs a NavigationAgent "
                  "on its object"}),
