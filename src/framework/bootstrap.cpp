@@ -101,7 +101,7 @@ void Bootstrap::Reset() {
 }
 
 void Bootstrap::reflect(host::data::ClassBuilder<Bootstrap>& b) {
-    b.field("config", &Bootstrap::config);
+    b.field("config", &Bootstrap::config).required();
 }
 
 }  // namespace Orvane

@@ -49,7 +49,7 @@ public:
     std::shared_ptr<host::render::Material> HighlightingMaterial;
 
     static void reflect(host::data::ClassBuilder<GameConfig>& b) {
-        b.field("LevelContainer", &GameConfig::LevelContainer);
+        b.field("LevelContainer", &GameConfig::LevelContainer).required();
         b.field("HighlightingMaterial", &GameConfig::HighlightingMaterial);
     }
 };
