@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "framework/bootstrap.h"
+#include "framework/errors.h"
 #include "framework/game_config.h"
 #include "framework/player_data_installer.h"
 #include "host/core/engine.h"
@@ -18,9 +18,13 @@ namespace Orvane {
 
 void LevelMapSystem::reflect(host::data::ClassBuilder<LevelMapSystem>& b) {
     b.field("_openButton", &LevelMapSystem::_openButton)
+        .required()
         .field("_closeButton", &LevelMapSystem::_closeButton)
+        .required()
         .field("_panel", &LevelMapSystem::_panel)
+        .required()
         .field("_tileTemplate", &LevelMapSystem::_tileTemplate)
+        .required()
         .field("_summary", &LevelMapSystem::_summary)
         .field("_columns", &LevelMapSystem::_columns)
         .range(1, 30)
@@ -29,9 +33,8 @@ void LevelMapSystem::reflect(host::data::ClassBuilder<LevelMapSystem>& b) {
 
 void LevelMapSystem::OnInit() {
     if (!_openButton || !_closeButton || !_panel || !_tileTemplate)
-        throw std::runtime_error(
-            "LevelMapSystem on " + gameObject().path() +
-            ": _openButton, _closeButton, _panel and _tileTemplate must be set");
+        throw MisconfiguredData(*this,
+                                "_openButton, _closeButton, _panel and _tileTemplate must be set");
     _tileTemplate->gameObject().setActive(false);
     Close();
     openClick_.bind(*_openButton, [this] { Open(); });

@@ -1,7 +1,6 @@
 #include "player/hiding_view_system.h"
 
-#include <stdexcept>
-
+#include "framework/errors.h"
 #include "framework/game_data.h"
 #include "host/core/scene.h"
 #include "player/hideable_component.h"
@@ -15,7 +14,7 @@ void HidingViewSystem::OnInit() {
     // are the walking ones.
     if (camera_) return;
     camera_ = scene().findFirst<host::render::VirtualCamera>();
-    if (!camera_) throw std::runtime_error("HidingViewSystem: the scene has no VirtualCamera");
+    if (!camera_) throw MisconfiguredData("HidingViewSystem: the scene has no VirtualCamera");
     followOffset_ = camera_->followOffset;
     lookAtOffset_ = camera_->lookAtOffset;
     walkingInset_ = camera_->confineBottomInset;
@@ -23,7 +22,7 @@ void HidingViewSystem::OnInit() {
 
 void HidingViewSystem::OnUpdate() {
     if (!game->Player || !game->Player->HideableComponent)
-        throw std::logic_error("HidingViewSystem: no player loaded before the first frame");
+        throw BrokenInvariant("HidingViewSystem: no player loaded before the first frame");
     host::render::VirtualCamera* camera = camera_.get();
     if (!camera) return;
     // The controls go as soon as the scare is tapped, a second before the monster is out:

@@ -19,6 +19,7 @@ class HidingViewSystem : public GameSystem, public IIniting, public IUpdating {
     void OnUpdate() override;
 
     static void reflect(host::data::ClassBuilder<HidingViewSystem>& b) {
+        b.needs<host::render::VirtualCamera>(host::data::PartPlace::File);
         b.field("_bottomInset", &HidingViewSystem::_bottomInset)
             .range(0, 0.5f)
             .field("_stepBack", &HidingViewSystem::_stepBack)

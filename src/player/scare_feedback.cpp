@@ -1,8 +1,8 @@
 #include "player/scare_feedback.h"
 
 #include <algorithm>
-#include <stdexcept>
 
+#include "framework/errors.h"
 #include "host/audio/audio_service.h"
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
@@ -19,7 +19,9 @@ constexpr float kFadeFrom = 0.6f;  // the share of the time it stays fully drawn
 
 void ScareFeedback::reflect(host::data::ClassBuilder<ScareFeedback>& b) {
     b.field("_panel", &ScareFeedback::_panel)
+        .required()
         .field("_gradeText", &ScareFeedback::_gradeText)
+        .required()
         .field("_gradePlate", &ScareFeedback::_gradePlate)
         .field("_bonusText", &ScareFeedback::_bonusText)
         .field("_bonusPlate", &ScareFeedback::_bonusPlate)
@@ -72,9 +74,7 @@ std::string ScareFeedback::BonusText(int scared) const {
 }
 
 void ScareFeedback::Show(ScareGrade grade, int scared, host::Vec3 at, bool soundOn) {
-    if (!_panel || !_gradeText)
-        throw std::runtime_error("ScareFeedback on " + gameObject().path() +
-                                 ": _panel and _gradeText must be set");
+    if (!_panel || !_gradeText) throw MisconfiguredData(*this, "_panel and _gradeText must be set");
     if (!colorsKnown_) {
         if (_gradePlate) gradePlateColor_ = _gradePlate->color;
         if (_bonusText) bonusTextColor_ = _bonusText->color;
