@@ -37,6 +37,7 @@ struct ObjectTree::Node {
          hasScale = false;
     Vec3 position, rotation, scale = Vec3::one();
     GameObject* prefab = nullptr;  // the template this object is a copy of
+    bool copiesPrefab = false;     // made from a prefab (whose template is null if it failed)
     PrefabOverrides overrides;     // what the file changes on the copy
     std::vector<std::unique_ptr<Component>> components;
     std::vector<Node*> children;
@@ -138,6 +139,7 @@ ObjectTree::Node* ObjectTree::readObject(const json& v, Node* parent, const std:
     if (v.contains("transform")) readTransform(v["transform"], node);
 
     if (fromPrefab) {
+        node.copiesPrefab = true;
         std::string problem;
         if (!v["prefab"].is_string())
             errors_.add(at, "prefab",
@@ -273,8 +275,9 @@ std::string placeText(PartPlace place) {
 }  // namespace
 
 bool ObjectTree::holds(const Node& node, const NeededPart& need, bool below) const {
-    // A copy of a prefab holds what its template holds; the template's file was checked.
-    if (node.prefab) return holdsBuilt(*node.prefab, need, below);
+    // A copy of a prefab holds what its template holds; the template's file was checked (and
+    // one that failed has its errors already: what it would hold is not known).
+    if (node.copiesPrefab) return !node.prefab || holdsBuilt(*node.prefab, need, below);
     for (const auto& c : node.components)
         if (need.isA(*c)) return true;
     if (below)

@@ -249,9 +249,9 @@ INSTANTIATE_TEST_SUITE_P(
                      return is(R"([{"class": "ScareAnimComponent",
                                     "fields": {"ScareAnimTriggerName": "scare"}}])");
                  },
-                 "assets/prefabs/hideplace/scare_jump.json: /ScareAnim "
-                 "ScareAnimComponent.ScareAnimTriggerName: names an animator parameter, but the "
-                 "object has no Animator"},
+                 // The class needs an Animator beside it: said once, before its names are read.
+                 "assets/prefabs/hideplace/scare_jump.json: /ScareAnim ScareAnimComponent: needs "
+                 "an Animator on its object"},
         Mutation{"AMisspeltLevelOverride", kLevel,
                  "/root/children/5/children/0/overrides//PeacefulMobAnimComponent",
                  [] { return is(R"({"_runBoolName": "runn"})"); },
