@@ -67,8 +67,12 @@ bool PlayerMovementSystem::SameMake(const host::GameObject& a, const host::GameO
     if (a.name() != b.name() || a.components().size() != b.components().size() ||
         a.transform().childCount() != b.transform().childCount())
         return false;
-    for (std::size_t i = 0; i < a.components().size(); ++i)
-        if (typeid(*a.components()[i]) != typeid(*b.components()[i])) return false;
+    for (std::size_t i = 0; i < a.components().size(); ++i) {
+        // Bound first: typeid of an expression with calls in it warns on some compilers.
+        const auto& ca = *a.components()[i];
+        const auto& cb = *b.components()[i];
+        if (typeid(ca) != typeid(cb)) return false;
+    }
     for (int i = 0; i < a.transform().childCount(); ++i)
         if (!SameMake(a.transform().children()[i]->gameObject(),
                       b.transform().children()[i]->gameObject()))
