@@ -94,6 +94,13 @@ export async function openGame(browser, server, log, query = '') {
 export async function returnAs(me, record) {
   const page = me.page;
   await me.release();
+  // The game saves its own record when its page is hidden, as a reload hides it. Hidden first,
+  // it saves now, before ours is written, and keeps quiet through the reload.
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
   await page.evaluate((text) => new Promise((done, fail) => {
     const FS = window.spook.module.FS;
     FS.writeFile('/persist/prefs.json', text);
