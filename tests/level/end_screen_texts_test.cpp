@@ -4,9 +4,9 @@
 
 #include "hideplaces/hide_place_component.h"
 #include "host/core/engine.h"
-#include "level/fit_on_screen.h"
 #include "host/core/game_object.h"
 #include "level/end_screen_showing_system.h"
+#include "level/fit_on_screen.h"
 #include "level/level_end_texts.h"
 #include "level/level_number_showing_system.h"
 #include "level/level_outcome.h"
